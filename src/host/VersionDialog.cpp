@@ -1,0 +1,28 @@
+#include "host/VersionDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "host/Modal.h"
+
+VersionDialog::VersionDialog(QWidget* owner, const QString& text) : QDialog(owner), m_text(text) {
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    auto* label = new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(buttons);
+}
+
+namespace ApiLib {
+
+qint32 Call_dlg110(QWidget* owner, qint32 mode, const QString& text) {
+    Q_UNUSED(mode);
+    VersionDialog dialog(owner, text);
+    return host::runDialog(dialog);
+}
+
+}  // namespace ApiLib

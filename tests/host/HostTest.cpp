@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "FakeModal.h"
+#include "host/DigitSettingsDialog.h"
+#include "host/Failure.h"
+#include "host/Fonts.h"
+#include "host/OsInfo.h"
+#include "host/VersionDialog.h"
+
+TEST(Failure, CarriesCodeAndJapaneseDescription) {
+    const Failure failure(Failure::FileNotFound);
+    EXPECT_EQ(failure.code(), 53);
+    EXPECT_EQ(failure.description(), QStringLiteral("ファイルが見つかりません。"));
+    EXPECT_EQ(Failure(62, QStringLiteral("x")).description(), QStringLiteral("x"));
+}
+
+TEST(OsInfo, NamesThePlatformNeverVista) {
+    EXPECT_FALSE(ApiLib::GetOsInfo().isEmpty());
+    EXPECT_NE(ApiLib::GetOsInfo(), QStringLiteral("Windows Vista"));
+    EXPECT_NE(ApiLib::GetOsVersion().platformId, ApiLib::OsVersion::Windows95Family);
+}
+
+TEST(Fonts, AskedFacesResolveToTheirStandIns) {
+    for (const host::FaceStandIn& row : host::FaceStandIns()) {
+        const QFontInfo info(host::MakeFont(row.asked, 12, false));
+        EXPECT_EQ(info.family(), row.standIn) << row.asked.toStdString();
+    }
+}
+
+TEST(MessageBox, UntitledBoxCarriesApplicationTitle) {
+    FakeModal modal;
+    modal.answers.push_back(host::MessageAnswer::No);
+    EXPECT_EQ(host::showMessage(QStringLiteral("本文"), {}, host::MessageIcon::Question,
+                                host::MessageButtons::YesNo),
+              host::MessageAnswer::No);
+    host::showMessage(QStringLiteral("二"), QStringLiteral("題"));
+    ASSERT_EQ(modal.messages.size(), 2u);
+    EXPECT_EQ(modal.messages[0].title, QStringLiteral("ヴェルタRov4"));
+    EXPECT_EQ(modal.messages[0].icon, host::MessageIcon::Question);
+    EXPECT_EQ(modal.messages[1].title, QStringLiteral("題"));
+}
+
+TEST(DigitDialog, ConfirmReturnsOneAndTheChoices) {
+    FakeModal modal;
+    modal.onDialog = [](QDialog& dialog) {
+        auto& digits = dynamic_cast<DigitSettingsDialog&>(dialog);
+        EXPECT_EQ(digits.zeroMode(), 2);
+        EXPECT_EQ(digits.shift(), 1);
+        digits.setZeroMode(3);
+        digits.setShift(9);  // the dialog offers 0 .. Keta - 1 only
+        digits.setFillZero(2);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    qint16 zeroMode = 2, shift = 1, fillZero = 0;
+    EXPECT_EQ(ApiLib::Call_dlg100(nullptr, 4, zeroMode, shift, fillZero), 1);
+    EXPECT_EQ(zeroMode, 3);
+    EXPECT_EQ(shift, 3);
+    EXPECT_EQ(fillZero, 2);
+}
+
+TEST(DigitDialog, CancelLeavesTheValues) {
+    FakeModal modal;
+    modal.onDialog = [](QDialog& dialog) {
+        dynamic_cast<DigitSettingsDialog&>(dialog).setFillZero(4);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    qint16 zeroMode = 7, shift = -2, fillZero = 1;
+    EXPECT_EQ(ApiLib::Call_dlg100(nullptr, 4, zeroMode, shift, fillZero), 0);
+    EXPECT_EQ(zeroMode, 7);
+    EXPECT_EQ(shift, -2);
+    EXPECT_EQ(fillZero, 1);
+    EXPECT_EQ(modal.dialogCount, 1);
+}
+
+TEST(VersionDialog, ShowsTheGivenText) {
+    FakeModal modal;
+    QString shown;
+    modal.onDialog = [&](QDialog& dialog) {
+        shown = dynamic_cast<VersionDialog&>(dialog).text();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    ApiLib::Call_dlg110(nullptr, 1, QStringLiteral("型番：714\r\n"));
+    EXPECT_EQ(shown, QStringLiteral("型番：714\r\n"));
+}
