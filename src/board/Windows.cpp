@@ -1,0 +1,63 @@
+#include "board/Windows.h"
+
+#include <memory>
+
+#include "board/Form1.h"
+#include "control/frmCtl.h"
+#include "settings/Options.h"
+
+namespace Windows {
+namespace {
+
+struct Registry {
+    std::unique_ptr<Options> options;
+    std::unique_ptr<PersistedState> persisted;
+    std::unique_ptr<frmCtl> panel;
+    std::unique_ptr<Form1> board;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+}  // namespace
+
+Form1& board() {
+    Registry& r = registry();
+    if (!r.board) r.board = std::make_unique<Form1>();
+    return *r.board;
+}
+
+frmCtl& panel() {
+    Registry& r = registry();
+    if (!r.panel) {
+        r.panel = std::make_unique<frmCtl>();
+        r.panel->Form_Load();
+    }
+    return *r.panel;
+}
+
+bool panelCreated() { return registry().panel != nullptr; }
+
+Options& options() {
+    Registry& r = registry();
+    if (!r.options) r.options = std::make_unique<Options>(DefaultOptions());
+    return *r.options;
+}
+
+PersistedState& persisted() {
+    Registry& r = registry();
+    if (!r.persisted) r.persisted = std::make_unique<PersistedState>();
+    return *r.persisted;
+}
+
+void destroyAll() {
+    Registry& r = registry();
+    r.panel.reset();
+    r.board.reset();
+    r.options.reset();
+    r.persisted.reset();
+}
+
+}  // namespace Windows

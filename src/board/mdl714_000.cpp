@@ -1,0 +1,54 @@
+#include "board/mdl714_000.h"
+
+#include <QLabel>
+
+#include "board/BoardLayout.h"
+#include "board/Form1.h"
+#include "board/H_Degit.h"
+#include "board/TicketNumbers.h"
+#include "board/Windows.h"
+#include "host/Failure.h"
+#include "host/Fonts.h"
+#include "host/Modal.h"
+#include "settings/Options.h"
+#include "settings/SetProp.h"
+
+namespace mdl714_000 {
+
+void ResetAllDegit(Form1& board) {
+    for (int i = 1; i <= BoardLayout::CellCount; ++i) board.Degit(i).ResetDegit(false);
+}
+
+void SetDefaultProp() {
+    Options& options = Windows::options();
+    options.AutoTicketNumbers = 1;
+    options.TicketNumberColors = {0x00008000, 0x0000C000, 0x0000C000};
+    Form1& board = Windows::board();
+    board.setPicture(board.imgRes(0));
+    board.imgRes(1) = board.imgRes(0);
+    board.imgRes(2) = board.imgRes(0);
+    SetProp();
+}
+
+void SeirikenNumSet(qint16 scheme, qint16 zeroPad) {
+    Form1& board = Windows::board();
+    try {
+        const TicketNumbers::Labels labels = TicketNumbers::LabelTexts(scheme, zeroPad != 0);
+        QLabel& first = board.lblSeiriNum(1);
+        QFont font = first.font();
+        font.setFamily(labels.firstInWordFace ? QStringLiteral("ＭＳ Ｐゴシック")
+                                              : QStringLiteral("ホルヴィク数字平体"));
+        first.setFont(font);
+        for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+            if (labels.texts[i - 1]) board.lblSeiriNum(i).setText(*labels.texts[i - 1]);
+        }
+    } catch (const Failure& failure) {
+        host::showMessage(QStringLiteral("エラーです！\r\n\r\nコード：%1\r\n\r\n内容：%2\r\n\r\n"
+                                         "モジュール：IniIO-SeirikenNumSet( )")
+                              .arg(failure.code())
+                              .arg(failure.description()),
+                          QStringLiteral("エラー！"), host::MessageIcon::Error);
+    }
+}
+
+}  // namespace mdl714_000

@@ -1,0 +1,335 @@
+#include "control/frmCtl.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainterPath>
+#include <QScrollBar>
+
+#include "board/Form1.h"
+#include "board/Windows.h"
+#include "control/PanelWidgets.h"
+#include "host/Executable.h"
+#include "host/Modal.h"
+#include "host/Process.h"
+#include "host/VersionDialog.h"
+#include "settings/Options.h"
+#include "sound/mdlH_Tape.h"
+#include "sound/mdlSndAPI.h"
+#include "stopname/ChimeiCtl_A.h"
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+const QColor Yellow(255, 255, 0);
+const QColor KeyGrey(0xE0, 0xE0, 0xE0);
+const QColor DisplayOrange(0xFF, 0x80, 0x00);
+const QColor ValueOrange(0xFF, 0xC0, 0x80);
+const QColor TapeGrey(96, 96, 96);
+
+void paint(QWidget* widget, const QColor& background, const QColor& text) {
+    QPalette palette = widget->palette();
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
+        palette.setColor(role, background);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, text);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColor(QWidget* widget, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+QFont sizedFont(const QWidget* widget, qreal points, bool bold) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& rect) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    return label;
+}
+
+template <typename Button>
+Button* makeButton(QWidget* parent, const QString& text, const QRect& rect) {
+    auto* button = new Button(text, parent);
+    button->setGeometry(rect);
+    return button;
+}
+
+// The keypad grid: row by row from the top, "7 8 9", "4 5 6", "1 2 3", "0 系統 区間".
+constexpr int KeyGrid[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, 11}};
+
+}  // namespace
+
+frmCtl::frmCtl() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(353, 173);
+    paint(this, Black, White);
+    setFont(sizedFont(this, 9, false));
+
+    buildKeypadFrame();
+    buildListFrame();
+
+    m_check1 = makeButton<QPushButton>(this, QStringLiteral("表示消去"), {142, 5, 85, 25});
+    m_check1->setCheckable(true);
+    m_check1->setEnabled(false);
+    const QString stepCaptions[2] = {QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
+    const QRect stepRects[2] = {{138, 33, 43, 50}, {182, 33, 46, 50}};
+    for (int i = 0; i < 2; ++i) {
+        m_command2[i] = makeButton<WrappingButton>(this, stepCaptions[i], stepRects[i]);
+        paint(m_command2[i], Yellow, Black);
+        m_command2[i]->setAutoFillBackground(false);
+        m_command2[i]->setEnabled(false);
+    }
+
+    buildTapeGroup();
+    buildBacklightFrame();
+    buildScrollFrame();
+
+    m_command4 = makeButton<QPushButton>(this, QStringLiteral("設定..."), {230, 150, 56, 20});
+    m_command8 = makeButton<QPushButton>(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
+    connect(m_command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
+    m_check4 = makeButton<QPushButton>(this, QStringLiteral(">>"), {329, 3, 22, 20});
+    m_check4->setCheckable(true);
+    m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+
+    buildPreviewArea();
+    Frame1_DblClick(1);
+}
+
+frmCtl::~frmCtl() = default;
+
+void frmCtl::buildKeypadFrame() {
+    auto* frame = new DoubleClickFrame(this);
+    m_frame1[1] = frame;
+    frame->setGeometry(2, -4, 133, 175);
+    paint(frame, Black, White);
+    const QRect displays[3] = {{8, 10, 70, 22}, {78, 10, 10, 22}, {88, 10, 38, 22}};
+    for (int i = 0; i < 3; ++i) {
+        m_label2[i] = makeLabel(frame, i == 1 ? QStringLiteral("-") : QString(), displays[i]);
+        m_label2[i]->setAlignment(i == 1 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+        m_label2[i]->setFont(sizedFont(this, 14, true));
+        paint(m_label2[i], Black, DisplayOrange);
+    }
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int key = KeyGrid[row][column];
+            const bool digit = key < 10;
+            const QString caption = digit ? QString::number(key)
+                                          : key == RouteEntry::RouteKey ? QStringLiteral("系統")
+                                                                        : QStringLiteral("区間");
+            auto* button = makeButton<QPushButton>(frame, caption,
+                                                   {12 + column * 38, 38 + row * 28, 30, 27});
+            paint(button, digit ? KeyGrey : Yellow, Black);
+            button->setAutoFillBackground(false);
+            button->setFont(sizedFont(this, digit ? 12 : 7, digit));
+            connect(button, &QPushButton::clicked, this, [this, key] { CommandButton1_Click(key); });
+            m_keys[key] = button;
+        }
+    }
+    m_command1[1] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 152, 106, 20});
+    connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(1); });
+}
+
+void frmCtl::buildListFrame() {
+    auto* frame = new DoubleClickFrame(this);
+    m_frame1[0] = frame;
+    frame->setGeometry(2, -4, 133, 175);
+    paint(frame, Black, White);
+    makeLabel(frame, QStringLiteral("系統設定"), {6, 8, 121, 14})->setAlignment(Qt::AlignCenter);
+    makeLabel(frame, QStringLiteral("系　統"), {6, 24, 75, 14})->setAlignment(Qt::AlignCenter);
+    makeLabel(frame, QStringLiteral("区間"), {87, 24, 40, 14})->setAlignment(Qt::AlignCenter);
+    auto* bar = new QFrame(frame);
+    bar->setGeometry(81, 24, 6, 118);
+    paint(bar, QColor(40, 40, 40), White);
+
+    QStringList digits;
+    for (int d = 0; d <= 9; ++d) digits << QString::number(d);
+    const auto makeList = [&](int left, bool routeList) {
+        auto* list = new QListWidget(frame);
+        list->setGeometry(left, 40, 15, 102);
+        list->addItems(digits);
+        list->setFont(sizedFont(this, 7, false));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setCurrentRow(-1);
+        list->clearSelection();
+        connect(list, &QListWidget::itemClicked, this, [this, routeList] { List_Click(routeList); });
+        return list;
+    };
+    for (int i = 0; i < 5; ++i) m_list2[i] = makeList(6 + i * 15, true);
+    for (int i = 0; i < 3; ++i) m_list3[i] = makeList(87 + i * 13, false);
+    m_command1[0] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 150, 106, 20});
+    connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(0); });
+}
+
+void frmCtl::buildTapeGroup() {
+    m_grpH_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    m_grpH_Tape->setGeometry(139, 84, 86, 85);
+    paint(m_grpH_Tape, TapeGrey, Yellow);
+    m_grpH_Tape->setEnabled(false);
+    const auto makeTapeButton = [&](const QString& caption, const QRect& rect) {
+        auto* button = makeButton<QPushButton>(m_grpH_Tape, caption, rect);
+        setTextColor(button, Black);
+        button->setEnabled(false);
+        return button;
+    };
+    m_cmdTapeNext = makeTapeButton(QStringLiteral("送り"), {5, 18, 37, 30});
+    m_cmdTapeBack = makeTapeButton(QStringLiteral("戻し"), {44, 18, 37, 30});
+    m_cmdTapeStop = makeTapeButton(QStringLiteral("■"), {5, 50, 37, 30});
+    m_cmdTapeSet = makeTapeButton(QStringLiteral("調整"), {44, 50, 37, 30});
+}
+
+void frmCtl::buildBacklightFrame() {
+    m_frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
+    m_frame2->setGeometry(231, 4, 113, 48);
+    paint(m_frame2, Black, White);
+    auto* group = new QButtonGroup(this);
+    const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
+    const QColor colors[3] = {Black, QColor(255, 0, 0), QColor(0, 0, 255)};
+    for (int i = 0; i < 3; ++i) {
+        m_option4[i] = makeButton<QPushButton>(m_frame2, captions[i], {5 + i * 35, 18, 34, 24});
+        m_option4[i]->setCheckable(true);
+        setTextColor(m_option4[i], colors[i]);
+        group->addButton(m_option4[i], i);
+    }
+    m_option4[0]->setChecked(true);
+}
+
+void frmCtl::buildScrollFrame() {
+    m_frame6 = new QFrame(this);
+    m_frame6->setGeometry(230, 52, 115, 94);
+    paint(m_frame6, Black, White);
+    const QString captions[2] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
+    const QPoint captionAt[2] = {{4, 10}, {4, 43}};
+    const QPoint valueAt[2] = {{70, 9}, {70, 41}};
+    const QPoint barAt[2] = {{8, 27}, {9, 60}};
+    const int minimum[2] = {1, 0};
+    const int maximum[2] = {2000, 3000};
+    for (int i = 0; i < 2; ++i) {
+        m_label3[i] = makeLabel(m_frame6, captions[i], {captionAt[i], QSize(64, 14)});
+        m_label1[i] = makeLabel(m_frame6, QString::number(minimum[i]), {valueAt[i], QSize(40, 15)});
+        m_label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_label1[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        paint(m_label1[i], Black, ValueOrange);
+        auto* bar = new QScrollBar(Qt::Horizontal, m_frame6);
+        bar->setGeometry({barAt[i], QSize(100, 13)});
+        bar->setRange(minimum[i], maximum[i]);
+        // Reversed: the left end is the largest value.
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(true);
+        bar->setValue(minimum[i]);
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
+        m_hScroll1[i] = bar;
+    }
+    m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
+    m_check2->setGeometry(7, 75, 101, 18);
+    paint(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
+}
+
+void frmCtl::buildPreviewArea() {
+    m_label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), {358, 9, 200, 14});
+    m_picSeirikenPrev = makeLabel(this, QString(), {361, 26, 220, 93});
+    paint(m_picSeirikenPrev, White, Black);
+    m_combo1 = new QComboBox(this);
+    m_combo1->setGeometry(362, 144, 200, 20);
+}
+
+void frmCtl::Form_Load() {
+    Form1& board = Windows::board();
+    board.setWindowTitle(QStringLiteral("ヴェルタケーション - 型番:") + host::ExecutableName());
+    board.setControlPanel(this);
+    for (QPushButton* key : m_keys) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(2, 2, 26, 23), 1, 1);
+        key->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    }
+    mdlH_Tape::InitSpeech(*m_grpH_Tape);
+}
+
+DoubleClickFrame& frmCtl::Frame1(int index) { return *m_frame1.at(index); }
+
+std::array<bool, 3> frmCtl::BacklightSelection() const {
+    return {m_option4[0]->isChecked(), m_option4[1]->isChecked(), m_option4[2]->isChecked()};
+}
+
+void frmCtl::CommandButton1_Click(int index) {
+    mdlSndAPI::SndPlay(Windows::options().SoundReset, QStringLiteral("S1"), false, 0);
+    m_keypad.PressKey(index);
+    m_label2[0]->setText(m_keypad.RouteText());
+    m_label2[2]->setText(m_keypad.SectionText());
+}
+
+void frmCtl::List_Click(bool routeList) {
+    const Options& options = Windows::options();
+    mdlSndAPI::SndPlay(routeList ? options.SoundReset : options.SoundRouteSet,
+                       QStringLiteral("S1"), false, 0);
+}
+
+void frmCtl::Frame1_DblClick(int index) {
+    m_entryMode = static_cast<qint16>(index);
+    DoubleClickFrame* back = m_frame1.at(index);
+    DoubleClickFrame* front = m_frame1.at(1 - index);
+    back->lower();
+    back->hide();
+    front->show();
+    front->raise();
+}
+
+void frmCtl::HScroll1_Change(int index) {
+    m_label1[index]->setText(QString::number(m_hScroll1[index]->value()));
+    ChimeiCtl_A& stopName = Windows::board().ChimeiCtl();
+    stopName.setSpeed(static_cast<qint16>(m_hScroll1[0]->value()));
+    stopName.setScrollStartWait(m_hScroll1[1]->value());
+}
+
+QString frmCtl::VersionText() {
+    const QString lineBreak = QStringLiteral("\r\n");
+    return QStringLiteral("型番：") + host::ExecutableName() + lineBreak +
+           QStringLiteral("バージョン：%1.%2.%3")
+               .arg(FAREBOARD_VERSION_MAJOR)
+               .arg(FAREBOARD_VERSION_MINOR)
+               .arg(FAREBOARD_VERSION_PATCH) +
+           lineBreak + lineBreak + QStringLiteral("路線バス運賃表示器の模型") + lineBreak +
+           QStringLiteral("Copyright (C) %1 the fare board developers").arg(QDate::currentDate().year()) +
+           lineBreak;
+}
+
+void frmCtl::Command8_Click() {
+    Form1& board = Windows::board();
+    board.setEnabled(false);
+    ApiLib::Call_dlg110(this, 1, VersionText());
+    board.setEnabled(true);
+}
+
+void frmCtl::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (host::showMessage(QStringLiteral("ヴェルタを終了しますか？"),
+                          QStringLiteral("ヴェルタの終了確認"), host::MessageIcon::Question,
+                          host::MessageButtons::YesNo) != host::MessageAnswer::Yes) {
+        return;
+    }
+    Form1& board = Windows::board();
+    board.ChimeiCtl().SetChimei(QString());
+    board.DeleteRgn();
+    mdlSndAPI::SndCloseAll();
+    mdlH_Tape::ReleaseSpeech();
+    host::EndProcess();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "control/RouteEntry.h"
+
+class DoubleClickFrame;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+
+// The operator's control panel "集中操作盤": route entry, stepping, display clear, the speech
+// tape, backlight, stop-name scroll settings, settings and version.
+class frmCtl : public QWidget {
+    Q_OBJECT
+public:
+    frmCtl();
+    ~frmCtl() override;
+
+    // The load step: board caption, key shapes, speech engine.
+    void Form_Load();
+
+    DoubleClickFrame& Frame1(int index);
+    QPushButton& Check1() { return *m_check1; }
+    QPushButton& Command2(int index) { return *m_command2.at(index); }
+    QGroupBox& grpH_Tape() { return *m_grpH_Tape; }
+    QPushButton& cmdTapeNext() { return *m_cmdTapeNext; }
+    QPushButton& cmdTapeBack() { return *m_cmdTapeBack; }
+    QPushButton& cmdTapeStop() { return *m_cmdTapeStop; }
+    QPushButton& cmdTapeSet() { return *m_cmdTapeSet; }
+    QGroupBox& Frame2() { return *m_frame2; }
+    QPushButton& Option4(int index) { return *m_option4.at(index); }
+    QWidget& Frame6() { return *m_frame6; }
+    QLabel& Label3(int index) { return *m_label3.at(index); }
+    QLabel& Label1(int index) { return *m_label1.at(index); }
+    QScrollBar& HScroll1(int index) { return *m_hScroll1.at(index); }
+    QCheckBox& Check2() { return *m_check2; }
+    QPushButton& Command4() { return *m_command4; }
+    QPushButton& Command8() { return *m_command8; }
+    QPushButton& Check4() { return *m_check4; }
+    QLabel& Label4() { return *m_label4; }
+    QLabel& picSeirikenPrev() { return *m_picSeirikenPrev; }
+    QComboBox& Combo1() { return *m_combo1; }
+
+    // Route and section entry.
+    QLabel& Label2(int index) { return *m_label2.at(index); }
+    QPushButton& CommandButton1(int index) { return *m_keys.at(index); }
+    QPushButton& Command1(int index) { return *m_command1.at(index); }
+    QListWidget& List2(int index) { return *m_list2.at(index); }
+    QListWidget& List3(int index) { return *m_list3.at(index); }
+    const RouteEntry& Keypad() const { return m_keypad; }
+    qint16 EntryMode() const { return m_entryMode; }
+
+    // Which of OFF, ON1 and ON2 is selected.
+    std::array<bool, 3> BacklightSelection() const;
+    // The version dialog's text.
+    static QString VersionText();
+
+    void CommandButton1_Click(int index);
+    void Frame1_DblClick(int index);
+    void Command8_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildKeypadFrame();
+    void buildListFrame();
+    void buildTapeGroup();
+    void buildBacklightFrame();
+    void buildScrollFrame();
+    void buildPreviewArea();
+    void HScroll1_Change(int index);
+    void List_Click(bool routeList);
+
+    std::array<DoubleClickFrame*, 2> m_frame1{};
+    QPushButton* m_check1 = nullptr;
+    std::array<QPushButton*, 2> m_command2{};
+    QGroupBox* m_grpH_Tape = nullptr;
+    QPushButton* m_cmdTapeNext = nullptr;
+    QPushButton* m_cmdTapeBack = nullptr;
+    QPushButton* m_cmdTapeStop = nullptr;
+    QPushButton* m_cmdTapeSet = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    std::array<QPushButton*, 3> m_option4{};
+    QWidget* m_frame6 = nullptr;
+    std::array<QLabel*, 2> m_label3{};
+    std::array<QLabel*, 2> m_label1{};
+    std::array<QScrollBar*, 2> m_hScroll1{};
+    QCheckBox* m_check2 = nullptr;
+    QPushButton* m_command4 = nullptr;
+    QPushButton* m_command8 = nullptr;
+    QPushButton* m_check4 = nullptr;
+    QLabel* m_label4 = nullptr;
+    QLabel* m_picSeirikenPrev = nullptr;
+    QComboBox* m_combo1 = nullptr;
+
+    std::array<QLabel*, 3> m_label2{};
+    std::array<QPushButton*, 12> m_keys{};
+    std::array<QPushButton*, 2> m_command1{};
+    std::array<QListWidget*, 5> m_list2{};
+    std::array<QListWidget*, 3> m_list3{};
+    RouteEntry m_keypad;
+    qint16 m_entryMode = 0;
+};

@@ -1,0 +1,56 @@
+#include "settings/SetProp.h"
+
+#include <QLabel>
+
+#include "board/BoardLayout.h"
+#include "board/Form1.h"
+#include "board/H_Degit.h"
+#include "board/Windows.h"
+#include "board/mdl714_000.h"
+#include "control/frmCtl.h"
+#include "settings/Options.h"
+#include "stopname/ChimeiCtl_A.h"
+
+namespace {
+
+void setDigitColors(H_Degit& cell, const Options& options) {
+    cell.setBackColor(options.DigitColors[0]);
+    cell.setBaseForeColor(options.DigitColors[1]);
+    cell.setDegitForeColor(options.DigitColors[2]);
+}
+
+}  // namespace
+
+void SetProp(const Options& options, Form1& board, const std::array<bool, 3>& backlight) {
+    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        board.lblSeiriNum(i).setVisible(options.AutoTicketNumbersOn());
+    }
+    mdl714_000::SeirikenNumSet(options.TicketNumberScheme, options.TicketNumberZeroPad);
+
+    // The three tests run one after another: with none selected the colour stays black.
+    BgrColor labelColor = 0;
+    for (int state = 0; state < 3; ++state) {
+        if (backlight[state]) labelColor = options.TicketNumberColors[state];
+    }
+    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        QLabel& label = board.lblSeiriNum(i);
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, toQColor(labelColor));
+        label.setPalette(palette);
+    }
+
+    for (int i = 1; i <= BoardLayout::CellCount; ++i) setDigitColors(board.Degit(i), options);
+    setDigitColors(board.TimeDegit(0), options);
+    setDigitColors(board.TimeDegit(1), options);
+
+    ChimeiCtl_A& stopName = board.ChimeiCtl();
+    stopName.setBackColor(options.StopNameColors[0]);
+    stopName.setForeColor(options.StopNameColors[1]);
+    stopName.setFontMode(options.StopNameFontMode);
+    stopName.setFontBold(options.StopNameBoldOn());
+}
+
+void SetProp() {
+    frmCtl& panel = Windows::panel();
+    SetProp(Windows::options(), Windows::board(), panel.BacklightSelection());
+}
