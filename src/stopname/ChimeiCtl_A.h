@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include "host/BgrColor.h"
+#include "stopname/ChimeiScroll.h"
 
 // The vertical dot-matrix stop-name display: 37 x 196 pixels.
 class ChimeiCtl_A : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ChimeiCtl_A(QWidget* parent = nullptr);
 
     // Shows a stop name; the empty text blanks the display. Returns at once; a long text
@@ -32,4 +35,45 @@ public:
     void setFontMode(qint16 value);
     bool FontBold() const;
     void setFontBold(bool value);
+
+    // The text surface with its dots, the 16 x 16 scratch of the last cell drawn, the
+    // frame's size and the text surface's top relative to the frame's content area.
+    const QImage& textSurface() const { return m_surface; }
+    const QImage& scratchSurface() const { return m_scratch; }
+    QSize frameSize() const { return m_frameSize; }
+    int surfaceTop() const { return m_scroll.top(); }
+    bool isScrolling() const { return m_scroll.phase() != stopname::ChimeiScroll::Phase::Stopped; }
+    // What the scroll timer runs: every step due by the clock, then at most one repaint.
+    void scrollTick();
+
+  signals:
+    // A stored property changed; `name` is the property's name ("Speed", "BackColor", ...).
+    void propertyChanged(const QString& name);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void ScrollChimei();
+    void scheduleScrollTimer();
+    int frameInterval() const;
+    int borderWidth() const;
+
+    BgrColor m_backColor;
+    BgrColor m_foreColor;
+    BgrColor m_frameBackColor;
+    qint16 m_speed = 5;
+    qint32 m_scrollStartWait = 1500;
+    qint16 m_mode = 0;
+    qint16 m_appearance = 1;
+    qint16 m_fontMode = 0;
+    bool m_fontBold = false;
+
+    QSize m_frameSize;
+    QImage m_surface;
+    QImage m_scratch;
+    stopname::ChimeiScroll m_scroll;
+    QTimer m_scrollTimer;
+    // Counts SetChimei calls, so a call that let events run can tell a nested one happened.
+    quint64 m_textGeneration = 0;
 };

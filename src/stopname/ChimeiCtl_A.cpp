@@ -1,0 +1,223 @@
+#include "stopname/ChimeiCtl_A.h"
+
+#include <qdrawutil.h>
+#include <QCoreApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <climits>
+
+#include "host/Wait.h"
+#include "stopname/ChimeiLayout.h"
+#include "stopname/DotCell.h"
+
+namespace {
+
+constexpr BgrColor DefaultBackColor = 8421504;  // grey 128, 128, 128
+constexpr BgrColor DefaultForeColor = 48895;    // amber 255, 190, 0
+constexpr int SurfaceWidth = 37;
+constexpr QSize ControlSize(37, 196);
+constexpr QSize RaisedFrameSize(37, 195);
+constexpr QSize FlatFrameSize(35, 185);
+constexpr int FallbackRefreshRate = 60;
+
+}  // namespace
+
+ChimeiCtl_A::ChimeiCtl_A(QWidget* parent)
+    : QWidget(parent),
+      m_backColor(DefaultBackColor),
+      m_foreColor(DefaultForeColor),
+      m_frameBackColor(DefaultBackColor),
+      m_frameSize(ControlSize),
+      m_surface(SurfaceWidth, stopname::VisibleRows, QImage::Format_RGB32),
+      m_scratch(stopname::makeScratch()),
+      m_scroll({[this] { return m_speed; }, [this](qint16 value) { setSpeed(value); },
+                [this] { return m_scrollStartWait; }}) {
+    setFixedSize(ControlSize);
+    // The display takes its own mouse input; a press on it never drags the board.
+    setAttribute(Qt::WA_NoMousePropagation);
+    m_surface.fill(toQColor(m_backColor));
+    m_scrollTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_scrollTimer, &QTimer::timeout, this, &ChimeiCtl_A::scrollTick);
+}
+
+void ChimeiCtl_A::SetChimei(const QString& text) {
+    const quint64 generation = ++m_textGeneration;
+    QCoreApplication::processEvents();
+    m_surface.fill(toQColor(m_backColor));
+    m_frameBackColor = m_backColor;
+    update();
+    // A running scroll keeps moving the blank surface until the next text.
+    if (text.isEmpty())
+        return;
+
+    const stopname::ChimeiPlan plan = stopname::planChimei(text, m_mode);
+    if (m_surface.height() != plan.surfaceHeight) {
+        m_surface = QImage(SurfaceWidth, plan.surfaceHeight, QImage::Format_RGB32);
+        m_surface.fill(toQColor(m_backColor));
+    }
+    for (const stopname::PlacedPiece& placed : plan.pieces) {
+        DrawDot16(stopname::CellLeft, placed.y, placed.piece);
+    }
+    QCoreApplication::processEvents();
+    // A text set by a handler that ran meanwhile is newer; it stands as that call left it.
+    if (generation != m_textGeneration)
+        return;
+    m_scroll.stop();
+    m_scrollTimer.stop();
+    if (plan.scrolls())
+        ScrollChimei();
+    update();
+}
+
+void ChimeiCtl_A::DrawDot16(qint32 x, qint32 y, const QString& piece) {
+    const stopname::CellStyle style{m_fontMode, m_fontBold, toQColor(m_foreColor).rgb()};
+    stopname::drawDotCell(m_scratch, m_surface, QPoint(x, y), piece, style);
+    update();
+}
+
+void ChimeiCtl_A::Refresh() {
+    repaint();
+}
+
+void ChimeiCtl_A::ScrollChimei() {
+    update();
+    // The start wait is a timer, so the program stays responsive during it.
+    m_scroll.start(host::nowMs());
+    scheduleScrollTimer();
+}
+
+void ChimeiCtl_A::scrollTick() {
+    if (m_scroll.advance(host::nowMs(), m_surface.height(), m_frameSize.height()))
+        update();
+    scheduleScrollTimer();
+}
+
+void ChimeiCtl_A::scheduleScrollTimer() {
+    switch (m_scroll.phase()) {
+        case stopname::ChimeiScroll::Phase::Stopped:
+            m_scrollTimer.stop();
+            return;
+        case stopname::ChimeiScroll::Phase::Pausing: {
+            const qint64 remaining = m_scroll.pauseEndsAt() - host::nowMs();
+            m_scrollTimer.start(static_cast<int>(std::clamp<qint64>(remaining, 0, INT_MAX)));
+            return;
+        }
+        case stopname::ChimeiScroll::Phase::Moving:
+            // One repaint per display frame; the steps in between are made up from the clock.
+            if (!m_scrollTimer.isActive() || m_scrollTimer.interval() != frameInterval()) {
+                m_scrollTimer.start(frameInterval());
+            }
+            return;
+    }
+}
+
+int ChimeiCtl_A::frameInterval() const {
+    const QScreen* shown = screen();
+    const qreal rate =
+        shown && shown->refreshRate() >= 1.0 ? shown->refreshRate() : FallbackRefreshRate;
+    return qMax(1, qRound(1000.0 / rate));
+}
+
+int ChimeiCtl_A::borderWidth() const {
+    return m_appearance != 0 ? 2 : 1;
+}
+
+void ChimeiCtl_A::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Each dot is one pixel of the surface: scaled for a dense screen it must stay a crisp
+    // block, never a blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect frame(QPoint(0, 0), m_frameSize);
+    const QBrush frameFill(toQColor(m_frameBackColor));
+    if (m_appearance != 0) {
+        qDrawWinPanel(&painter, frame, palette(), true, &frameFill);
+    } else {
+        qDrawPlainRect(&painter, frame, palette().color(QPalette::WindowText), 1, &frameFill);
+    }
+    const int border = borderWidth();
+    const QRect content = frame.adjusted(border, border, -border, -border);
+    painter.setClipRect(content);
+    painter.drawImage(content.topLeft() + QPoint(0, m_scroll.top()), m_surface);
+}
+
+BgrColor ChimeiCtl_A::BackColor() const {
+    return m_backColor;
+}
+
+void ChimeiCtl_A::setBackColor(BgrColor value) {
+    // A new background erases the persistent surface, as a picture surface's does.
+    m_backColor = value;
+    m_frameBackColor = value;
+    m_surface.fill(toQColor(value));
+    update();
+    emit propertyChanged(QStringLiteral("BackColor"));
+}
+
+BgrColor ChimeiCtl_A::ForeColor() const {
+    return m_foreColor;
+}
+
+void ChimeiCtl_A::setForeColor(BgrColor value) {
+    m_foreColor = value;
+    emit propertyChanged(QStringLiteral("ForeColor"));
+}
+
+qint16 ChimeiCtl_A::Speed() const {
+    return m_speed;
+}
+
+void ChimeiCtl_A::setSpeed(qint16 value) {
+    m_speed = value;
+    emit propertyChanged(QStringLiteral("Speed"));
+}
+
+qint32 ChimeiCtl_A::ScrollStartWait() const {
+    return m_scrollStartWait;
+}
+
+void ChimeiCtl_A::setScrollStartWait(qint32 value) {
+    m_scrollStartWait = value;
+    emit propertyChanged(QStringLiteral("ScrollStartWait"));
+}
+
+qint16 ChimeiCtl_A::Mode() const {
+    return m_mode;
+}
+
+void ChimeiCtl_A::setMode(qint16 value) {
+    m_mode = value;
+    emit propertyChanged(QStringLiteral("Mode"));
+}
+
+qint16 ChimeiCtl_A::Appearance() const {
+    return m_appearance;
+}
+
+void ChimeiCtl_A::setAppearance(qint16 value) {
+    m_appearance = value;
+    m_surface.fill(toQColor(m_backColor));
+    m_frameSize = value != 0 ? RaisedFrameSize : FlatFrameSize;
+    update();
+    emit propertyChanged(QStringLiteral("Appearance"));
+}
+
+qint16 ChimeiCtl_A::FontMode() const {
+    return m_fontMode;
+}
+
+void ChimeiCtl_A::setFontMode(qint16 value) {
+    m_fontMode = value;
+    emit propertyChanged(QStringLiteral("FontMode"));
+}
+
+bool ChimeiCtl_A::FontBold() const {
+    return m_fontBold;
+}
+
+void ChimeiCtl_A::setFontBold(bool value) {
+    // Every cell builds its scratch font afresh, so the next cell drawn shows the weight.
+    m_fontBold = value;
+    emit propertyChanged(QStringLiteral("FontBold"));
+}

@@ -1,0 +1,63 @@
+#include "stopname/ChimeiScroll.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace stopname {
+
+ChimeiScroll::ChimeiScroll(ScrollSettings settings) : m_settings(std::move(settings)) {}
+
+void ChimeiScroll::start(qint64 now) {
+    m_firstPass = true;
+    m_clock = now;
+    pause();
+}
+
+void ChimeiScroll::stop() {
+    m_phase = Phase::Stopped;
+    m_offset = 0.0;
+    m_top = 0;
+}
+
+bool ChimeiScroll::advance(qint64 now, int surfaceHeight, int frameHeight) {
+    if (m_phase == Phase::Stopped)
+        return false;
+    const int topBefore = m_top;
+    bool passEnded = false;
+    m_clock = std::max(m_clock, now - MaxCatchUpMs);
+    while (m_clock < now) {
+        if (m_phase == Phase::Pausing) {
+            if (now < m_pauseEnd)
+                break;
+            m_clock = std::max(m_clock, m_pauseEnd);
+            beginPass();
+            continue;
+        }
+        ++m_clock;
+        m_offset -= m_settings.speed() / 200.0;
+        m_top = static_cast<int>(std::lround(m_offset));
+        // The bottom of the text has risen a whole frame height above the frame's top.
+        if (m_top + surfaceHeight <= -frameHeight) {
+            pause();
+            passEnded = true;
+        }
+    }
+    return passEnded || m_top != topBefore;
+}
+
+void ChimeiScroll::beginPass() {
+    if (m_firstPass && m_settings.speed() == 0)
+        m_settings.setSpeed(1);
+    m_firstPass = false;
+    m_phase = Phase::Moving;
+}
+
+void ChimeiScroll::pause() {
+    m_phase = Phase::Pausing;
+    m_offset = 0.0;
+    m_top = 0;
+    m_pauseEnd = m_clock + std::max<qint32>(0, m_settings.startWait());
+}
+
+}  // namespace stopname
