@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "stopname/ChimeiLayout.h"
+
+using stopname::planChimei;
+
+namespace {
+
+struct LayoutCase {
+    const char16_t* text;
+    qint16 mode;
+    QList<int> rows;  // top row of every piece, in order
+    int surfaceHeight;
+    bool scrolls;
+};
+
+class LayoutTable : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTable, PlacesEveryPieceAndSizesTheSurface) {
+    const LayoutCase& row = GetParam();
+    const stopname::ChimeiPlan plan = planChimei(QString::fromUtf16(row.text), row.mode);
+    QList<int> rows;
+    for (const stopname::PlacedPiece& placed : plan.pieces)
+        rows.append(placed.y);
+    EXPECT_EQ(rows, row.rows);
+    EXPECT_EQ(plan.surfaceHeight, row.surfaceHeight);
+    EXPECT_EQ(plan.scrolls(), row.scrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CellCounts, LayoutTable,
+    testing::Values(LayoutCase{u"", 0, {}, 192, false}, LayoutCase{u"A", 0, {0}, 192, false},
+                    LayoutCase{u"駅", 0, {80}, 192, false},
+                    // n = 3: the final single byte is drawn over the one cell.
+                    LayoutCase{u"駅A", 0, {80, 80}, 192, false},
+                    LayoutCase{u"駅前", 0, {32, 128}, 192, false},
+                    LayoutCase{u"駅前", 2, {48, 112}, 192, false},
+                    // n = 5 with Mode 2: the single byte lands at row 176, half visible.
+                    LayoutCase{u"駅前A", 2, {48, 112, 176}, 192, false},
+                    LayoutCase{u"市役所", 0, {16, 80, 144}, 192, false},
+                    LayoutCase{u"市役所", 2, {16, 80, 144}, 192, false},
+                    LayoutCase{u"市役所前", 0, {8, 56, 104, 152}, 192, false},
+                    LayoutCase{u"中央病院前", 0, {4, 42, 80, 118, 156}, 192, false},
+                    LayoutCase{u"県立中央病院", 0, {0, 32, 64, 96, 128, 160}, 192, false},
+                    LayoutCase{u"県立中央病院前", 0, {0, 32, 64, 96, 128, 160, 192}, 224, true},
+                    LayoutCase{
+                        u"県立中央病院北口", 0, {0, 32, 64, 96, 128, 160, 192, 224}, 256, true}));
+
+TEST(PlanChimei, CutsTwoBytePiecesAndConvertsEachBack) {
+    const stopname::ChimeiPlan plan = planChimei(QStringLiteral("（仮）駅前"), 0);
+    QStringList pieces;
+    for (const stopname::PlacedPiece& placed : plan.pieces)
+        pieces.append(placed.piece);
+    EXPECT_EQ(pieces, QStringList({"（", "仮", "）", "駅", "前"}));
+    EXPECT_EQ(plan.cells, 5);
+}
+
+TEST(PlanChimei, HalfWidthCharacterShiftsThePairing) {
+    // "1" is one byte, so every later piece holds the trail byte of one character and the
+    // lead byte of the next: 番 is 94 D4, 線 is 90 FC. D4 alone is "ﾔ"; a lone lead byte
+    // reads as the code page's default character "・".
+    const stopname::ChimeiPlan plan = planChimei(QStringLiteral("1番線"), 0);
+    QStringList pieces;
+    for (const stopname::PlacedPiece& placed : plan.pieces)
+        pieces.append(placed.piece);
+    EXPECT_EQ(pieces, QStringList({"1・", "ﾔ・", "・"}));
+    EXPECT_EQ(plan.cells, 2);
+}
+
+TEST(PlanChimei, HalfWidthKanaCountOneByteEach) {
+    const stopname::ChimeiPlan plan = planChimei(QStringLiteral("ｴｷﾏｴ"), 0);
+    ASSERT_EQ(plan.pieces.size(), 2);
+    EXPECT_EQ(plan.pieces.at(0).piece, "ｴｷ");
+    EXPECT_EQ(plan.pieces.at(1).piece, "ﾏｴ");
+    EXPECT_EQ(plan.pieces.at(0).y, 32);
+}
+
+}  // namespace
