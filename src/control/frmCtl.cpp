@@ -90,6 +90,7 @@ frmCtl::frmCtl() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
     m_check1 = makeButton<QPushButton>(this, QStringLiteral("表示消去"), {142, 5, 85, 25});
     m_check1->setCheckable(true);
     m_check1->setEnabled(false);
+    connect(m_check1, &QPushButton::toggled, this, [this](bool checked) { m_fare.DisplayClear(checked); });
     const QString stepCaptions[2] = {QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
     const QRect stepRects[2] = {{138, 33, 43, 50}, {182, 33, 46, 50}};
     for (int i = 0; i < 2; ++i) {
@@ -97,6 +98,7 @@ frmCtl::frmCtl() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
         paint(m_command2[i], Yellow, Black);
         m_command2[i]->setAutoFillBackground(false);
         m_command2[i]->setEnabled(false);
+        connect(m_command2[i], &QPushButton::clicked, this, [this, i] { m_fare.Step(i); });
     }
 
     buildTapeGroup();
@@ -145,6 +147,7 @@ void frmCtl::buildKeypadFrame() {
         }
     }
     m_command1[1] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 152, 106, 20});
+    connect(m_command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
     connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(1); });
 }
 
@@ -177,6 +180,7 @@ void frmCtl::buildListFrame() {
     for (int i = 0; i < 5; ++i) m_list2[i] = makeList(6 + i * 15, true);
     for (int i = 0; i < 3; ++i) m_list3[i] = makeList(87 + i * 13, false);
     m_command1[0] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 150, 106, 20});
+    connect(m_command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(0); });
 }
 
@@ -275,6 +279,24 @@ void frmCtl::CommandButton1_Click(int index) {
     m_keypad.PressKey(index);
     m_label2[0]->setText(m_keypad.RouteText());
     m_label2[2]->setText(m_keypad.SectionText());
+}
+
+void frmCtl::Command1_Click(int index) {
+    if (index == 1) {
+        m_fare.RouteSet(m_label2[0]->text(), m_label2[2]->text());
+        return;
+    }
+    // A list with no entry selected contributes nothing.
+    const auto joined = [](const auto& lists) {
+        QString text;
+        for (const QListWidget* list : lists) {
+            if (const QListWidgetItem* item = list->currentItem(); item && item->isSelected()) {
+                text += item->text();
+            }
+        }
+        return text;
+    };
+    m_fare.RouteSet(joined(m_list2), joined(m_list3));
 }
 
 void frmCtl::List_Click(bool routeList) {

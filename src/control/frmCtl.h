@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "control/FareOperation.h"
 #include "control/RouteEntry.h"
 
 class DoubleClickFrame;
@@ -61,7 +62,10 @@ public:
     // The version dialog's text.
     static QString VersionText();
 
+    FareOperation& Fare() { return m_fare; }
+
     void CommandButton1_Click(int index);
+    void Command1_Click(int index);
     void Frame1_DblClick(int index);
     void Command8_Click();
 
@@ -106,5 +110,6 @@ private:
     std::array<QListWidget*, 5> m_list2{};
     std::array<QListWidget*, 3> m_list3{};
     RouteEntry m_keypad;
+    FareOperation m_fare{*this};
     qint16 m_entryMode = 0;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+#include "control/FareRecord.h"
+#include "control/RouteState.h"
+
+struct Options;
+
+// What one stop puts into the fare cells, in the order it is written.
+struct CellWrite {
+    int cell;
+    QVariant value;
+    bool operator==(const CellWrite&) const = default;
+};
+
+namespace FareDisplay {
+
+// The fares from the start section up to cell 32 (doubled at night, except the marker -1),
+// then the information digits, each overriding what its cell held. A doubled fare keeps its
+// true value even beyond 16 bits.
+std::vector<CellWrite> CellWrites(const FareRecord& stop, int stopIndex, const RouteState& route,
+                                  const Options& options, bool nightFare);
+
+// The sound a step to `stop` plays: the fixed file, or the file for column value 1, 2 or 3
+// when chosen by column; none for any other value.
+std::optional<QString> StepSoundFile(const Options& options, const FareRecord& stop);
+
+}  // namespace FareDisplay

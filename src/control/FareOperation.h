@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include "control/FareTable.h"
+#include "control/RouteState.h"
+
+class frmCtl;
+
+// The fare operation of the control panel: the route set, stepping from stop to stop, the
+// fare display and display clear. It owns the loaded route for the whole run.
+class FareOperation {
+public:
+    explicit FareOperation(frmCtl& panel) : m_panel(panel) {}
+
+    // "リセット": reads the route's fare file and starts it at the section.
+    void RouteSet(const QString& routeText, const QString& sectionText);
+    // 0 back, 1 forward.
+    void Step(int index);
+    // Puts stop `n` on the board.
+    void DispData(int n);
+    void DisplayClear(bool checked);
+
+    const FareTable& Table() const { return m_table; }
+    const RouteState& Route() const { return m_route; }
+    const QString& RouteSetDate() const { return m_routeSetDate; }
+
+private:
+    void startSequence();
+
+    frmCtl& m_panel;
+    FareTable m_table;
+    RouteState m_route;
+    QString m_routeSetDate;
+};
