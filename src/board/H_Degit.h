@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
 #include <QVariant>
 #include <QWidget>
 #include <optional>
 
 #include "host/BgrColor.h"
+#include "host/OsInfo.h"
 
 // The stored layout values of one digit cell; a missing value takes the default. They are
 // taken as they are, without the setters' limits.
@@ -23,12 +26,22 @@ struct DegitLayout {
     std::optional<BgrColor> BackColor;
 };
 
+// How a cell draws its characters, decided once when it is created from the system's version:
+// older systems get one pixel of extra space after every character and no bold.
+struct DegitTextStyle {
+    qint32 extraSpacing = 0;
+    bool bold = true;
+
+    static DegitTextStyle ForVersion(const ApiLib::OsVersion& version);
+    bool operator==(const DegitTextStyle&) const = default;
+};
+
 // A row of seven-segment digits: a dim 8 in every position with the value drawn over it,
 // right-aligned, in the lit colour. `Value` is a number or a text (QVariant of an integer,
 // a double or a QString).
 class H_Degit : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit H_Degit(QWidget* parent = nullptr);
     H_Degit(const DegitLayout& layout, QWidget* parent);
 
@@ -62,6 +75,51 @@ public:
     // The persistent drawing surface, in device-independent pixels.
     const QImage& Surface() const;
 
-signals:
+    DegitTextStyle TextStyle() const { return m_textStyle; }
+
+  signals:
     void DblClick();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    // The digit face scaled so that one character advance fills one digit position and the
+    // 8 stands within the cell's height, whatever the advance and height of the face.
+    struct FaceFit {
+        qint16 style = 0;
+        qint16 sizeClass = 0;
+        qint16 keta = 0;
+        QSize size;
+        QFont font;
+        QRawFont rawFont;
+        QTransform transform;
+        qreal slotAdvance = 0;  // one digit position, in the face's own units
+        QGlyphRun unlitEights;
+    };
+
+    void DrawDegit();
+    void ResizeToSizeClass();
+    void ClearSurface();
+    const FaceFit& CurrentFit();
+    void DrawLitText(QPainter& painter, const FaceFit& fit, const QString& text);
+
+    BgrColor m_BaseForeColor = 0x00969696;
+    BgrColor m_DegitForeColor = 0x0072D2F8;
+    qint16 m_FillZero = 0;
+    qint16 m_ZeroMode = 0;
+    qint16 m_Shift = 0;
+    qint16 m_Keta = 4;
+    qint16 m_DegitSize = 0;
+    qint16 m_DegitStyle = 0;
+    QVariant m_Value = 0;
+    bool m_UserSet = true;
+    BgrColor m_BackColor = 0x00808080;
+
+    DegitTextStyle m_textStyle;
+    QImage m_surface;
+    std::optional<FaceFit> m_fit;
 };
