@@ -8,4 +8,9 @@ namespace mdlSndAPI {
 void SndPlay(const QString& file, const QString& channel, bool sync, qint16 waitMs);
 void SndCloseAll();
 
+// True while `channel` plays a sound or is decoding one to play.
+bool ChannelPlaying(const QString& channel);
+// The General MIDI soundfont MIDI files play with; the installed one unless a test says so.
+void SetSoundFont(const QString& path);
+
 }  // namespace mdlSndAPI
