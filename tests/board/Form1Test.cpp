@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "StartedProgram.h"
+#include "board/H_Degit.h"
+#include "host/DigitSettingsDialog.h"
+
+using BoardStartUp = StartedProgram;
+
+namespace {
+
+QString TicketText(int number) {
+    QString text = QString::number(number);
+    for (QChar& c : text) c = QChar(c.unicode() - u'0' + 0xFF10);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(BoardStartUp, RoundedBoardAtTheTopLeft) {
+    EXPECT_EQ(board().pos(), QPoint(0, 0));
+    EXPECT_EQ(board().size(), QSize(596, 244));
+    const QRegion region = board().mask();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(595, 0), QPoint(0, 243), QPoint(595, 243)}) {
+        EXPECT_FALSE(region.contains(corner)) << corner.x() << "," << corner.y();
+    }
+    for (const QPoint inside : {QPoint(6, 0), QPoint(0, 6), QPoint(298, 122), QPoint(589, 243)}) {
+        EXPECT_TRUE(region.contains(inside)) << inside.x() << "," << inside.y();
+    }
+    EXPECT_EQ(board().Picture().size(), QSize(596, 244));
+}
+
+TEST_F(BoardStartUp, BlankCellsAndTicketNumbers) {
+    for (int i = 1; i <= 32; ++i) {
+        SCOPED_TRACE(i);
+        H_Degit& cell = board().Degit(i);
+        EXPECT_EQ(cell.Value(), QVariant(QString()));
+        EXPECT_EQ(cell.Shift(), i == 32 ? 1 : 0);
+        EXPECT_EQ(cell.Keta(), 4);
+        EXPECT_FALSE(cell.isHidden());
+        const QImage face = cell.Surface();
+        bool unlit = false;
+        bool lit = false;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                unlit |= face.pixelColor(x, y) == toQColor(cell.BaseForeColor());
+                lit |= face.pixelColor(x, y) == toQColor(cell.DegitForeColor());
+            }
+        }
+        EXPECT_TRUE(unlit);
+        EXPECT_FALSE(lit);
+        QLabel& label = board().lblSeiriNum(i);
+        EXPECT_EQ(label.text(), TicketText(i));
+        EXPECT_FALSE(label.isHidden());
+        EXPECT_EQ(label.palette().color(QPalette::WindowText), toQColor(0x00008000));
+    }
+    EXPECT_EQ(board().lblSeiriNum(1).font().family(), QStringLiteral("ホルヴィク数字平体"));
+    EXPECT_TRUE(board().Degit(0).isHidden());
+    EXPECT_TRUE(board().lblSeiriNum(0).isHidden());
+    EXPECT_TRUE(board().TimeDegit(0).isHidden());
+    EXPECT_FALSE(board().Timer1().isActive());
+}
+
+TEST_F(BoardStartUp, ConfirmedCellDialogChangesAllCells) {
+    board().Degit(3).setValue(5);
+    bool panelDisabled = false;
+    modal.onDialog = [&](QDialog& dialog) {
+        panelDisabled = !panel().isEnabled();
+        auto& digits = dynamic_cast<DigitSettingsDialog&>(dialog);
+        digits.setZeroMode(1);
+        digits.setShift(2);
+        digits.setFillZero(3);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    emit board().Degit(7).DblClick();
+    EXPECT_TRUE(panelDisabled);
+    EXPECT_TRUE(panel().isEnabled());
+    for (int i = 1; i <= 32; ++i) {
+        EXPECT_EQ(board().Degit(i).ZeroMode(), 1);
+        EXPECT_EQ(board().Degit(i).Shift(), 2);
+        EXPECT_EQ(board().Degit(i).FillZero(), 3);
+    }
+    EXPECT_EQ(board().Degit(3).Value(), QVariant(5));
+    EXPECT_EQ(board().TimeDegit(0).FillZero(), 0);
+}
+
+TEST_F(BoardStartUp, CancelledCellDialogChangesOnlyTheClickedCell) {
+    modal.onDialog = [](QDialog& dialog) {
+        dynamic_cast<DigitSettingsDialog&>(dialog).setFillZero(2);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    emit board().Degit(7).DblClick();
+    EXPECT_EQ(modal.dialogCount, 1);
+    EXPECT_EQ(board().Degit(8).Shift(), 0);
+    EXPECT_EQ(board().Degit(32).Shift(), 1);
+    EXPECT_TRUE(panel().isEnabled());
+
+    board().Degit(9).setUserSet(false);
+    emit board().Degit(9).DblClick();
+    EXPECT_EQ(modal.dialogCount, 1);
+}
+
+TEST_F(BoardStartUp, OnlyALeftPressOnTheBoardItselfDrags) {
+    int drags = 0;
+    QObject::connect(&board(), &Form1::dragRequested, [&] { ++drags; });
+    const auto press = [](QWidget& target, QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, target.mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &event);
+    };
+    press(board(), QPoint(300, 5), Qt::RightButton);
+    EXPECT_EQ(drags, 0);
+    press(board().lblSeiriNum(4), QPoint(3, 3), Qt::LeftButton);
+    press(board().Degit(4), QPoint(3, 3), Qt::LeftButton);
+    EXPECT_EQ(drags, 0);
+    press(board(), QPoint(300, 5), Qt::LeftButton);
+    EXPECT_EQ(drags, 1);
+}

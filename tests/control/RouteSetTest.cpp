@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QTemporaryDir>
+
+#include "FareBytes.h"
+#include "StartedProgram.h"
+#include "board/H_Degit.h"
+#include "control/FareFileReader.h"
+#include "control/PanelWidgets.h"
+#include "host/Failure.h"
+#include "sound/mdlH_Tape.h"
+
+namespace {
+
+class RouteSet : public StartedProgram {
+protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        options().FareDataFolder = folder.path();
+    }
+
+    void writeRoute(const QString& route, const QByteArray& bytes) {
+        QFile file(folder.filePath(route + QStringLiteral(".hy3")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QString lastMessage() const { return modal.messages.empty() ? QString() : modal.messages.back().text; }
+
+    QTemporaryDir folder;
+};
+
+const QString NoData = QStringLiteral("指定した系統のデータがありません...");
+const QString CountZero = QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
+const QString SectionTooLarge =
+    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+
+}  // namespace
+
+// Each way a route set ends: the message it shows and the state it leaves.
+TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
+    struct Case {
+        const char* name;
+        QByteArray file;  // none: the file is missing
+        QString section;
+        QString message;  // empty: the route set succeeds
+        qint16 stopCount;
+        qint16 currentStop;
+    };
+    QByteArray truncated = FareBytes::route(3);
+    truncated.chop(10);
+    const Case cases[] = {
+        {"missing file", {}, u"1"_qs, NoData, 0, 1},
+        {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1},
+        {"one record", FareBytes::route(1), u"1"_qs, SectionTooLarge, 1, 1},
+        {"section N - 1", FareBytes::route(5), u"4"_qs, {}, 5, 4},
+        {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 5, 1},
+        {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, -3, 1},
+        {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300},
+        {"302 records", FareBytes::route(302), u"2"_qs, Failure::describe(Failure::IndexOutOfRange), 302, 2},
+        {"truncated", truncated, u"1"_qs, DataIo::TruncatedFareDataDescription(), 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Windows::destroyAll();
+        Windows::board().Form_Load();
+        options().FareDataFolder = folder.path();
+        QFile::remove(folder.filePath(u"7.hy3"_qs));
+        if (!c.file.isNull()) writeRoute(u"7"_qs, c.file);
+        modal.messages.clear();
+        panel().Fare().RouteSet(u"007"_qs, c.section);
+
+        const RouteState& route = panel().Fare().Route();
+        EXPECT_EQ(route.RouteText, u"007"_qs);
+        EXPECT_EQ(route.StartSection, c.section.toShort());
+        EXPECT_EQ(route.StopCount, c.stopCount);
+        EXPECT_EQ(route.CurrentStop, c.currentStop);
+        EXPECT_EQ(lastMessage(), c.message);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(modal.messages.back().title, u"ヴェルタRov4"_qs);
+            EXPECT_EQ(modal.messages.back().buttons, host::MessageButtons::Ok);
+        }
+        EXPECT_EQ(panel().Command2(1).isEnabled(), c.message.isEmpty());
+        EXPECT_EQ(panel().Check1().isEnabled(), c.message.isEmpty());
+    }
+}
+
+TEST_F(RouteSet, MoreThan301RecordsKeepsTheFirst301) {
+    writeRoute(u"9"_qs, FareBytes::route(302));
+    panel().Fare().RouteSet(u"9"_qs, u"1"_qs);
+    EXPECT_EQ(panel().Fare().Table().Slot(301).StopName, u"停留所301"_qs);
+    EXPECT_EQ(panel().Fare().Route().CurrentStop, 1);
+}
+
+TEST_F(RouteSet, FailureLeavesEarlierRouteInPlace) {
+    writeRoute(u"1"_qs, FareBytes::route(4));
+    panel().Fare().RouteSet(u"1"_qs, u"1"_qs);
+    ASSERT_TRUE(modal.messages.empty());
+    panel().Fare().RouteSet(u"2"_qs, u"1"_qs);
+    EXPECT_EQ(lastMessage(), NoData);
+    EXPECT_EQ(panel().Fare().Table().Slot(1).StopName, u"停留所1"_qs);
+    EXPECT_TRUE(panel().Command2(1).isEnabled());
+}
+
+TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
+    writeRoute(u"12"_qs, FareBytes::route(10));
+    bool allLit = true;
+    waits.onSleep = [&](int) {
+        for (int cell = 1; cell <= 32; ++cell) {
+            allLit &= board().Degit(cell).Value() == QVariant(u"8888"_qs);
+        }
+    };
+    options().TicketDateModeFlags = {-1, 0, 0};
+    panel().Fare().RouteSet(u"00012"_qs, u"2"_qs);
+    EXPECT_EQ(waits.sleeps, std::vector<int>{3000});
+    EXPECT_TRUE(allLit);
+    // Stop 2 from cell 2 upwards; cell 1 keeps the 0 of the lamp test's end.
+    EXPECT_EQ(board().Degit(1).Value(), QVariant(0));
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
+    EXPECT_EQ(board().Degit(3).Value(), QVariant(23));
+    EXPECT_EQ(board().Degit(4).Value(), QVariant(0));
+    EXPECT_EQ(panel().Fare().RouteSetDate(), QDate::currentDate().toString(u"MM-dd-yyyy"_qs));
+}
+
+TEST_F(RouteSet, SectionRoundingAndTheFixedDate) {
+    writeRoute(u"0"_qs, FareBytes::route(302));
+    options().TicketDateModeFlags = {0, 0, -1};
+    options().TicketFixedDate = u"2009/04/09"_qs;
+    panel().Fare().RouteSet(QString(), QString());
+    EXPECT_EQ(panel().Fare().Route().StartSection, 1);  // empty section is 0, which becomes 1
+    panel().Fare().RouteSet(QString(), u"999"_qs);
+    EXPECT_EQ(panel().Fare().Route().StartSection, 300);
+    writeRoute(u"0"_qs, FareBytes::route(20));
+    panel().Fare().RouteSet(u"0"_qs, u"000"_qs);
+    EXPECT_EQ(panel().Fare().Route().StartSection, 1);
+    EXPECT_EQ(panel().Fare().RouteSetDate(), u"2009/04/09"_qs);
+}
+
+class Stepping : public RouteSet {
+protected:
+    void SetUp() override {
+        RouteSet::SetUp();
+        writeRoute(u"3"_qs, FareBytes::route(4));
+        panel().Fare().RouteSet(u"3"_qs, u"2"_qs);
+    }
+    int current() { return panel().Fare().Route().CurrentStop; }
+};
+
+TEST_F(Stepping, StopsAtBothEndsWithoutRedisplay) {
+    panel().Command2(1).click();
+    panel().Command2(1).click();
+    EXPECT_EQ(current(), 4);
+    board().Degit(2).setValue(u"--"_qs);
+    panel().Command2(1).click();
+    EXPECT_EQ(current(), 4);
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(u"--"_qs));
+
+    for (int i = 0; i < 3; ++i) panel().Command2(0).click();
+    EXPECT_EQ(current(), 1);  // below the start section, down to stop 1
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(12));
+    EXPECT_EQ(board().Degit(1).Value(), QVariant(0));
+    board().Degit(2).setValue(u"--"_qs);
+    panel().Command2(0).click();
+    EXPECT_EQ(current(), 1);
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(u"--"_qs));
+}
+
+TEST_F(Stepping, NightFareAppliesFromTheNextDisplay) {
+    panel().Check2().setChecked(true);
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
+    panel().Command2(1).click();
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(64));
+}
+
+TEST_F(Stepping, ColumnValueFourPlaysNothingYetShowsTheStop) {
+    options().StepSound.ByColumnFlags = {0, -1};
+    options().StepSound.ColumnPosition = 3;  // column 4 holds 0 in every record
+    panel().Command2(1).click();
+    EXPECT_EQ(current(), 3);
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(32));
+}
+
+TEST_F(Stepping, DisplayClearLocksExactlyTheListedControls) {
+    panel().Check1().click();
+    ASSERT_TRUE(panel().Check1().isChecked());
+    for (QWidget* locked : std::initializer_list<QWidget*>{
+             &panel().Frame1(0), &panel().Frame1(1), &panel().Command2(0), &panel().Command2(1),
+             &panel().grpH_Tape(), &panel().Frame6()}) {
+        EXPECT_FALSE(locked->isEnabled()) << locked->metaObject()->className();
+    }
+    for (QWidget* open : std::initializer_list<QWidget*>{
+             &panel().Check1(), &panel().Option4(1), &panel().Check4(), &panel().Command4(),
+             &panel().Command8()}) {
+        EXPECT_TRUE(open->isEnabled());
+    }
+    EXPECT_FALSE(panel().Command1(1).isEnabled());
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(QString()));
+    EXPECT_FALSE(board().Timer1().isActive());
+
+    panel().Check1().click();
+    for (QWidget* released : std::initializer_list<QWidget*>{
+             &panel().Frame1(0), &panel().Frame1(1), &panel().Command2(0), &panel().Command2(1),
+             &panel().Frame6()}) {
+        EXPECT_TRUE(released->isEnabled());
+    }
+    EXPECT_EQ(panel().grpH_Tape().isEnabled(), mdlH_Tape::SpeechAvailable());
+    EXPECT_FALSE(board().Timer1().isActive());  // this board shows no clock
+    EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
+}
+
+#ifdef FAREBOARD_SAMPLES_DIR
+// A whole run on the sample city route, driven through the panel's own buttons.
+TEST_F(RouteSet, SampleRouteEndToEnd) {
+    options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    for (int key : {10, 1, 11, 1}) panel().CommandButton1(key).click();
+    EXPECT_EQ(panel().Label2(0).text(), u"1"_qs);
+    panel().Command1(1).click();
+    ASSERT_TRUE(modal.messages.empty()) << lastMessage().toStdString();
+    EXPECT_EQ(waits.sleeps, std::vector<int>{3000});
+    const FareTable& table = panel().Fare().Table();
+    EXPECT_FALSE(table.Slot(1).StopName.isEmpty());
+    EXPECT_EQ(board().Degit(1).Value(), QVariant(static_cast<int>(table.Slot(1).Column(1))));
+
+    panel().Command2(1).click();
+    panel().Command2(1).click();
+    panel().Command2(0).click();
+    EXPECT_EQ(panel().Fare().Route().CurrentStop, 2);
+    for (int cell = 1; cell <= 32; ++cell) {
+        EXPECT_EQ(board().Degit(cell).Value(), QVariant(static_cast<int>(table.Slot(2).Column(cell))));
+    }
+    panel().Check1().click();
+    EXPECT_EQ(board().Degit(1).Value(), QVariant(QString()));
+    panel().Check1().click();
+    EXPECT_EQ(board().Degit(1).Value(), QVariant(static_cast<int>(table.Slot(2).Column(1))));
+}
+#endif

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+#include "StartedProgram.h"
+#include "control/PanelWidgets.h"
+#include "host/Executable.h"
+#include "host/VersionDialog.h"
+#include "stopname/ChimeiCtl_A.h"
+
+using ControlPanel = StartedProgram;
+
+TEST_F(ControlPanel, SitsAtTheBottomRightWithItsCaptions) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(panel().frameGeometry().size(), QSize(353, 173));
+    EXPECT_EQ(panel().frameGeometry().bottomRight(),
+              QPoint(screen.width() - 1, screen.height() - 1));
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_EQ(panel().windowTitle(), QStringLiteral("集中操作盤"));
+    EXPECT_EQ(board().windowTitle(),
+              QStringLiteral("ヴェルタケーション - 型番:") + host::ExecutableName());
+    EXPECT_FALSE(panel().Check1().isEnabled());
+    EXPECT_FALSE(panel().Command2(0).isEnabled());
+    EXPECT_EQ(panel().Command2(1).text(), QStringLiteral("データ送り"));
+    EXPECT_TRUE(panel().Option4(0).isChecked());
+    EXPECT_EQ(panel().Label1(0).text(), QStringLiteral("1"));
+    EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("0"));
+    // Each key is clipped to its rounded face.
+    const QRegion key = panel().CommandButton1(5).mask();
+    EXPECT_FALSE(key.contains(QPoint(1, 1)));
+    EXPECT_FALSE(key.contains(QPoint(2, 2)));
+    EXPECT_TRUE(key.contains(QPoint(15, 13)));
+}
+
+TEST_F(ControlPanel, ClosingAsksFirst) {
+    modal.answers = {host::MessageAnswer::No};
+    EXPECT_FALSE(panel().close());
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, QStringLiteral("ヴェルタを終了しますか？"));
+    EXPECT_EQ(modal.messages[0].title, QStringLiteral("ヴェルタの終了確認"));
+    EXPECT_EQ(modal.messages[0].buttons, host::MessageButtons::YesNo);
+    EXPECT_EQ(endProcessCalls, 0);
+    EXPECT_TRUE(panel().isVisible());
+
+    modal.answers = {host::MessageAnswer::Yes};
+    panel().close();
+    EXPECT_EQ(endProcessCalls, 1);
+}
+
+TEST_F(ControlPanel, KeypadSequences) {
+    struct Case {
+        std::vector<int> keys;
+        QString route;
+        QString section;
+    };
+    const Case cases[] = {
+        {{1, 2}, u""_qs, u"12"_qs},
+        {{10, 0, 0, 0, 1, 2, 3}, u"00012"_qs, u""_qs},
+        {{11, 1, 2, 3, 4}, u""_qs, u"123"_qs},
+        {{10, 4, 10}, u""_qs, u""_qs},
+        {{10, 4, 2, 11, 7, 10, 9}, u"9"_qs, u"7"_qs},
+    };
+    for (const Case& c : cases) {
+        Windows::destroyAll();
+        Windows::board().Form_Load();
+        for (int key : c.keys)
+            panel().CommandButton1(key).click();
+        EXPECT_EQ(panel().Label2(0).text(), c.route);
+        EXPECT_EQ(panel().Label2(2).text(), c.section);
+    }
+}
+
+TEST_F(ControlPanel, ScrollBarsAreReversedAndDriveTheStopNameDisplay) {
+    QScrollBar& speed = panel().HScroll1(0);
+    EXPECT_EQ(speed.minimum(), 1);
+    EXPECT_EQ(speed.maximum(), 2000);
+    EXPECT_EQ(panel().HScroll1(1).maximum(), 3000);
+    // At its smallest value the handle stands at the right end.
+    QStyleOptionSlider option;
+    option.initFrom(&speed);
+    option.orientation = Qt::Horizontal;
+    option.minimum = speed.minimum();
+    option.maximum = speed.maximum();
+    option.sliderPosition = speed.value();
+    option.sliderValue = speed.value();
+    option.upsideDown = speed.invertedAppearance();
+    const QRect handle = speed.style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                       QStyle::SC_ScrollBarSlider, &speed);
+    EXPECT_GT(handle.center().x(), speed.width() / 2);
+
+    speed.setValue(300);
+    panel().HScroll1(1).setValue(1200);
+    EXPECT_EQ(panel().Label1(0).text(), QStringLiteral("300"));
+    EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("1200"));
+    EXPECT_EQ(board().ChimeiCtl().Speed(), 300);
+    EXPECT_EQ(board().ChimeiCtl().ScrollStartWait(), 1200);
+}
+
+TEST_F(ControlPanel, DoubleClickSwapsTheEntryFrames) {
+    EXPECT_EQ(panel().EntryMode(), 0);
+    EXPECT_TRUE(panel().Frame1(1).isVisible());
+    emit panel().Frame1(1).DblClick();
+    EXPECT_EQ(panel().EntryMode(), 1);
+    EXPECT_TRUE(panel().Frame1(0).isVisible());
+    EXPECT_FALSE(panel().Frame1(1).isVisible());
+    emit panel().Frame1(0).DblClick();
+    EXPECT_EQ(panel().EntryMode(), 0);
+    EXPECT_TRUE(panel().Frame1(1).isVisible());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(panel().List2(i).count(), 10);
+    EXPECT_EQ(panel().List3(2).item(9)->text(), QStringLiteral("9"));
+    EXPECT_EQ(panel().List3(0).currentItem(), nullptr);
+}
+
+TEST_F(ControlPanel, VersionDialogWithTheBoardDisabled) {
+    const QStringList lines = frmCtl::VersionText().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[0], QStringLiteral("型番：") + host::ExecutableName());
+    EXPECT_EQ(lines[1], QStringLiteral("バージョン：1.0.0"));
+    EXPECT_EQ(lines[2], QString());
+    EXPECT_TRUE(lines[lines.size() - 2].endsWith(QString::number(QDate::currentDate().year())));
+    EXPECT_EQ(lines.last(), QString());
+
+    bool boardDisabled = false;
+    QString shown;
+    modal.onDialog = [&](QDialog& dialog) {
+        boardDisabled = !board().isEnabled();
+        shown = dynamic_cast<VersionDialog&>(dialog).text();
+        return 1;
+    };
+    panel().Command8().click();
+    EXPECT_TRUE(boardDisabled);
+    EXPECT_TRUE(board().isEnabled());
+    EXPECT_EQ(shown, frmCtl::VersionText());
+}
