@@ -183,8 +183,16 @@ void H_Degit::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, m_surface);
 }
 
+// A size from outside keeps what is drawn; the new area shows the background.
 void H_Degit::resizeEvent(QResizeEvent*) {
+    if (m_surface.size() == size())
+        return;
+    const QImage drawn = m_surface;
     ClearSurface();
+    if (m_surface.isNull() || drawn.isNull())
+        return;
+    QPainter painter(&m_surface);
+    painter.drawImage(0, 0, drawn);
 }
 
 // Presses stay with the cell, so the board never starts a drag from one.

@@ -289,6 +289,18 @@ TEST(H_Degit, EveryFaceAndSizePutsTheLitEightsExactlyOverTheUnlitOnes) {
     }
 }
 
+TEST(H_Degit, ShowingTheCellKeepsWhatWasDrawnWhileHidden) {
+    QWidget board;
+    H_Degit* cell = new H_Degit(TestColours(), &board);
+    cell->setValue(120);
+    const QImage drawn = cell->Surface().copy();
+    board.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(SameImage(cell->Surface(), drawn));
+    EXPECT_TRUE(SameImage(cell->grab().toImage(), drawn));
+    EXPECT_EQ(LitPositions(*cell), QStringLiteral("_###"));
+}
+
 TEST(H_Degit, ZeroModeAloneWaitsForTheNextRedraw) {
     H_Degit cell(TestColours(), nullptr);
     cell.setValue(0);
