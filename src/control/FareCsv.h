@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+#include <vector>
+
+#include "control/FareRecord.h"
+
+// Fare tables kept as UTF-8 CSV, one row per stop in travel order:
+//   stop name, ticket number, data column 1, data column 2, ... data column 150
+// Missing or empty number cells are 0. Cells follow the usual CSV quoting ("" for a quote
+// inside a quoted cell). Lines starting with "#" are comments; blank rows are skipped; a
+// leading byte order mark is ignored.
+namespace DataIo {
+
+// The most stops a route can hold: the fare table has 301 slots.
+inline constexpr int MaxFareCsvStops = 301;
+
+// The result of a conversion: the converted bytes, or the reasons it could not be made.
+struct FareConversion {
+    QByteArray Bytes;
+    QStringList Errors;
+    bool ok() const { return Errors.isEmpty(); }
+};
+
+// The stops of a CSV text. Each row that cannot become a record adds an error naming its
+// line: a number that is not a whole number from -32768 to 32767, more than 150 data
+// columns, a name with characters that Shift_JIS cannot hold or longer than 32767 bytes in
+// it. No stops, or more than 301, is an error too.
+std::vector<FareRecord> ParseFareCsv(const QByteArray& utf8, QStringList& errors);
+
+// The CSV text of `records`: a comment line naming the cells, then one row per record with
+// the columns up to the last that is not 0.
+QByteArray WriteFareCsv(const std::vector<FareRecord>& records);
+
+// CSV text to a .hy3 image.
+FareConversion ConvertCsvToFareFile(const QByteArray& utf8);
+// A .hy3 image to CSV text; a file that cannot be read whole, or has a negative count,
+// is refused.
+FareConversion ConvertFareFileToCsv(const QByteArray& hy3);
+
+}  // namespace DataIo

@@ -1,0 +1,97 @@
+#include "control/FareFileReader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include "host/Failure.h"
+#include "host/Files.h"
+#include "host/ShiftJis.h"
+
+namespace DataIo {
+
+namespace {
+
+// Ticket number and 150 columns, each two bytes.
+constexpr qint64 FieldBlockSize = 2 * (1 + FareRecord::ColumnCount);
+
+}  // namespace
+
+QString TruncatedFareDataDescription() {
+    return QStringLiteral("運賃データが途中で終わっています。");
+}
+
+FareFileReader::FareFileReader(const QString& path) {
+    const QString native = ApiLib::NativePath(path);
+    if (path.isEmpty() || !QFileInfo(native).isFile())
+        throw Failure(Failure::FileNotFound);
+    auto file = std::make_unique<QFile>(native);
+    if (!file->open(QIODevice::ReadOnly))
+        throw Failure(Failure::PathFileAccess);
+    m_device = std::move(file);
+}
+
+FareFileReader::FareFileReader(const QByteArray& bytes) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    m_device = std::move(buffer);
+}
+
+FareFileReader::~FareFileReader() = default;
+
+qint64 FareFileReader::Position() const {
+    return m_device->pos();
+}
+
+void FareFileReader::Close() {
+    m_device->close();
+}
+
+QByteArray FareFileReader::readExactly(qint64 size) {
+    QByteArray bytes = m_device->read(size);
+    if (bytes.size() != size) {
+        throw Failure(Failure::InputPastEnd, TruncatedFareDataDescription());
+    }
+    return bytes;
+}
+
+qint16 FareFileReader::ReadCount() {
+    m_count = qFromLittleEndian<qint16>(readExactly(2).constData());
+    m_countRead = true;
+    return m_count;
+}
+
+FareRecord FareFileReader::ReadRecord() {
+    const quint16 nameLength = qFromLittleEndian<quint16>(readExactly(2).constData());
+    FareRecord record;
+    record.StopName = ShiftJis::decode(readExactly(nameLength));
+    const QByteArray fields = readExactly(FieldBlockSize);
+    const char* data = fields.constData();
+    record.TicketNumber = qFromLittleEndian<qint16>(data);
+    qFromLittleEndian<qint16>(data + 2, FareRecord::ColumnCount, record.Columns.data());
+    return record;
+}
+
+std::vector<FareRecord> FareFileReader::ReadRecords() {
+    if (!m_countRead)
+        ReadCount();
+    std::vector<FareRecord> records;
+    if (m_count <= 0)
+        return records;
+    records.reserve(static_cast<size_t>(m_count));
+    for (int k = 0; k < m_count; ++k)
+        records.push_back(ReadRecord());
+    return records;
+}
+
+FareFileContents ReadFareBytes(const QByteArray& bytes) {
+    FareFileReader reader(bytes);
+    FareFileContents contents;
+    contents.Count = reader.ReadCount();
+    contents.Records = reader.ReadRecords();
+    return contents;
+}
+
+}  // namespace DataIo

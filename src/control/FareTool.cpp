@@ -1,0 +1,103 @@
+#include "control/FareTool.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <optional>
+
+#include "control/FareCsv.h"
+#include "control/FareFileCheck.h"
+
+namespace FareTool {
+
+namespace {
+
+const QString Usage = QStringLiteral(
+    "usage: faretool to-hy3 FARES.csv ROUTE.hy3   make a fare data file from a UTF-8 CSV table\n"
+    "       faretool to-csv ROUTE.hy3 FARES.csv   write a fare data file as a UTF-8 CSV table\n"
+    "       faretool check ROUTE.hy3 ...          check fare data files\n"
+    "CSV rows: stop name, ticket number, data columns 1 to 150 (missing columns are 0).\n");
+
+std::optional<QByteArray> readFile(const QString& path, QTextStream& err) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "cannot read " << path << ": " << file.errorString() << "\n";
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, QTextStream& err) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        err << "cannot write " << path << ": " << file.errorString() << "\n";
+        return false;
+    }
+    return true;
+}
+
+using Converter = DataIo::FareConversion (*)(const QByteArray&);
+
+int convert(const QString& from, const QString& to, Converter converter, QTextStream& out,
+            QTextStream& err) {
+    const std::optional<QByteArray> input = readFile(from, err);
+    if (!input)
+        return UsageOrAccess;
+    const DataIo::FareConversion conversion = converter(*input);
+    if (!conversion.ok()) {
+        for (const QString& error : conversion.Errors)
+            err << from << ": " << error << "\n";
+        err << "nothing written to " << to << "\n";
+        return BadData;
+    }
+    if (!writeFile(to, conversion.Bytes, err))
+        return UsageOrAccess;
+    out << "wrote " << to << " (" << conversion.Bytes.size() << " bytes)\n";
+    return Success;
+}
+
+int check(const QString& path, QTextStream& out, QTextStream& err) {
+    const std::optional<QByteArray> bytes = readFile(path, err);
+    if (!bytes)
+        return UsageOrAccess;
+    const DataIo::FareFileReport report = DataIo::CheckFareFile(*bytes);
+    out << path << ": " << report.Size << " bytes, record count " << report.Count << ", "
+        << report.CompleteRecords << " complete records\n";
+    if (report.CompleteRecords > 0) {
+        out << "  stops: " << report.FirstStop << " .. " << report.LastStop << "\n";
+    }
+    for (const QString& warning : report.Warnings)
+        out << "  warning: " << warning << "\n";
+    for (const QString& error : report.Errors)
+        out << "  error: " << error << "\n";
+    out << "  " << (report.ok() ? "OK" : "BAD") << "\n";
+    return report.ok() ? Success : BadData;
+}
+
+}  // namespace
+
+int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const QString command = arguments.value(0);
+    if (command == QStringLiteral("help") || command == QStringLiteral("--help") ||
+        command == QStringLiteral("-h")) {
+        out << Usage;
+        return Success;
+    }
+    if (command == QStringLiteral("to-hy3") && arguments.size() == 3) {
+        return convert(arguments[1], arguments[2], DataIo::ConvertCsvToFareFile, out, err);
+    }
+    if (command == QStringLiteral("to-csv") && arguments.size() == 3) {
+        return convert(arguments[1], arguments[2], DataIo::ConvertFareFileToCsv, out, err);
+    }
+    if (command == QStringLiteral("check") && arguments.size() >= 2) {
+        int result = Success;
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            result = std::max(result, check(arguments[i], out, err));
+        }
+        return result;
+    }
+    err << Usage;
+    return UsageOrAccess;
+}
+
+}  // namespace FareTool

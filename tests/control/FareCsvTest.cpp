@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "FareBytes.h"
+#include "control/FareCsv.h"
+#include "control/FareFileReader.h"
+#include "control/FareFileWriter.h"
+
+using DataIo::ConvertCsvToFareFile;
+using DataIo::ConvertFareFileToCsv;
+
+namespace {
+
+FareRecord makeRecord(const QString& name, qint16 ticket, std::initializer_list<qint16> columns) {
+    FareRecord record;
+    record.StopName = name;
+    record.TicketNumber = ticket;
+    size_t i = 0;
+    for (qint16 value : columns)
+        record.Columns[i++] = value;
+    return record;
+}
+
+std::vector<FareRecord> parse(const QByteArray& csv, QStringList& errors) {
+    return DataIo::ParseFareCsv(csv, errors);
+}
+
+}  // namespace
+
+TEST(FareCsv, RowsBecomeRecordsWithMissingColumnsZero) {
+    const QByteArray csv =
+        "\xEF\xBB\xBF# name,ticket,columns\r\n"
+        "駅前ターミナル,1,170\r\n"
+        "\r\n"
+        ",,,\n"
+        "\"本町\"\"一\"\"丁目, 北\", 2 ,180,,-1\n"
+        "終点\n";
+    QStringList errors;
+    const std::vector<FareRecord> records = parse(csv, errors);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0], makeRecord(QStringLiteral("駅前ターミナル"), 1, {170}));
+    EXPECT_EQ(records[1], makeRecord(QStringLiteral("本町\"一\"丁目, 北"), 2, {180, 0, -1}));
+    EXPECT_EQ(records[2], makeRecord(QStringLiteral("終点"), 0, {}));
+}
+
+TEST(FareCsv, RoundTripKeepsEveryRecord) {
+    std::vector<FareRecord> records = {
+        makeRecord(QString(), 0, {}),
+        makeRecord(QStringLiteral("#1 乗り場"), -5, {-32768, 32767}),
+        makeRecord(QStringLiteral("二行\n目,\"引用\""), 7, {170, 0, 0, 180}),
+        makeRecord(QStringLiteral(" 空白 "), 1, {}),
+    };
+    records[0].Columns[149] = 3;
+
+    const QByteArray csv = DataIo::WriteFareCsv(records);
+    QStringList errors;
+    EXPECT_EQ(parse(csv, errors), records);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    const QByteArray hy3 = DataIo::EncodeFareFile(records);
+    const DataIo::FareConversion toCsv = ConvertFareFileToCsv(hy3);
+    ASSERT_TRUE(toCsv.ok());
+    EXPECT_EQ(toCsv.Bytes, csv);
+    const DataIo::FareConversion back = ConvertCsvToFareFile(toCsv.Bytes);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.Bytes, hy3);
+    EXPECT_EQ(DataIo::ReadFareBytes(hy3).Records, records);
+}
+
+TEST(FareCsv, ConversionMatchesTheByteLayout) {
+    const DataIo::FareConversion conversion =
+        ConvertCsvToFareFile("ABCD,1,170\nABCDEF,2,180,170\n");
+    ASSERT_TRUE(conversion.ok());
+    EXPECT_EQ(conversion.Bytes, FareBytes()
+                                    .count(2)
+                                    .record(QByteArray("ABCD"), 1, {170})
+                                    .record(QByteArray("ABCDEF"), 2, {180, 170})
+                                    .bytes());
+}
+
+TEST(FareCsv, BadRowsAreNamedByLine) {
+    const struct {
+        QByteArray csv;
+        QString error;
+    } cases[] = {
+        {"A,1\nB,x\n", QStringLiteral("line 2: ticket number \"x\"")},
+        {"A,1,170\nB,2,40000\n", QStringLiteral("line 2: column 1 \"40000\"")},
+        {"A,1,1.5\n", QStringLiteral("line 1: column 1 \"1.5\"")},
+        {"# c\n\"A\nB\",1\nC,2," + QByteArray(151, '1').replace("1", "1,") + "\n",
+         QStringLiteral("line 4: more than 150 data columns")},
+        {"😀,1\n", QStringLiteral("line 1: stop name \"😀\" has characters that Shift_JIS")},
+        {"# only a comment\n\n", QStringLiteral("no stops found")},
+        {QByteArray("A,1\n").repeated(302), QStringLiteral("302 stops: a route holds at most 301")},
+    };
+    for (const auto& c : cases) {
+        const DataIo::FareConversion conversion = ConvertCsvToFareFile(c.csv);
+        EXPECT_TRUE(conversion.Bytes.isEmpty());
+        ASSERT_EQ(conversion.Errors.size(), 1) << c.error.toStdString();
+        EXPECT_TRUE(conversion.Errors[0].startsWith(c.error)) << conversion.Errors[0].toStdString();
+    }
+}
+
+TEST(FareCsv, TrailingEmptyCellsBeyond150AreAccepted) {
+    const QByteArray csv = "A,1," + QByteArray(149, '0').replace("0", "0,") + "9,,,\n";
+    QStringList errors;
+    const std::vector<FareRecord> records = parse(csv, errors);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Column(150), 9);
+}
+
+TEST(FareCsv, UnreadableFareFilesAreNotConverted) {
+    const QByteArray whole = FareBytes::route(2);
+    EXPECT_EQ(ConvertFareFileToCsv(whole.chopped(1)).Errors,
+              QStringList{QStringLiteral("the file ends before its last record")});
+    EXPECT_EQ(ConvertFareFileToCsv(FareBytes().count(-1).bytes()).Errors,
+              QStringList{QStringLiteral("record count -1 is negative")});
+}

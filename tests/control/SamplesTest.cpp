@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "control/FareCsv.h"
+#include "control/FareFileCheck.h"
+#include "control/FareFileReader.h"
+
+namespace {
+
+QByteArray sample(const QString& name) {
+    QFile file(QStringLiteral(FAREBOARD_SAMPLES_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString SampleRoutes[] = {QStringLiteral("1"), QStringLiteral("31")};
+
+}  // namespace
+
+TEST(Samples, EachFareFileIsTheConversionOfItsCsv) {
+    for (const QString& route : SampleRoutes) {
+        SCOPED_TRACE(route.toStdString());
+        const QByteArray hy3 = sample(route + QStringLiteral(".hy3"));
+        ASSERT_FALSE(hy3.isEmpty());
+        const DataIo::FareConversion conversion =
+            DataIo::ConvertCsvToFareFile(sample(route + QStringLiteral(".csv")));
+        ASSERT_TRUE(conversion.ok()) << conversion.Errors.join('\n').toStdString();
+        EXPECT_EQ(conversion.Bytes, hy3);
+        EXPECT_TRUE(DataIo::CheckFareFile(hy3).ok());
+    }
+}
+
+// Column c of stop k is the fare at stop k for ticket c: 0 before the stop that issues
+// ticket c, then whole tens that never fall.
+TEST(Samples, FaresRiseInTensFromTheStopThatIssuesTheTicket) {
+    for (const QString& route : SampleRoutes) {
+        SCOPED_TRACE(route.toStdString());
+        const std::vector<FareRecord> stops =
+            DataIo::ReadFareBytes(sample(route + QStringLiteral(".hy3"))).Records;
+        ASSERT_GE(stops.size(), 2u);
+        for (int c = 1; c <= 32; ++c) {
+            bool issued = false;
+            qint16 previous = 0;
+            for (const FareRecord& stop : stops) {
+                issued = issued || stop.TicketNumber == c;
+                const qint16 fare = stop.Column(c);
+                EXPECT_EQ(fare != 0, issued) << stop.StopName.toStdString() << " ticket " << c;
+                EXPECT_EQ(fare % 10, 0);
+                EXPECT_GE(fare, previous);
+                previous = fare;
+            }
+        }
+    }
+}
