@@ -24,7 +24,7 @@ QString TruncatedFareDataDescription() {
 
 FareFileReader::FareFileReader(const QString& path) {
     const QString native = ApiLib::NativePath(path);
-    if (path.isEmpty() || !QFileInfo(native).isFile())
+    if (!QFileInfo(native).isFile())
         throw Failure(Failure::FileNotFound);
     auto file = std::make_unique<QFile>(native);
     if (!file->open(QIODevice::ReadOnly))

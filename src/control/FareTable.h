@@ -22,7 +22,7 @@ class FareTable {
 
     // Stores one field of one slot: field 1 takes `value` as text, fields 2 .. 152 as a
     // signed 16-bit integer. A slot outside 1 .. 301 or a field outside 1 .. 152 fails with
-    // IndexOutOfRange; a value that is not a whole number fails with a type mismatch, one
+    // IndexOutOfRange; a value that is not a number fails with a type mismatch (13), one
     // outside 16 bits with Overflow.
     void SetFareField(int slot, int field, const QVariant& value);
 
