@@ -1,0 +1,73 @@
+// Shows the stop-name display in a real window, scrolls a 12-character name for a while and
+// prints the processor time the whole process used meanwhile. Run it on a display server
+// (xvfb-run -a stopname_scroll_cpu [seconds] [Speed] [ScrollStartWait]).
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "host/Fonts.h"
+#include "stopname/ChimeiCtl_A.h"
+
+namespace {
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    host::InstallFontStandIns();
+    const QStringList args = QCoreApplication::arguments();
+    const int seconds = args.size() > 1 ? args.at(1).toInt() : 10;
+    const auto speed = static_cast<qint16>(args.size() > 2 ? args.at(2).toInt() : 100);
+    const qint32 startWait = args.size() > 3 ? args.at(3).toInt() : 0;
+
+    QWidget board;
+    board.resize(120, 250);
+    ChimeiCtl_A ctl(&board);
+    ctl.move(32, 25);
+    board.show();
+    QCoreApplication::processEvents();
+
+    PaintCounter counter;
+    ctl.installEventFilter(&counter);
+    ctl.setSpeed(speed);
+    ctl.setScrollStartWait(startWait);
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+
+    QElapsedTimer wall;
+    wall.start();
+    const double cpuBefore = cpuSeconds();
+    ctl.SetChimei(QStringLiteral("県立中央病院北口前駅東口"));
+    QApplication::exec();
+    const double cpu = cpuSeconds() - cpuBefore;
+    const double elapsed = wall.elapsed() / 1000.0;
+
+    std::printf("platform %s, refresh %.0f Hz, Speed %d, ScrollStartWait %d ms\n",
+                qPrintable(QGuiApplication::platformName()), ctl.screen()->refreshRate(), speed,
+                startWait);
+    std::printf("%.2f s scrolled, %d repaints, top at end %d\n", elapsed, counter.paints,
+                ctl.surfaceTop());
+    std::printf("CPU %.3f s = %.2f %% of one core\n", cpu, 100.0 * cpu / elapsed);
+    return 0;
+}
