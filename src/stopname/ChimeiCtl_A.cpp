@@ -43,8 +43,8 @@ ChimeiCtl_A::ChimeiCtl_A(QWidget* parent)
 }
 
 void ChimeiCtl_A::SetChimei(const QString& text) {
-    const quint64 generation = ++m_textGeneration;
     QCoreApplication::processEvents();
+    const quint64 generation = ++m_textGeneration;
     m_surface.fill(toQColor(m_backColor));
     m_frameBackColor = m_backColor;
     update();

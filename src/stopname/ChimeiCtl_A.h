@@ -40,7 +40,7 @@ class ChimeiCtl_A : public QWidget {
     // frame's size and the text surface's top relative to the frame's content area.
     const QImage& textSurface() const { return m_surface; }
     const QImage& scratchSurface() const { return m_scratch; }
-    QSize frameSize() const { return m_frameSize; }
+    QSize pictureFrameSize() const { return m_frameSize; }
     int surfaceTop() const { return m_scroll.top(); }
     bool isScrolling() const { return m_scroll.phase() != stopname::ChimeiScroll::Phase::Stopped; }
     // What the scroll timer runs: every step due by the clock, then at most one repaint.

@@ -64,7 +64,7 @@ TEST_F(ChimeiCtlTest, StartsBlankWithTheDefaults) {
     EXPECT_EQ(ctl.FontMode(), 0);
     EXPECT_FALSE(ctl.FontBold());
     EXPECT_EQ(ctl.size(), QSize(37, 196));
-    EXPECT_EQ(ctl.frameSize(), QSize(37, 196));
+    EXPECT_EQ(ctl.pictureFrameSize(), QSize(37, 196));
     EXPECT_EQ(ctl.textSurface().size(), QSize(37, 192));
     EXPECT_TRUE(rowsBlank(0, 191));
     EXPECT_EQ(back(), qRgb(128, 128, 128));
@@ -108,7 +108,7 @@ TEST_F(ChimeiCtlTest, BackColorRepaintsSurfaceAndFrame) {
 TEST_F(ChimeiCtlTest, AppearanceSetsTheFrameStyleAndSize) {
     ctl.DrawDot16(2, 0, QStringLiteral("■"));
     ctl.setAppearance(0);
-    EXPECT_EQ(ctl.frameSize(), QSize(35, 185));
+    EXPECT_EQ(ctl.pictureFrameSize(), QSize(35, 185));
     EXPECT_TRUE(rowsBlank(0, 191));
 
     // The flat frame's border is one pixel, so the surface starts at (1, 1).
@@ -118,7 +118,7 @@ TEST_F(ChimeiCtlTest, AppearanceSetsTheFrameStyleAndSize) {
     EXPECT_EQ(rendered().pixel(5, 5), dot);
 
     ctl.setAppearance(1);
-    EXPECT_EQ(ctl.frameSize(), QSize(37, 195));
+    EXPECT_EQ(ctl.pictureFrameSize(), QSize(37, 195));
     ctl.DrawDot16(0, 0, QStringLiteral("■"));
     EXPECT_EQ(rendered().pixel(6, 6), dot);
 }
@@ -244,6 +244,22 @@ TEST_F(ChimeiCtlTest, EmptyTextBlanksButLeavesTheScrollRunning) {
     EXPECT_EQ(ctl.surfaceTop(), top - 10);
     run(SevenCellsPassSteps);  // ends its pass and pauses as before
     EXPECT_EQ(ctl.surfaceTop(), 0);
+    EXPECT_TRUE(ctl.isScrolling());
+}
+
+TEST_F(ChimeiCtlTest, TextSetByAHandlerWhileDrawingStandsAsThatCallLeftIt) {
+    // A click handled while the short name is drawn sets a long one: the long one is what
+    // shows, and it scrolls. Events posted while events run wait for the next round, so the
+    // handler runs in the second round of SetChimei.
+    QMetaObject::invokeMethod(
+        &ctl,
+        [this] {
+            QMetaObject::invokeMethod(
+                &ctl, [this] { ctl.SetChimei(SevenCells); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    ctl.SetChimei(QStringLiteral("駅"));
+    EXPECT_EQ(ctl.textSurface().height(), 224);
     EXPECT_TRUE(ctl.isScrolling());
 }
 
