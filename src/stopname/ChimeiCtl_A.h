@@ -36,10 +36,9 @@ class ChimeiCtl_A : public QWidget {
     bool FontBold() const;
     void setFontBold(bool value);
 
-    // The text surface with its dots, the 16 x 16 scratch of the last cell drawn, the
-    // frame's size and the text surface's top relative to the frame's content area.
+    // The text surface with its dots, the frame's size and the text surface's top relative
+    // to the frame's content area.
     const QImage& textSurface() const { return m_surface; }
-    const QImage& scratchSurface() const { return m_scratch; }
     QSize pictureFrameSize() const { return m_frameSize; }
     int surfaceTop() const { return m_scroll.top(); }
     bool isScrolling() const { return m_scroll.phase() != stopname::ChimeiScroll::Phase::Stopped; }
