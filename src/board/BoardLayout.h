@@ -7,7 +7,9 @@
 namespace BoardLayout {
 
 constexpr int TwipsPerPixel = 15;
-constexpr int Pixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+constexpr int Pixels(int twips) {
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
 
 constexpr int Width = 596;   // 8940 twips
 constexpr int Height = 244;  // 3660 twips

@@ -66,12 +66,13 @@ Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
         m_degit[i] = new H_Degit(fareCellLayout(i), this);
         m_degit[i]->move(hidden ? QPoint(BoardLayout::Pixels(2100), BoardLayout::Pixels(30))
                                 : BoardLayout::CellPlace(i));
-        m_labels[i] = makeLabel(this, hidden ? QRect(BoardLayout::Pixels(1185), BoardLayout::Pixels(45),
-                                                     52, 16)
-                                             : BoardLayout::LabelRect(i));
+        m_labels[i] = makeLabel(
+            this, hidden ? QRect(BoardLayout::Pixels(1185), BoardLayout::Pixels(45), 52, 16)
+                         : BoardLayout::LabelRect(i));
         m_degit[i]->setVisible(!hidden);
         m_labels[i]->setVisible(!hidden);
-        if (!hidden) connect(m_degit[i], &H_Degit::DblClick, this, [this, i] { Degit_DblClick(i); });
+        if (!hidden)
+            connect(m_degit[i], &H_Degit::DblClick, this, [this, i] { Degit_DblClick(i); });
     }
     const int clockLeft[2] = {5445, 5850};
     for (int i = 0; i < 2; ++i) {
@@ -89,11 +90,21 @@ Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 
 Form1::~Form1() = default;
 
-H_Degit& Form1::Degit(int index) { return *m_degit.at(index); }
-QLabel& Form1::lblSeiriNum(int index) { return *m_labels.at(index); }
-H_Degit& Form1::TimeDegit(int index) { return *m_timeDegit.at(index); }
-ChimeiCtl_A& Form1::ChimeiCtl() { return *m_chimeiCtl; }
-QImage& Form1::imgRes(int index) { return m_imgRes.at(index); }
+H_Degit& Form1::Degit(int index) {
+    return *m_degit.at(index);
+}
+QLabel& Form1::lblSeiriNum(int index) {
+    return *m_labels.at(index);
+}
+H_Degit& Form1::TimeDegit(int index) {
+    return *m_timeDegit.at(index);
+}
+ChimeiCtl_A& Form1::ChimeiCtl() {
+    return *m_chimeiCtl;
+}
+QImage& Form1::imgRes(int index) {
+    return m_imgRes.at(index);
+}
 
 void Form1::setPicture(const QImage& picture) {
     m_picture = picture;
@@ -131,9 +142,11 @@ void Form1::SetFormInfo(const WindowPosition& position) {
 
 void Form1::mousePressEvent(QMouseEvent* event) {
     // Cells, labels and the stop-name display take their own presses.
-    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint())) return;
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
+        return;
     emit dragRequested();
-    if (windowHandle()) windowHandle()->startSystemMove();
+    if (windowHandle())
+        windowHandle()->startSystemMove();
 }
 
 void Form1::paintEvent(QPaintEvent*) {
@@ -143,8 +156,10 @@ void Form1::paintEvent(QPaintEvent*) {
 
 void Form1::Degit_DblClick(int index) {
     H_Degit& clicked = Degit(index);
-    if (!clicked.UserSet()) return;
-    if (m_controlPanel) m_controlPanel->setEnabled(false);
+    if (!clicked.UserSet())
+        return;
+    if (m_controlPanel)
+        m_controlPanel->setEnabled(false);
     if (clicked.ShowSetDlg() == 1) {
         const qint16 zeroMode = clicked.ZeroMode();
         const qint16 shift = clicked.Shift();
@@ -158,7 +173,8 @@ void Form1::Degit_DblClick(int index) {
             cell.setValue(value);
         }
     }
-    if (m_controlPanel) m_controlPanel->setEnabled(true);
+    if (m_controlPanel)
+        m_controlPanel->setEnabled(true);
 }
 
 void Form1::Timer1_Timer() {

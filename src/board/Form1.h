@@ -16,7 +16,7 @@ class QLabel;
 // their ticket-number labels, the stop-name display and two (hidden) clock cells.
 class Form1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     Form1();
     ~Form1() override;
 
@@ -42,15 +42,15 @@ public:
     // The window kept from input while a cell's settings dialog is open.
     void setControlPanel(QWidget* panel) { m_controlPanel = panel; }
 
-signals:
+  signals:
     // A left press on the board's own surface starts moving the window.
     void dragRequested();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void Degit_DblClick(int index);
     void Timer1_Timer();
     void applyRoundedRegion();

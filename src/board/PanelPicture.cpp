@@ -31,7 +31,8 @@ void drawStopNameStrip(QPainter& painter) {
     painter.fillPath(path, StripGrey);
     painter.setPen(Qt::white);
     painter.setFont(host::MakeFont(QStringLiteral("ＭＳ ゴシック"), 8, true));
-    const QRect foot(strip.left(), name.bottom() + 1, strip.width(), strip.bottom() - name.bottom());
+    const QRect foot(strip.left(), name.bottom() + 1, strip.width(),
+                     strip.bottom() - name.bottom());
     painter.drawText(foot, Qt::AlignCenter, QStringLiteral("まで"));
 }
 
@@ -53,9 +54,10 @@ void drawTexts(QPainter& painter) {
 
     painter.setFont(host::MakeFont(QStringLiteral("ＭＳ ゴシック"), 8, true));
     const QRect firstLabel = BoardLayout::LabelRect(1);
-    painter.drawText(QRect(BoardLayout::StopNameRect.right() + 8, firstLabel.top() - 2,
-                           cellsLeft - BoardLayout::StopNameRect.right() - 10, firstLabel.height() + 4),
-                     Qt::AlignCenter, QStringLiteral("整理券"));
+    painter.drawText(
+        QRect(BoardLayout::StopNameRect.right() + 8, firstLabel.top() - 2,
+              cellsLeft - BoardLayout::StopNameRect.right() - 10, firstLabel.height() + 4),
+        Qt::AlignCenter, QStringLiteral("整理券"));
 }
 
 // Dim segment patterns where the cells sit, as printed under the real windows.

@@ -25,7 +25,8 @@ Registry& registry() {
 
 Form1& board() {
     Registry& r = registry();
-    if (!r.board) r.board = std::make_unique<Form1>();
+    if (!r.board)
+        r.board = std::make_unique<Form1>();
     return *r.board;
 }
 
@@ -38,17 +39,21 @@ frmCtl& panel() {
     return *r.panel;
 }
 
-bool panelCreated() { return registry().panel != nullptr; }
+bool panelCreated() {
+    return registry().panel != nullptr;
+}
 
 Options& options() {
     Registry& r = registry();
-    if (!r.options) r.options = std::make_unique<Options>(DefaultOptions());
+    if (!r.options)
+        r.options = std::make_unique<Options>(DefaultOptions());
     return *r.options;
 }
 
 PersistedState& persisted() {
     Registry& r = registry();
-    if (!r.persisted) r.persisted = std::make_unique<PersistedState>();
+    if (!r.persisted)
+        r.persisted = std::make_unique<PersistedState>();
     return *r.persisted;
 }
 

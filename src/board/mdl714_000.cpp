@@ -16,7 +16,8 @@
 namespace mdl714_000 {
 
 void ResetAllDegit(Form1& board) {
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) board.Degit(i).ResetDegit(false);
+    for (int i = 1; i <= BoardLayout::CellCount; ++i)
+        board.Degit(i).ResetDegit(false);
 }
 
 void SetDefaultProp() {
@@ -40,7 +41,8 @@ void SeirikenNumSet(qint16 scheme, qint16 zeroPad) {
                                               : QStringLiteral("ホルヴィク数字平体"));
         first.setFont(font);
         for (int i = 1; i <= BoardLayout::CellCount; ++i) {
-            if (labels.texts[i - 1]) board.lblSeiriNum(i).setText(*labels.texts[i - 1]);
+            if (labels.texts[i - 1])
+                board.lblSeiriNum(i).setText(*labels.texts[i - 1]);
         }
     } catch (const Failure& failure) {
         host::showMessage(QStringLiteral("エラーです！\r\n\r\nコード：%1\r\n\r\n内容：%2\r\n\r\n"

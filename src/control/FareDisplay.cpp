@@ -8,18 +8,22 @@ std::vector<CellWrite> CellWrites(const FareRecord& stop, int stopIndex, const R
                                   const Options& options, bool nightFare) {
     std::vector<CellWrite> writes;
     for (int cell = route.StartSection; cell <= 32; ++cell) {
-        if (cell < 1) continue;
+        if (cell < 1)
+            continue;
         int fare = stop.Column(cell);
-        if (nightFare && fare != -1) fare *= 2;
+        if (nightFare && fare != -1)
+            fare *= 2;
         writes.push_back({cell, fare});
     }
     if (options.StopOrderOn()) {
-        writes.push_back({options.StopOrderCell(), stopIndex - (options.StopOrderFromZero() ? 1 : 0)});
+        writes.push_back(
+            {options.StopOrderCell(), stopIndex - (options.StopOrderFromZero() ? 1 : 0)});
     }
     if (options.TicketNumberOn()) {
         writes.push_back({options.TicketNumberCell(), static_cast<int>(stop.TicketNumber)});
     }
-    if (options.RouteNumberOn()) writes.push_back({options.RouteNumberCell(), route.RouteText});
+    if (options.RouteNumberOn())
+        writes.push_back({options.RouteNumberCell(), route.RouteText});
     if (options.ColumnValueOn()) {
         writes.push_back({options.ColumnValueCell(),
                           static_cast<int>(stop.Column(options.ColumnValueColumn()))});
@@ -28,9 +32,11 @@ std::vector<CellWrite> CellWrites(const FareRecord& stop, int stopIndex, const R
 }
 
 std::optional<QString> StepSoundFile(const Options& options, const FareRecord& stop) {
-    if (!options.StepSoundByColumn()) return options.StepSound.File;
+    if (!options.StepSoundByColumn())
+        return options.StepSound.File;
     const int value = stop.Column(options.StepSoundColumn());
-    if (value < 1 || value > 3) return std::nullopt;
+    if (value < 1 || value > 3)
+        return std::nullopt;
     return options.StepSound.Files[value - 1];
 }
 

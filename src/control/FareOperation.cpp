@@ -9,9 +9,9 @@
 #include "board/Form1.h"
 #include "board/H_Degit.h"
 #include "board/Windows.h"
-#include "control/PanelWidgets.h"
 #include "control/FareDisplay.h"
 #include "control/FareFileReader.h"
+#include "control/PanelWidgets.h"
 #include "control/RouteRules.h"
 #include "control/frmCtl.h"
 #include "host/Failure.h"
@@ -47,8 +47,9 @@ void FareOperation::RouteSet(const QString& routeText, const QString& sectionTex
         // The last record can never be the start.
         if (count - 1 < m_route.StartSection) {
             reader.Close();
-            host::showMessage(QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
-                                             "  解決法：正しい区間を入力して下さい."));
+            host::showMessage(
+                QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
+                               "  解決法：正しい区間を入力して下さい."));
             return;
         }
         m_route.CurrentStop = m_route.StartSection;
@@ -66,11 +67,13 @@ void FareOperation::RouteSet(const QString& routeText, const QString& sectionTex
 void FareOperation::startSequence() {
     Form1& board = Windows::board();
     board.ChimeiCtl().SetChimei(QStringLiteral("系統設定"));
-    for (int cell = 1; cell <= 32; ++cell) board.Degit(cell).ResetDegit(true);
+    for (int cell = 1; cell <= 32; ++cell)
+        board.Degit(cell).ResetDegit(true);
     QCoreApplication::processEvents();
     // The lamp test holds the panel: no input is taken while every segment is lit.
     host::sleepMs(LampTestMilliseconds);
-    for (int cell = 1; cell <= 32; ++cell) board.Degit(cell).setValue(0);
+    for (int cell = 1; cell <= 32; ++cell)
+        board.Degit(cell).setValue(0);
     m_panel.Command2(0).setEnabled(true);
     m_panel.Command2(1).setEnabled(true);
     m_panel.Check1().setEnabled(true);
@@ -83,10 +86,12 @@ void FareOperation::startSequence() {
 
 void FareOperation::Step(int index) {
     if (index == 0) {
-        if (m_route.CurrentStop <= 1) return;
+        if (m_route.CurrentStop <= 1)
+            return;
         --m_route.CurrentStop;
     } else {
-        if (m_route.CurrentStop >= m_route.StopCount || m_route.CurrentStop >= FareTable::SlotCount) {
+        if (m_route.CurrentStop >= m_route.StopCount ||
+            m_route.CurrentStop >= FareTable::SlotCount) {
             return;
         }
         ++m_route.CurrentStop;
@@ -94,16 +99,18 @@ void FareOperation::Step(int index) {
     const Options& options = Windows::options();
     const std::optional<QString> sound =
         FareDisplay::StepSoundFile(options, m_table.Slot(m_route.CurrentStop));
-    if (sound) mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), options.StepSoundSync(), 0);
+    if (sound)
+        mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), options.StepSoundSync(), 0);
     DispData(m_route.CurrentStop);
 }
 
 void FareOperation::DispData(int n) {
     Form1& board = Windows::board();
     const FareRecord& stop = m_table.Slot(n);
-    const std::vector<CellWrite> writes = FareDisplay::CellWrites(
-        stop, n, m_route, Windows::options(), m_panel.Check2().isChecked());
-    for (const CellWrite& write : writes) board.Degit(write.cell).setValue(write.value);
+    const std::vector<CellWrite> writes =
+        FareDisplay::CellWrites(stop, n, m_route, Windows::options(), m_panel.Check2().isChecked());
+    for (const CellWrite& write : writes)
+        board.Degit(write.cell).setValue(write.value);
     QCoreApplication::processEvents();
     board.ChimeiCtl().SetChimei(stop.StopName);
 }
@@ -112,7 +119,8 @@ void FareOperation::DisplayClear(bool checked) {
     Form1& board = Windows::board();
     if (checked) {
         board.ChimeiCtl().SetChimei(QString());
-        for (int cell = 1; cell <= 32; ++cell) board.Degit(cell).ResetDegit(false);
+        for (int cell = 1; cell <= 32; ++cell)
+            board.Degit(cell).ResetDegit(false);
         board.Timer1().stop();
         board.TimeDegit(0).setValue(QString());
         board.TimeDegit(1).setValue(QString());
@@ -126,7 +134,8 @@ void FareOperation::DisplayClear(bool checked) {
         m_panel.grpH_Tape().setEnabled(false);
         return;
     }
-    if (board.TimeDegit(0).isVisibleTo(&board)) board.Timer1().start();
+    if (board.TimeDegit(0).isVisibleTo(&board))
+        board.Timer1().start();
     m_panel.grpH_Tape().setEnabled(mdlH_Tape::SpeechAvailable());
     DispData(m_route.CurrentStop);
 }

@@ -10,7 +10,7 @@ class frmCtl;
 // The fare operation of the control panel: the route set, stepping from stop to stop, the
 // fare display and display clear. It owns the loaded route for the whole run.
 class FareOperation {
-public:
+  public:
     explicit FareOperation(frmCtl& panel) : m_panel(panel) {}
 
     // "リセット": reads the route's fare file and starts it at the section.
@@ -25,7 +25,7 @@ public:
     const RouteState& Route() const { return m_route; }
     const QString& RouteSetDate() const { return m_routeSetDate; }
 
-private:
+  private:
     void startSequence();
 
     frmCtl& m_panel;

@@ -6,22 +6,22 @@
 // A frame that announces double-clicks on its own surface.
 class DoubleClickFrame : public QFrame {
     Q_OBJECT
-public:
+  public:
     using QFrame::QFrame;
 
-signals:
+  signals:
     void DblClick();
 
-protected:
+  protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // A push button whose caption wraps onto as many lines as its width needs.
 class WrappingButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -11,9 +11,11 @@ void RouteEntry::PressKey(int key) {
         m_section.clear();
         return;
     }
-    if (key < 0 || key > 9) return;
+    if (key < 0 || key > 9)
+        return;
     QString& display = m_target == Target::Route ? m_route : m_section;
     const int limit = m_target == Target::Route ? RouteDigits : SectionDigits;
-    if (display.size() >= limit) return;
+    if (display.size() >= limit)
+        return;
     display.append(QChar(u'0' + key));
 }

@@ -4,7 +4,7 @@
 
 // The keypad's entry of route (up to 5 digits) and section (up to 3 digits).
 class RouteEntry {
-public:
+  public:
     enum class Target { Route, Section };
     static constexpr int RouteKey = 10;
     static constexpr int SectionKey = 11;
@@ -19,7 +19,7 @@ public:
     const QString& RouteText() const { return m_route; }
     const QString& SectionText() const { return m_section; }
 
-private:
+  private:
     // Digits typed before the first "系統" go to the section.
     Target m_target = Target::Section;
     QString m_route;

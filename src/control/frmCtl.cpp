@@ -1,5 +1,6 @@
 #include "control/frmCtl.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -45,8 +46,9 @@ void paint(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setAutoFillBackground(true);
 }
 
+// A standard grey button face with its own text colour, whatever the frame around it.
 void setTextColor(QWidget* widget, const QColor& text) {
-    QPalette palette = widget->palette();
+    QPalette palette = QApplication::palette();
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::WindowText, text);
     widget->setPalette(palette);
@@ -77,8 +79,9 @@ constexpr int KeyGrid[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, 11}};
 
 }  // namespace
 
-frmCtl::frmCtl() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                        Qt::WindowCloseButtonHint) {
+frmCtl::frmCtl()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(353, 173);
     paint(this, Black, White);
@@ -89,8 +92,10 @@ frmCtl::frmCtl() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
 
     m_check1 = makeButton<QPushButton>(this, QStringLiteral("表示消去"), {142, 5, 85, 25});
     m_check1->setCheckable(true);
+    setTextColor(m_check1, Black);
     m_check1->setEnabled(false);
-    connect(m_check1, &QPushButton::toggled, this, [this](bool checked) { m_fare.DisplayClear(checked); });
+    connect(m_check1, &QPushButton::toggled, this,
+            [this](bool checked) { m_fare.DisplayClear(checked); });
     const QString stepCaptions[2] = {QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
     const QRect stepRects[2] = {{138, 33, 43, 50}, {182, 33, 46, 50}};
     for (int i = 0; i < 2; ++i) {
@@ -107,13 +112,17 @@ frmCtl::frmCtl() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::Win
 
     m_command4 = makeButton<QPushButton>(this, QStringLiteral("設定..."), {230, 150, 56, 20});
     m_command8 = makeButton<QPushButton>(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
+    setTextColor(m_command4, Black);
+    setTextColor(m_command8, Black);
     connect(m_command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
     m_check4 = makeButton<QPushButton>(this, QStringLiteral(">>"), {329, 3, 22, 20});
     m_check4->setCheckable(true);
+    setTextColor(m_check4, Black);
     m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
 
     buildPreviewArea();
-    Frame1_DblClick(1);
+    // The keypad is in front at first: the list frame is the one sent to the back.
+    Frame1_DblClick(0);
 }
 
 frmCtl::~frmCtl() = default;
@@ -134,19 +143,21 @@ void frmCtl::buildKeypadFrame() {
         for (int column = 0; column < 3; ++column) {
             const int key = KeyGrid[row][column];
             const bool digit = key < 10;
-            const QString caption = digit ? QString::number(key)
-                                          : key == RouteEntry::RouteKey ? QStringLiteral("系統")
-                                                                        : QStringLiteral("区間");
-            auto* button = makeButton<QPushButton>(frame, caption,
-                                                   {12 + column * 38, 38 + row * 28, 30, 27});
+            const QString caption = digit                         ? QString::number(key)
+                                    : key == RouteEntry::RouteKey ? QStringLiteral("系統")
+                                                                  : QStringLiteral("区間");
+            auto* button =
+                makeButton<QPushButton>(frame, caption, {12 + column * 38, 38 + row * 28, 30, 27});
             paint(button, digit ? KeyGrey : Yellow, Black);
             button->setAutoFillBackground(false);
             button->setFont(sizedFont(this, digit ? 12 : 7, digit));
-            connect(button, &QPushButton::clicked, this, [this, key] { CommandButton1_Click(key); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, key] { CommandButton1_Click(key); });
             m_keys[key] = button;
         }
     }
     m_command1[1] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 152, 106, 20});
+    setTextColor(m_command1[1], Black);
     connect(m_command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
     connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(1); });
 }
@@ -164,7 +175,8 @@ void frmCtl::buildListFrame() {
     paint(bar, QColor(40, 40, 40), White);
 
     QStringList digits;
-    for (int d = 0; d <= 9; ++d) digits << QString::number(d);
+    for (int d = 0; d <= 9; ++d)
+        digits << QString::number(d);
     const auto makeList = [&](int left, bool routeList) {
         auto* list = new QListWidget(frame);
         list->setGeometry(left, 40, 15, 102);
@@ -174,12 +186,16 @@ void frmCtl::buildListFrame() {
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setCurrentRow(-1);
         list->clearSelection();
-        connect(list, &QListWidget::itemClicked, this, [this, routeList] { List_Click(routeList); });
+        connect(list, &QListWidget::itemClicked, this,
+                [this, routeList] { List_Click(routeList); });
         return list;
     };
-    for (int i = 0; i < 5; ++i) m_list2[i] = makeList(6 + i * 15, true);
-    for (int i = 0; i < 3; ++i) m_list3[i] = makeList(87 + i * 13, false);
+    for (int i = 0; i < 5; ++i)
+        m_list2[i] = makeList(6 + i * 15, true);
+    for (int i = 0; i < 3; ++i)
+        m_list3[i] = makeList(87 + i * 13, false);
     m_command1[0] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 150, 106, 20});
+    setTextColor(m_command1[0], Black);
     connect(m_command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(0); });
 }
@@ -206,7 +222,8 @@ void frmCtl::buildBacklightFrame() {
     m_frame2->setGeometry(231, 4, 113, 48);
     paint(m_frame2, Black, White);
     auto* group = new QButtonGroup(this);
-    const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"), QStringLiteral("ON2")};
+    const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"),
+                                 QStringLiteral("ON2")};
     const QColor colors[3] = {Black, QColor(255, 0, 0), QColor(0, 0, 255)};
     for (int i = 0; i < 3; ++i) {
         m_option4[i] = makeButton<QPushButton>(m_frame2, captions[i], {5 + i * 35, 18, 34, 24});
@@ -268,7 +285,9 @@ void frmCtl::Form_Load() {
     mdlH_Tape::InitSpeech(*m_grpH_Tape);
 }
 
-DoubleClickFrame& frmCtl::Frame1(int index) { return *m_frame1.at(index); }
+DoubleClickFrame& frmCtl::Frame1(int index) {
+    return *m_frame1.at(index);
+}
 
 std::array<bool, 3> frmCtl::BacklightSelection() const {
     return {m_option4[0]->isChecked(), m_option4[1]->isChecked(), m_option4[2]->isChecked()};
@@ -301,8 +320,8 @@ void frmCtl::Command1_Click(int index) {
 
 void frmCtl::List_Click(bool routeList) {
     const Options& options = Windows::options();
-    mdlSndAPI::SndPlay(routeList ? options.SoundReset : options.SoundRouteSet,
-                       QStringLiteral("S1"), false, 0);
+    mdlSndAPI::SndPlay(routeList ? options.SoundReset : options.SoundRouteSet, QStringLiteral("S1"),
+                       false, 0);
 }
 
 void frmCtl::Frame1_DblClick(int index) {
@@ -330,7 +349,8 @@ QString frmCtl::VersionText() {
                .arg(FAREBOARD_VERSION_MINOR)
                .arg(FAREBOARD_VERSION_PATCH) +
            lineBreak + lineBreak + QStringLiteral("路線バス運賃表示器の模型") + lineBreak +
-           QStringLiteral("Copyright (C) %1 the fare board developers").arg(QDate::currentDate().year()) +
+           QStringLiteral("Copyright (C) The fare board developers, %1")
+               .arg(QDate::currentDate().year()) +
            lineBreak;
 }
 

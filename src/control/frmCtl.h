@@ -19,7 +19,7 @@ class QScrollBar;
 // tape, backlight, stop-name scroll settings, settings and version.
 class frmCtl : public QWidget {
     Q_OBJECT
-public:
+  public:
     frmCtl();
     ~frmCtl() override;
 
@@ -69,10 +69,10 @@ public:
     void Frame1_DblClick(int index);
     void Command8_Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildKeypadFrame();
     void buildListFrame();
     void buildTapeGroup();

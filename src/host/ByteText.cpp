@@ -2,10 +2,13 @@
 
 namespace ApiLib {
 
-qint32 LenB_ASCII(const QByteArray& ansiText) { return static_cast<qint32>(ansiText.size()); }
+qint32 LenB_ASCII(const QByteArray& ansiText) {
+    return static_cast<qint32>(ansiText.size());
+}
 
 QByteArray MidB_ASCII(const QByteArray& ansiText, qint32 position, qint32 count) {
-    if (position < 1 || count <= 0 || position > ansiText.size()) return {};
+    if (position < 1 || count <= 0 || position > ansiText.size())
+        return {};
     return ansiText.mid(position - 1, count);
 }
 

@@ -7,8 +7,8 @@
 
 #include "host/Modal.h"
 
-DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zeroMode,
-                                         qint16 shift, qint16 fillZero)
+DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zeroMode, qint16 shift,
+                                         qint16 fillZero)
     : QDialog(owner),
       m_zeroMode(new QComboBox(this)),
       m_shift(new QSpinBox(this)),
@@ -38,22 +38,32 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zer
     form->addRow(buttons);
 }
 
-qint16 DigitSettingsDialog::zeroMode() const { return static_cast<qint16>(m_zeroMode->currentIndex()); }
-qint16 DigitSettingsDialog::shift() const { return static_cast<qint16>(m_shift->value()); }
-qint16 DigitSettingsDialog::fillZero() const { return static_cast<qint16>(m_fillZero->value()); }
+qint16 DigitSettingsDialog::zeroMode() const {
+    return static_cast<qint16>(m_zeroMode->currentIndex());
+}
+qint16 DigitSettingsDialog::shift() const {
+    return static_cast<qint16>(m_shift->value());
+}
+qint16 DigitSettingsDialog::fillZero() const {
+    return static_cast<qint16>(m_fillZero->value());
+}
 
 void DigitSettingsDialog::setZeroMode(qint16 value) {
     m_zeroMode->setCurrentIndex(value >= 0 && value < m_zeroMode->count() ? value : 0);
 }
-void DigitSettingsDialog::setShift(qint16 value) { m_shift->setValue(value); }
-void DigitSettingsDialog::setFillZero(qint16 value) { m_fillZero->setValue(value); }
+void DigitSettingsDialog::setShift(qint16 value) {
+    m_shift->setValue(value);
+}
+void DigitSettingsDialog::setFillZero(qint16 value) {
+    m_fillZero->setValue(value);
+}
 
 namespace ApiLib {
 
-qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift,
-                   qint16& fillZero) {
+qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift, qint16& fillZero) {
     DigitSettingsDialog dialog(owner, keta, zeroMode, shift, fillZero);
-    if (host::runDialog(dialog) != QDialog::Accepted) return 0;
+    if (host::runDialog(dialog) != QDialog::Accepted)
+        return 0;
     zeroMode = dialog.zeroMode();
     shift = dialog.shift();
     fillZero = dialog.fillZero();

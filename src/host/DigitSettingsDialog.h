@@ -8,7 +8,7 @@ class QSpinBox;
 // The host library's settings dialog for one digit cell: zero rule, shift and fill-zero count.
 class DigitSettingsDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zeroMode, qint16 shift,
                         qint16 fillZero);
 
@@ -19,7 +19,7 @@ public:
     void setShift(qint16 value);
     void setFillZero(qint16 value);
 
-private:
+  private:
     QComboBox* m_zeroMode;
     QSpinBox* m_shift;
     QSpinBox* m_fillZero;
@@ -29,7 +29,6 @@ namespace ApiLib {
 
 // Shows the dialog for a cell of `keta` digits. Returns 1 when the operator confirmed, and
 // then the three values hold the choices; otherwise 0 and the values are left as they were.
-qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift,
-                   qint16& fillZero);
+qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift, qint16& fillZero);
 
 }  // namespace ApiLib

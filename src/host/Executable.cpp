@@ -9,6 +9,8 @@ QString ExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QString ExecutableFolder() { return QCoreApplication::applicationDirPath(); }
+QString ExecutableFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 }  // namespace host

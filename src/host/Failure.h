@@ -6,7 +6,7 @@
 // The one failure type of the program: a numeric code and a Japanese description. It is
 // raised where an operation fails and caught at the top of the operation that reports it.
 class Failure : public std::exception {
-public:
+  public:
     enum Code {
         Overflow = 6,
         IndexOutOfRange = 9,
@@ -31,7 +31,7 @@ public:
     // The standard description of a known code; a generic text for any other.
     static QString describe(int code);
 
-private:
+  private:
     int m_code;
     QString m_description;
     QByteArray m_utf8;

@@ -12,7 +12,8 @@ QString NativePath(const QString& path) {
 }
 
 bool FileExists(const QString& path) {
-    if (path.isEmpty()) return false;
+    if (path.isEmpty())
+        return false;
     const QFileInfo info(NativePath(path));
     return info.exists() && info.isFile();
 }

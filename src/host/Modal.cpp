@@ -8,37 +8,49 @@ namespace host {
 namespace {
 
 class DesktopModal final : public ModalHandler {
-public:
+  public:
     MessageAnswer message(const MessageRequest& request) override {
-        QMessageBox box(iconOf(request.icon), request.title, request.text, buttonsOf(request.buttons),
-                        QApplication::activeWindow());
+        QMessageBox box(iconOf(request.icon), request.title, request.text,
+                        buttonsOf(request.buttons), QApplication::activeWindow());
         switch (box.exec()) {
-            case QMessageBox::Yes: return MessageAnswer::Yes;
-            case QMessageBox::No: return MessageAnswer::No;
-            case QMessageBox::Cancel: return MessageAnswer::Cancel;
-            default: return MessageAnswer::Ok;
+            case QMessageBox::Yes:
+                return MessageAnswer::Yes;
+            case QMessageBox::No:
+                return MessageAnswer::No;
+            case QMessageBox::Cancel:
+                return MessageAnswer::Cancel;
+            default:
+                return MessageAnswer::Ok;
         }
     }
 
     int dialog(QDialog& dialog) override { return dialog.exec(); }
 
-private:
+  private:
     static QMessageBox::Icon iconOf(MessageIcon icon) {
         switch (icon) {
-            case MessageIcon::Information: return QMessageBox::Information;
-            case MessageIcon::Warning: return QMessageBox::Warning;
-            case MessageIcon::Error: return QMessageBox::Critical;
-            case MessageIcon::Question: return QMessageBox::Question;
-            case MessageIcon::None: break;
+            case MessageIcon::Information:
+                return QMessageBox::Information;
+            case MessageIcon::Warning:
+                return QMessageBox::Warning;
+            case MessageIcon::Error:
+                return QMessageBox::Critical;
+            case MessageIcon::Question:
+                return QMessageBox::Question;
+            case MessageIcon::None:
+                break;
         }
         return QMessageBox::NoIcon;
     }
 
     static QMessageBox::StandardButtons buttonsOf(MessageButtons buttons) {
         switch (buttons) {
-            case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-            case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-            case MessageButtons::Ok: break;
+            case MessageButtons::OkCancel:
+                return QMessageBox::Ok | QMessageBox::Cancel;
+            case MessageButtons::YesNo:
+                return QMessageBox::Yes | QMessageBox::No;
+            case MessageButtons::Ok:
+                break;
         }
         return QMessageBox::Ok;
     }
@@ -49,15 +61,21 @@ ModalHandler* current = &desktopModal;
 
 }  // namespace
 
-ModalHandler& modalHandler() { return *current; }
+ModalHandler& modalHandler() {
+    return *current;
+}
 
-void setModalHandler(ModalHandler* handler) { current = handler ? handler : &desktopModal; }
+void setModalHandler(ModalHandler* handler) {
+    current = handler ? handler : &desktopModal;
+}
 
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons) {
     return current->message({text, title.isEmpty() ? ApplicationTitle : title, icon, buttons});
 }
 
-int runDialog(QDialog& dialog) { return current->dialog(dialog); }
+int runDialog(QDialog& dialog) {
+    return current->dialog(dialog);
+}
 
 }  // namespace host

@@ -22,7 +22,7 @@ struct MessageRequest {
 };
 
 class ModalHandler {
-public:
+  public:
     virtual ~ModalHandler() = default;
     virtual MessageAnswer message(const MessageRequest& request) = 0;
     // Runs a built dialog modally and returns its result code (QDialog::Accepted ...).

@@ -20,6 +20,8 @@ void EndProcess() {
     QCoreApplication::exit(0);
 }
 
-void setEndProcessHandler(std::function<void()> replacement) { handler() = std::move(replacement); }
+void setEndProcessHandler(std::function<void()> replacement) {
+    handler() = std::move(replacement);
+}
 
 }  // namespace host

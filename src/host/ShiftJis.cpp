@@ -1,9 +1,9 @@
 #include "host/ShiftJis.h"
 
+#include <iconv.h>
 #include <QList>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 
 namespace {
 
@@ -16,10 +16,11 @@ constexpr const char* Ucs4 = "UCS-4BE";
 // One conversion descriptor per direction and thread: opening one costs more than a
 // stop name's conversion.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~Converter() {
-        if (m_cd != reinterpret_cast<iconv_t>(-1)) iconv_close(m_cd);
+        if (m_cd != reinterpret_cast<iconv_t>(-1))
+            iconv_close(m_cd);
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
@@ -27,7 +28,7 @@ public:
     iconv_t handle() const { return m_cd; }
     void reset() const { iconv(m_cd, nullptr, nullptr, nullptr, nullptr); }
 
-private:
+  private:
     iconv_t m_cd;
 };
 
@@ -81,10 +82,13 @@ QString decode(const QByteArray& bytes) {
         char* outPtr = reinterpret_cast<char*>(buffer);
         size_t outLeft = sizeof buffer;
         const size_t result = iconv(cv.handle(), &inPtr, &inLeft, &outPtr, &outLeft);
-        const auto produced = static_cast<qsizetype>((reinterpret_cast<char32_t*>(outPtr) - buffer));
+        const auto produced =
+            static_cast<qsizetype>((reinterpret_cast<char32_t*>(outPtr) - buffer));
         out.append(QString::fromUcs4(buffer, produced));
-        if (result != static_cast<size_t>(-1)) continue;
-        if (errno == E2BIG) continue;
+        if (result != static_cast<size_t>(-1))
+            continue;
+        if (errno == E2BIG)
+            continue;
         // EILSEQ or an incomplete sequence at the end: one byte becomes the substitute.
         cv.reset();
         out.append(QChar(DecodeSubstitute));

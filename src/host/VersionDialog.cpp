@@ -8,7 +8,8 @@
 
 VersionDialog::VersionDialog(QWidget* owner, const QString& text) : QDialog(owner), m_text(text) {
     setWindowTitle(QStringLiteral("バージョン情報"));
-    auto* label = new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
+    auto* label =
+        new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -5,11 +5,11 @@
 // The host library's version dialog: shows a text until the operator closes it.
 class VersionDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     VersionDialog(QWidget* owner, const QString& text);
     QString text() const { return m_text; }
 
-private:
+  private:
     QString m_text;
 };
 

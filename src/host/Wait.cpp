@@ -7,15 +7,17 @@ namespace host {
 namespace {
 
 class RealWaits final : public WaitService {
-public:
+  public:
     RealWaits() { m_clock.start(); }
     void sleep(int milliseconds) override {
-        if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
-        else QThread::yieldCurrentThread();
+        if (milliseconds > 0)
+            QThread::msleep(static_cast<unsigned long>(milliseconds));
+        else
+            QThread::yieldCurrentThread();
     }
     qint64 now() const override { return m_clock.elapsed(); }
 
-private:
+  private:
     QElapsedTimer m_clock;
 };
 
@@ -24,8 +26,12 @@ WaitService* current = &realWaits;
 
 }  // namespace
 
-WaitService& waits() { return *current; }
+WaitService& waits() {
+    return *current;
+}
 
-void setWaitService(WaitService* service) { current = service ? service : &realWaits; }
+void setWaitService(WaitService* service) {
+    current = service ? service : &realWaits;
+}
 
 }  // namespace host

@@ -6,7 +6,7 @@
 namespace host {
 
 class WaitService {
-public:
+  public:
     virtual ~WaitService() = default;
     // Blocks the calling thread; no window events run meanwhile.
     virtual void sleep(int milliseconds) = 0;
@@ -18,7 +18,11 @@ WaitService& waits();
 // Tests install their own; nullptr restores the real one.
 void setWaitService(WaitService* service);
 
-inline void sleepMs(int milliseconds) { waits().sleep(milliseconds); }
-inline qint64 nowMs() { return waits().now(); }
+inline void sleepMs(int milliseconds) {
+    waits().sleep(milliseconds);
+}
+inline qint64 nowMs() {
+    return waits().now();
+}
 
 }  // namespace host

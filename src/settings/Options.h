@@ -31,9 +31,11 @@ struct Options {
     std::array<BgrColor, 3> TicketNumberColors = {0x00008000, 0x0000C000, 0x00C0FFC0};
     qint16 TicketNumberScheme = 0;
     qint16 TicketNumberZeroPad = 0;
-    FlagPair PanelMode = {-1, 0};                 // automatic, individual
-    std::array<FlagPair, 3> PanelSources = {{     // built-in, user; for OFF, ON1, ON2
-        {-1, 0}, {-1, 0}, {-1, 0}}};
+    FlagPair PanelMode = {-1, 0};            // automatic, individual
+    std::array<FlagPair, 3> PanelSources = {{// built-in, user; for OFF, ON1, ON2
+                                             {-1, 0},
+                                             {-1, 0},
+                                             {-1, 0}}};
     std::array<QString, 3> PanelFiles;
 
     // Digit parts and information digits.
@@ -106,8 +108,10 @@ struct Options {
 
     bool UseTicketPreviewOn() const { return Checked(UseTicketPreview); }
     int TicketDateMode() const {
-        if (Selected(TicketDateModeFlags[0])) return 0;
-        if (Selected(TicketDateModeFlags[1])) return 1;
+        if (Selected(TicketDateModeFlags[0]))
+            return 0;
+        if (Selected(TicketDateModeFlags[1]))
+            return 1;
         return 2;
     }
 };

@@ -30,7 +30,8 @@ void SetProp(const Options& options, Form1& board, const std::array<bool, 3>& ba
     // The three tests run one after another: with none selected the colour stays black.
     BgrColor labelColor = 0;
     for (int state = 0; state < 3; ++state) {
-        if (backlight[state]) labelColor = options.TicketNumberColors[state];
+        if (backlight[state])
+            labelColor = options.TicketNumberColors[state];
     }
     for (int i = 1; i <= BoardLayout::CellCount; ++i) {
         QLabel& label = board.lblSeiriNum(i);
@@ -39,7 +40,8 @@ void SetProp(const Options& options, Form1& board, const std::array<bool, 3>& ba
         label.setPalette(palette);
     }
 
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) setDigitColors(board.Degit(i), options);
+    for (int i = 1; i <= BoardLayout::CellCount; ++i)
+        setDigitColors(board.Degit(i), options);
     setDigitColors(board.TimeDegit(0), options);
     setDigitColors(board.TimeDegit(1), options);
 

@@ -15,7 +15,8 @@ namespace {
 
 QString TicketText(int number) {
     QString text = QString::number(number);
-    for (QChar& c : text) c = QChar(c.unicode() - u'0' + 0xFF10);
+    for (QChar& c : text)
+        c = QChar(c.unicode() - u'0' + 0xFF10);
     return text;
 }
 

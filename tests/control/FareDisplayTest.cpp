@@ -9,14 +9,16 @@ FareRecord stopWithFares() {
     FareRecord stop;
     stop.StopName = QStringLiteral("市役所前");
     stop.TicketNumber = 7;
-    for (int c = 1; c <= 32; ++c) stop.Columns[c - 1] = static_cast<qint16>(c * 10);
+    for (int c = 1; c <= 32; ++c)
+        stop.Columns[c - 1] = static_cast<qint16>(c * 10);
     return stop;
 }
 
 QVariant valueOf(const std::vector<CellWrite>& writes, int cell) {
     QVariant last;
     for (const CellWrite& write : writes) {
-        if (write.cell == cell) last = write.value;
+        if (write.cell == cell)
+            last = write.value;
     }
     return last;
 }
@@ -38,7 +40,8 @@ TEST(FareDisplay, FaresFromTheStartSectionUpToCell32) {
 TEST(FareDisplay, NightFareDoublesAllButTheMarker) {
     FareRecord stop;
     const qint16 fares[4] = {180, 0, -1, 20000};
-    for (int i = 0; i < 4; ++i) stop.Columns[i] = fares[i];
+    for (int i = 0; i < 4; ++i)
+        stop.Columns[i] = fares[i];
     RouteState route;
     route.StartSection = 1;
     const std::vector<CellWrite> writes = FareDisplay::CellWrites(stop, 1, route, Options(), true);
@@ -62,7 +65,8 @@ TEST(FareDisplay, InformationDigitsOverrideInTheirOrder) {
     RouteState route;
     route.StartSection = 1;
     route.RouteText = QStringLiteral("00012");
-    std::vector<CellWrite> writes = FareDisplay::CellWrites(stopWithFares(), 1, route, options, false);
+    std::vector<CellWrite> writes =
+        FareDisplay::CellWrites(stopWithFares(), 1, route, options, false);
     EXPECT_EQ(valueOf(writes, 5), QVariant(1));
     EXPECT_EQ(valueOf(writes, 6), QVariant(7));
     EXPECT_EQ(valueOf(writes, 7), QVariant(20));  // the column value wins over the route

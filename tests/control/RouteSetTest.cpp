@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "FareBytes.h"
@@ -17,7 +18,7 @@
 namespace {
 
 class RouteSet : public StartedProgram {
-protected:
+  protected:
     void SetUp() override {
         StartedProgram::SetUp();
         options().FareDataFolder = folder.path();
@@ -29,15 +30,18 @@ protected:
         file.write(bytes);
     }
 
-    QString lastMessage() const { return modal.messages.empty() ? QString() : modal.messages.back().text; }
+    QString lastMessage() const {
+        return modal.messages.empty() ? QString() : modal.messages.back().text;
+    }
 
     QTemporaryDir folder;
 };
 
 const QString NoData = QStringLiteral("指定した系統のデータがありません...");
-const QString CountZero = QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
-const QString SectionTooLarge =
-    QStringLiteral("指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
+const QString CountZero =
+    QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
+const QString SectionTooLarge = QStringLiteral(
+    "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
 
 }  // namespace
 
@@ -61,7 +65,8 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 5, 1},
         {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, -3, 1},
         {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300},
-        {"302 records", FareBytes::route(302), u"2"_qs, Failure::describe(Failure::IndexOutOfRange), 302, 2},
+        {"302 records", FareBytes::route(302), u"2"_qs, Failure::describe(Failure::IndexOutOfRange),
+         302, 2},
         {"truncated", truncated, u"1"_qs, DataIo::TruncatedFareDataDescription(), 3, 1},
     };
     for (const Case& c : cases) {
@@ -70,7 +75,8 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         Windows::board().Form_Load();
         options().FareDataFolder = folder.path();
         QFile::remove(folder.filePath(u"7.hy3"_qs));
-        if (!c.file.isNull()) writeRoute(u"7"_qs, c.file);
+        if (!c.file.isNull())
+            writeRoute(u"7"_qs, c.file);
         modal.messages.clear();
         panel().Fare().RouteSet(u"007"_qs, c.section);
 
@@ -141,7 +147,7 @@ TEST_F(RouteSet, SectionRoundingAndTheFixedDate) {
 }
 
 class Stepping : public RouteSet {
-protected:
+  protected:
     void SetUp() override {
         RouteSet::SetUp();
         writeRoute(u"3"_qs, FareBytes::route(4));
@@ -159,7 +165,8 @@ TEST_F(Stepping, StopsAtBothEndsWithoutRedisplay) {
     EXPECT_EQ(current(), 4);
     EXPECT_EQ(board().Degit(2).Value(), QVariant(u"--"_qs));
 
-    for (int i = 0; i < 3; ++i) panel().Command2(0).click();
+    for (int i = 0; i < 3; ++i)
+        panel().Command2(0).click();
     EXPECT_EQ(current(), 1);  // below the start section, down to stop 1
     EXPECT_EQ(board().Degit(2).Value(), QVariant(12));
     EXPECT_EQ(board().Degit(1).Value(), QVariant(0));
@@ -192,9 +199,9 @@ TEST_F(Stepping, DisplayClearLocksExactlyTheListedControls) {
              &panel().grpH_Tape(), &panel().Frame6()}) {
         EXPECT_FALSE(locked->isEnabled()) << locked->metaObject()->className();
     }
-    for (QWidget* open : std::initializer_list<QWidget*>{
-             &panel().Check1(), &panel().Option4(1), &panel().Check4(), &panel().Command4(),
-             &panel().Command8()}) {
+    for (QWidget* open :
+         std::initializer_list<QWidget*>{&panel().Check1(), &panel().Option4(1), &panel().Check4(),
+                                         &panel().Command4(), &panel().Command8()}) {
         EXPECT_TRUE(open->isEnabled());
     }
     EXPECT_FALSE(panel().Command1(1).isEnabled());
@@ -216,7 +223,8 @@ TEST_F(Stepping, DisplayClearLocksExactlyTheListedControls) {
 // A whole run on the sample city route, driven through the panel's own buttons.
 TEST_F(RouteSet, SampleRouteEndToEnd) {
     options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
-    for (int key : {10, 1, 11, 1}) panel().CommandButton1(key).click();
+    for (int key : {10, 1, 11, 1})
+        panel().CommandButton1(key).click();
     EXPECT_EQ(panel().Label2(0).text(), u"1"_qs);
     panel().Command1(1).click();
     ASSERT_TRUE(modal.messages.empty()) << lastMessage().toStdString();
@@ -230,7 +238,8 @@ TEST_F(RouteSet, SampleRouteEndToEnd) {
     panel().Command2(0).click();
     EXPECT_EQ(panel().Fare().Route().CurrentStop, 2);
     for (int cell = 1; cell <= 32; ++cell) {
-        EXPECT_EQ(board().Degit(cell).Value(), QVariant(static_cast<int>(table.Slot(2).Column(cell))));
+        EXPECT_EQ(board().Degit(cell).Value(),
+                  QVariant(static_cast<int>(table.Slot(2).Column(cell))));
     }
     panel().Check1().click();
     EXPECT_EQ(board().Degit(1).Value(), QVariant(QString()));

@@ -22,7 +22,7 @@ using ControlPanel = StartedProgram;
 
 TEST_F(ControlPanel, SitsAtTheBottomRightWithItsCaptions) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    EXPECT_EQ(panel().frameGeometry().size(), QSize(353, 173));
+    EXPECT_EQ(panel().size(), QSize(353, 173));
     EXPECT_EQ(panel().frameGeometry().bottomRight(),
               QPoint(screen.width() - 1, screen.height() - 1));
     EXPECT_TRUE(panel().isVisible());
@@ -37,9 +37,12 @@ TEST_F(ControlPanel, SitsAtTheBottomRightWithItsCaptions) {
     EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("0"));
     // Each key is clipped to its rounded face.
     const QRegion key = panel().CommandButton1(5).mask();
-    EXPECT_FALSE(key.contains(QPoint(1, 1)));
-    EXPECT_FALSE(key.contains(QPoint(2, 2)));
+    for (const QPoint outside :
+         {QPoint(1, 1), QPoint(1, 13), QPoint(15, 1), QPoint(28, 13), QPoint(15, 25)}) {
+        EXPECT_FALSE(key.contains(outside)) << outside.x() << "," << outside.y();
+    }
     EXPECT_TRUE(key.contains(QPoint(15, 13)));
+    EXPECT_TRUE(key.contains(QPoint(27, 24)));
 }
 
 TEST_F(ControlPanel, ClosingAsksFirst) {

@@ -18,7 +18,9 @@ TEST(ShiftJis, SubstitutesWhatHasNoForm) {
     EXPECT_EQ(ShiftJis::encode(QStringLiteral("é")), QByteArray("?"));
     // A lone lead byte at the end and an undefined lead byte both become the default char.
     EXPECT_EQ(ShiftJis::decode(QByteArray("1\x8E")), QStringLiteral("1・"));
-    EXPECT_EQ(ShiftJis::decode(QByteArray("\xA0" "A")), QStringLiteral("・A"));
+    EXPECT_EQ(ShiftJis::decode(QByteArray("\xA0"
+                                          "A")),
+              QStringLiteral("・A"));
 }
 
 TEST(ByteText, LengthCountsDoubleByteCharactersTwice) {
@@ -37,15 +39,12 @@ TEST(ByteText, MidTakesBytesFromOneBasedPosition) {
         QByteArray expected;
     };
     const Case cases[] = {
-        {1, 2, QByteArray("1\x8E")},      // splits the double-byte character
-        {2, 2, QByteArray("\x8E\x73")},
-        {4, 2, QByteArray("\x96\xF0")},
-        {5, 2, QByteArray("\xF0")},       // a last single byte
-        {6, 2, QByteArray()},             // past the end
-        {100, 2, QByteArray()},
-        {1, 0, QByteArray()},
-        {0, 2, QByteArray()},
-        {1, 99, text},
+        {1, 2, QByteArray("1\x8E")},  // splits the double-byte character
+        {2, 2, QByteArray("\x8E\x73")}, {4, 2, QByteArray("\x96\xF0")},
+        {5, 2, QByteArray("\xF0")},  // a last single byte
+        {6, 2, QByteArray()},        // past the end
+        {100, 2, QByteArray()},         {1, 0, QByteArray()},
+        {0, 2, QByteArray()},           {1, 99, text},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MidB_ASCII(text, c.position, c.count), c.expected)

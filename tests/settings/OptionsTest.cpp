@@ -58,7 +58,7 @@ TEST(Options, DateModeFromItsThreeFlags) {
         std::array<qint16, 3> flags;
         int mode;
     };
-    const Case cases[] = {{{-1, 0, 0}, 0}, {{0, -1, 0}, 1}, {{0, 0, -1}, 2},
+    const Case cases[] = {{{-1, 0, 0}, 0}, {{0, -1, 0}, 1},   {{0, 0, -1}, 2},
                           {{0, 0, 0}, 2},  {{-1, -1, -1}, 0}, {{0, -1, -1}, 1}};
     for (const Case& c : cases) {
         Options options;

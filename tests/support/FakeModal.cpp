@@ -10,7 +10,7 @@ host::MessageAnswer FakeModal::message(const host::MessageRequest& request) {
         return answer;
     }
     return request.buttons == host::MessageButtons::YesNo ? host::MessageAnswer::Yes
-                                                           : host::MessageAnswer::Ok;
+                                                          : host::MessageAnswer::Ok;
 }
 
 int FakeModal::dialog(QDialog& dialog) {

@@ -9,7 +9,7 @@
 // Stands in for every modal box and dialog while it lives: records what was asked and
 // answers it without waiting for a person.
 class FakeModal final : public host::ModalHandler {
-public:
+  public:
     FakeModal() { host::setModalHandler(this); }
     ~FakeModal() override { host::setModalHandler(nullptr); }
 

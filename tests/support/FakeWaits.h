@@ -7,14 +7,16 @@
 
 // A clock that only moves when told to, or by the waits it is asked for, which return at once.
 class FakeWaits final : public host::WaitService {
-public:
+  public:
     FakeWaits() { host::setWaitService(this); }
     ~FakeWaits() override { host::setWaitService(nullptr); }
 
     void sleep(int milliseconds) override {
         sleeps.push_back(milliseconds);
-        if (milliseconds > 0) time += milliseconds;
-        if (onSleep) onSleep(milliseconds);
+        if (milliseconds > 0)
+            time += milliseconds;
+        if (onSleep)
+            onSleep(milliseconds);
     }
     qint64 now() const override { return time; }
     void advance(qint64 milliseconds) { time += milliseconds; }

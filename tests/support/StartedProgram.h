@@ -13,7 +13,7 @@
 // The program after its start-up, with every box, dialog and wait answered by the fakes and
 // the end of the process observed instead of carried out.
 class StartedProgram : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host::setEndProcessHandler([this] { ++endProcessCalls; });
         Windows::destroyAll();
