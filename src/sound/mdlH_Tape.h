@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/JapaneseSpeechEngine.h"
+
 class QGroupBox;
 
 // The speech tape and the speech engine's life.
@@ -9,6 +11,12 @@ namespace mdlH_Tape {
 void InitSpeech(QGroupBox& grpH_Tape);
 // Ends the engine: no speech after it, no thread left running.
 void ReleaseSpeech();
+// True while an engine exists: from a successful InitSpeech to ReleaseSpeech.
 bool SpeechAvailable();
+// The engine, or nullptr when there is none.
+JapaneseSpeechEngine* SpeechEngine();
+
+// Where the next InitSpeech looks for the dictionary and the voice (tests point it elsewhere).
+void SetSpeechResources(const SpeechResources& resources);
 
 }  // namespace mdlH_Tape

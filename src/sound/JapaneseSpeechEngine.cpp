@@ -1,0 +1,149 @@
+#include "sound/JapaneseSpeechEngine.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "host/Modal.h"
+#include "sound/EspeakSynth.h"
+#include "sound/SpeechAdjustDialog.h"
+
+namespace {
+
+const QString SampleText = QStringLiteral("ご乗車ありがとうございます");
+
+bool Speakable(const QString& kana) {
+    return std::any_of(kana.cbegin(), kana.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+}  // namespace
+
+std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
+    const SpeechResources& resources) {
+    std::unique_ptr<KanaReader> reader = KanaReader::Open(resources.dictionaryFolder);
+    if (!reader)
+        return nullptr;
+    std::unique_ptr<JapaneseSpeechEngine> engine(
+        new JapaneseSpeechEngine(std::move(reader), AudioDevice::instance()));
+    std::promise<bool> started;
+    std::future<bool> voiceFound = started.get_future();
+    engine->m_worker = std::thread(
+        [engine = engine.get(), voice = resources.voice, started = std::move(started)]() mutable {
+            engine->synthesise(voice, std::move(started));
+        });
+    if (!voiceFound.get())
+        return nullptr;
+    return engine;
+}
+
+JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader,
+                                           std::shared_ptr<AudioDevice> device)
+    : m_reader(std::move(reader)),
+      m_device(std::move(device)),
+      m_settings(SpeechSettings::Load()) {}
+
+JapaneseSpeechEngine::~JapaneseSpeechEngine() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_quitting = true;
+        stopLocked();
+    }
+    m_requested.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void JapaneseSpeechEngine::EngineSpeak(const QString& text) {
+    speak(text, m_settings);
+}
+
+void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& settings) {
+    const QString kana = m_reader->kana(text, KanaReader::Form::Pronunciation);
+    {
+        const std::lock_guard lock(m_mutex);
+        stopLocked();
+        const bool canSpeak = Speakable(kana) && m_device->isOpen();
+        m_failed = !canSpeak;
+        if (!canSpeak)
+            return;
+        m_pending = Request{kana, settings, m_generation};
+    }
+    m_requested.notify_all();
+}
+
+void JapaneseSpeechEngine::EngineStop() {
+    const std::lock_guard lock(m_mutex);
+    stopLocked();
+}
+
+void JapaneseSpeechEngine::stopLocked() {
+    ++m_generation;
+    m_pending.reset();
+    if (!m_chunk)
+        return;
+    Mix_HaltChannel(AudioDevice::SpeechChannel);
+    Mix_FreeChunk(m_chunk);
+    m_chunk = nullptr;
+}
+
+qint32 JapaneseSpeechEngine::EngineFlag() const {
+    return m_failed ? -1 : 0;
+}
+
+void JapaneseSpeechEngine::EngineAdjustDialog(QWidget* owner, const QString& title) {
+    SpeechAdjustDialog dialog(m_settings, title, owner);
+    QObject::connect(&dialog, &SpeechAdjustDialog::sampleRequested,
+                     [this](const SpeechSettings& settings) { speak(SampleText, settings); });
+    if (host::runDialog(dialog) != QDialog::Accepted)
+        return;
+    m_settings = dialog.settings();
+    m_settings.save();
+}
+
+bool JapaneseSpeechEngine::Speaking() const {
+    const std::lock_guard lock(m_mutex);
+    if (m_pending || m_synthesising == m_generation)
+        return true;
+    return m_chunk && Mix_Playing(AudioDevice::SpeechChannel);
+}
+
+int JapaneseSpeechEngine::LastSpeechMs() const {
+    const std::lock_guard lock(m_mutex);
+    return m_lastSpeechMs;
+}
+
+// The engine's thread: every eSpeak NG call is made here. It takes the newest request and
+// drops speech whose generation has passed, also halfway through its synthesis.
+void JapaneseSpeechEngine::synthesise(const QByteArray& voice, std::promise<bool> started) {
+    const bool voiceFound = EspeakSynth::SelectVoice(voice);
+    started.set_value(voiceFound);
+    if (!voiceFound)
+        return;
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_requested.wait(lock, [this] { return m_quitting || m_pending; });
+        if (m_quitting)
+            return;
+        const Request request = *std::exchange(m_pending, std::nullopt);
+        m_synthesising = request.generation;
+        lock.unlock();
+        const QByteArray wave = EspeakSynth::Speak(
+            request.kana, request.settings, [&] { return m_generation != request.generation; });
+        Mix_Chunk* chunk = wave.isEmpty() ? nullptr : m_device->loadMemory(wave);
+        lock.lock();
+        m_synthesising.reset();
+        if (request.generation != m_generation || m_quitting) {
+            if (chunk)
+                Mix_FreeChunk(chunk);
+            continue;
+        }
+        if (!chunk || Mix_PlayChannel(AudioDevice::SpeechChannel, chunk, 0) < 0) {
+            if (chunk)
+                Mix_FreeChunk(chunk);
+            m_failed = true;
+            continue;
+        }
+        m_chunk = chunk;
+        m_lastSpeechMs = m_device->lengthMs(*chunk);
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "sound/AudioDevice.h"
+#include "sound/KanaReader.h"
+#include "sound/SpeechSettings.h"
+
+class QWidget;
+struct Mix_Chunk;
+
+// Where the engine finds its dictionary and its voice.
+struct SpeechResources {
+    QString dictionaryFolder = QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
+    QByteArray voice = "ja";
+};
+
+// The speech engine: MeCab gives the text's kana, eSpeak NG speaks them into memory, and the
+// speech plays on the mixer's speech channel, beside the sound channels "S1" to "S4". Its
+// operations come from the UI thread and return at once; synthesis runs on the engine's own
+// thread. eSpeak NG keeps one state per process, so only one engine may exist at a time.
+class JapaneseSpeechEngine {
+  public:
+    // Nullptr when the dictionary or the voice is missing.
+    static std::unique_ptr<JapaneseSpeechEngine> Create(const SpeechResources& resources);
+    ~JapaneseSpeechEngine();
+    JapaneseSpeechEngine(const JapaneseSpeechEngine&) = delete;
+    JapaneseSpeechEngine& operator=(const JapaneseSpeechEngine&) = delete;
+
+    // Starts speaking `text`, ending any speech before it, and returns at once.
+    void EngineSpeak(const QString& text);
+    // Ends speech at once, also speech still being synthesised.
+    void EngineStop();
+    // −1 exactly when the engine could not speak the last text (nothing speakable in it,
+    // synthesis failed, no sound device), 0 otherwise. It never means "still speaking": the
+    // tape reads it right after every speak and stops the engine once more when it is −1,
+    // which then only clears what was half started.
+    qint32 EngineFlag() const;
+    // The modal dialog for rate, pitch and volume; accepted settings are kept and saved.
+    void EngineAdjustDialog(QWidget* owner, const QString& title);
+
+    // True while speech is being synthesised or is sounding.
+    bool Speaking() const;
+    // Length of the last speech handed to the speech channel; 0 before any.
+    int LastSpeechMs() const;
+    const SpeechSettings& Settings() const { return m_settings; }
+
+  private:
+    struct Request {
+        QString kana;
+        SpeechSettings settings;
+        quint64 generation;
+    };
+
+    JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader, std::shared_ptr<AudioDevice> device);
+    void speak(const QString& text, const SpeechSettings& settings);
+    void stopLocked();
+    void synthesise(const QByteArray& voice, std::promise<bool> started);
+    void play(const QByteArray& wave, quint64 generation);
+
+    const std::unique_ptr<KanaReader> m_reader;
+    const std::shared_ptr<AudioDevice> m_device;
+    SpeechSettings m_settings;
+    std::atomic<bool> m_failed = false;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_requested;
+    // Every speak and stop starts a new generation; older speech is dropped. Changed under
+    // the mutex, read without it by the synthesis it cancels.
+    std::atomic<quint64> m_generation = 0;
+    std::optional<Request> m_pending;
+    std::optional<quint64> m_synthesising;
+    Mix_Chunk* m_chunk = nullptr;
+    int m_lastSpeechMs = 0;
+    bool m_quitting = false;
+    std::thread m_worker;
+};

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "FakeModal.h"
+#include "SoundFiles.h"
+#include "sound/KanaReader.h"
+#include "sound/SpeechAdjustDialog.h"
+#include "sound/mdlH_Tape.h"
+#include "sound/mdlSndAPI.h"
+
+namespace {
+
+const QString Announcement = QStringLiteral("次は市役所前です");
+
+// Synthesis takes milliseconds, playback real time: polls for real, briefly.
+template <typename Condition>
+bool WaitFor(Condition condition, int timeoutMs = 2000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+class SpeechTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
+
+    void SetUp() override {
+        QFile::remove(SpeechSettings::FilePath());
+        mdlH_Tape::SetSpeechResources({});
+        mdlH_Tape::InitSpeech(group);
+        engine = mdlH_Tape::SpeechEngine();
+        ASSERT_NE(engine, nullptr);
+    }
+    void TearDown() override {
+        mdlH_Tape::ReleaseSpeech();
+        mdlSndAPI::SndCloseAll();
+    }
+
+    QGroupBox group;
+    JapaneseSpeechEngine* engine = nullptr;
+};
+
+}  // namespace
+
+TEST(KanaReader, ReadsKanjiAsKatakana) {
+    const auto reader = KanaReader::Open(SpeechResources().dictionaryFolder);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->kana(Announcement, KanaReader::Form::Reading),
+              QStringLiteral("ツギハシヤクショマエデス"));
+    EXPECT_EQ(reader->kana(Announcement, KanaReader::Form::Pronunciation),
+              QStringLiteral("ツギワシヤクショマエデス"));
+    // Long vowels as heard; a word the dictionary lacks keeps its spelling, punctuation stays.
+    EXPECT_EQ(reader->kana(QStringLiteral("東京駅、ＸＹＺ方面"), KanaReader::Form::Pronunciation),
+              QStringLiteral("トーキョーエキ、ＸＹＺホーメン"));
+    QTemporaryDir emptyFolder;
+    EXPECT_EQ(KanaReader::Open(emptyFolder.path()), nullptr);
+}
+
+TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineCouldStart) {
+    QTemporaryDir emptyFolder;
+    SpeechResources noDictionary;
+    noDictionary.dictionaryFolder = emptyFolder.path();
+    SpeechResources noVoice;
+    noVoice.voice = "no-such-voice";
+    const struct {
+        const char* name;
+        SpeechResources resources;
+        bool available;
+    } cases[] = {{"installed", {}, true},
+                 {"no dictionary", noDictionary, false},
+                 {"no voice", noVoice, false}};
+    for (const auto& row : cases) {
+        QGroupBox group(row.available ? QStringLiteral("音合使用不可") : QStringLiteral("x"));
+        group.setEnabled(!row.available);
+        mdlH_Tape::SetSpeechResources(row.resources);
+        mdlH_Tape::InitSpeech(group);
+        EXPECT_EQ(mdlH_Tape::SpeechAvailable(), row.available) << row.name;
+        EXPECT_EQ(mdlH_Tape::SpeechEngine() != nullptr, row.available) << row.name;
+        EXPECT_EQ(group.isEnabled(), row.available) << row.name;
+        EXPECT_EQ(group.title(),
+                  row.available ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可"))
+            << row.name;
+        mdlH_Tape::ReleaseSpeech();
+        EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
+    }
+    mdlH_Tape::SetSpeechResources({});
+}
+
+TEST_F(SpeechTest, SpeaksOnItsOwnChannelWhileTheCallerGoesOn) {
+    QTemporaryDir folder;
+    const QString chime = folder.filePath(QStringLiteral("chime.wav"));
+    ASSERT_TRUE(SoundFiles::WriteWave(chime, 2000));
+    mdlSndAPI::SndPlay(chime, QStringLiteral("S3"), false, 0);
+
+    engine->EngineSpeak(Announcement);
+    EXPECT_EQ(engine->EngineFlag(), 0);
+    ASSERT_TRUE(WaitFor([&] { return engine->LastSpeechMs() > 0; }));
+    // Twelve morae at the normal rate.
+    EXPECT_GT(engine->LastSpeechMs(), 800);
+    EXPECT_LT(engine->LastSpeechMs(), 4000);
+    EXPECT_TRUE(engine->Speaking());
+    EXPECT_TRUE(Mix_Playing(AudioDevice::SpeechChannel));
+    EXPECT_TRUE(mdlSndAPI::ChannelPlaying(QStringLiteral("S3")));
+
+    engine->EngineStop();
+    EXPECT_FALSE(engine->Speaking());
+    EXPECT_FALSE(Mix_Playing(AudioDevice::SpeechChannel));
+    EXPECT_TRUE(mdlSndAPI::ChannelPlaying(QStringLiteral("S3")));
+}
+
+TEST_F(SpeechTest, StopEndsSpeechStillBeingSynthesised) {
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += Announcement;
+    engine->EngineSpeak(text);
+    engine->EngineStop();
+    EXPECT_FALSE(engine->Speaking());
+    QThread::msleep(150);
+    EXPECT_FALSE(engine->Speaking());
+    EXPECT_EQ(engine->LastSpeechMs(), 0);
+}
+
+TEST_F(SpeechTest, FlagIsTrueExactlyWhenTheTextCouldNotBeSpoken) {
+    for (const QString& text : {QString(), QStringLiteral("。、！？"), QStringLiteral("  ")}) {
+        engine->EngineSpeak(text);
+        EXPECT_EQ(engine->EngineFlag(), -1) << text.toStdString();
+        EXPECT_FALSE(engine->Speaking());
+        engine->EngineStop();
+    }
+    engine->EngineSpeak(Announcement);
+    EXPECT_EQ(engine->EngineFlag(), 0);
+    ASSERT_TRUE(WaitFor([&] { return engine->LastSpeechMs() > 0; }));
+    EXPECT_EQ(engine->EngineFlag(), 0);
+}
+
+TEST_F(SpeechTest, ReleaseLeavesNothingSounding) {
+    engine->EngineSpeak(Announcement);
+    ASSERT_TRUE(WaitFor([] { return Mix_Playing(AudioDevice::SpeechChannel) != 0; }));
+    mdlH_Tape::ReleaseSpeech();
+    EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
+    EXPECT_FALSE(Mix_Playing(AudioDevice::SpeechChannel));
+}
+
+TEST_F(SpeechTest, AdjustDialogKeepsAcceptedSettingsInItsOwnFile) {
+    FakeModal modal;
+    bool sampleSpoken = false;
+    modal.onDialog = [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("音声の調節"));
+        dialog.findChild<QSlider*>(QStringLiteral("rate"))->setValue(250);
+        dialog.findChild<QSlider*>(QStringLiteral("pitch"))->setValue(70);
+        dialog.findChild<QSlider*>(QStringLiteral("volume"))->setValue(60);
+        dialog.findChild<QPushButton*>(QStringLiteral("sample"))->click();
+        sampleSpoken = engine->Speaking();
+        return int(QDialog::Accepted);
+    };
+    engine->EngineAdjustDialog(&group, QStringLiteral("音声の調節"));
+    EXPECT_TRUE(sampleSpoken);
+    const SpeechSettings chosen{250, 70, 60};
+    EXPECT_EQ(engine->Settings(), chosen);
+    EXPECT_EQ(SpeechSettings::Load(), chosen);
+
+    modal.onDialog = [](QDialog& dialog) {
+        dialog.findChild<QSlider*>(QStringLiteral("rate"))->setValue(100);
+        return int(QDialog::Rejected);
+    };
+    engine->EngineAdjustDialog(&group, QStringLiteral("音声の調節"));
+    EXPECT_EQ(engine->Settings(), chosen);
+    EXPECT_EQ(modal.dialogCount, 2);
+
+    // The next engine starts with what was kept.
+    mdlH_Tape::InitSpeech(group);
+    ASSERT_NE(mdlH_Tape::SpeechEngine(), nullptr);
+    EXPECT_EQ(mdlH_Tape::SpeechEngine()->Settings(), chosen);
+}
+
+TEST(SpeechSettings, UnreadableValuesFallBackAndOutOfRangeOnesAreLimited) {
+    QStandardPaths::setTestModeEnabled(true);
+    {
+        QSettings file(SpeechSettings::FilePath(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("rate"), 9999);
+        file.setValue(QStringLiteral("pitch"), QStringLiteral("high"));
+        file.setValue(QStringLiteral("volume"), -5);
+    }
+    const SpeechSettings loaded = SpeechSettings::Load();
+    EXPECT_EQ(loaded.rate, SpeechSettings::RateMaximum);
+    EXPECT_EQ(loaded.pitch, SpeechSettings().pitch);
+    EXPECT_EQ(loaded.volume, SpeechSettings::VolumeMinimum);
+    QFile::remove(SpeechSettings::FilePath());
+}
