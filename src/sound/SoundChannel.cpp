@@ -26,11 +26,16 @@ SoundChannel::~SoundChannel() {
     m_requested.notify_all();
     if (m_worker.joinable())
         m_worker.join();
+    for (Mix_Chunk* chunk : m_discarded)
+        Mix_FreeChunk(chunk);
 }
 
 void SoundChannel::close() {
-    const std::lock_guard lock(m_mutex);
-    stopLocked();
+    {
+        const std::lock_guard lock(m_mutex);
+        stopLocked();
+    }
+    m_requested.notify_all();
 }
 
 void SoundChannel::stopLocked() {
@@ -39,8 +44,11 @@ void SoundChannel::stopLocked() {
     if (!m_chunk)
         return;
     Mix_HaltChannel(m_index);
-    Mix_FreeChunk(m_chunk);
-    m_chunk = nullptr;
+    if (m_worker.joinable()) {
+        m_discarded.push_back(std::exchange(m_chunk, nullptr));
+    } else {
+        Mix_FreeChunk(std::exchange(m_chunk, nullptr));
+    }
 }
 
 bool SoundChannel::startLocked(Mix_Chunk* chunk, quint64 generation) {
@@ -78,10 +86,10 @@ void SoundChannel::playSync(const QByteArray& path, bool midi) {
 void SoundChannel::playAsync(const QByteArray& path, bool midi) {
     {
         const std::lock_guard lock(m_mutex);
+        if (!m_worker.joinable())
+            m_worker = std::thread([this] { work(); });
         stopLocked();
         m_pending = Request{path, midi, m_generation};
-        if (!m_worker.joinable())
-            m_worker = std::thread([this] { decodeRequests(); });
     }
     m_requested.notify_all();
 }
@@ -93,13 +101,22 @@ bool SoundChannel::playing() const {
     return m_chunk && Mix_Playing(m_index);
 }
 
-// The worker: decodes the newest request; one that was superseded while it decoded is dropped.
-void SoundChannel::decodeRequests() {
+// The worker: frees what was cut off and decodes the newest request; one that was superseded
+// while it decoded is dropped.
+void SoundChannel::work() {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_requested.wait(lock, [this] { return m_quitting || m_pending; });
+        m_requested.wait(lock, [this] { return m_quitting || m_pending || !m_discarded.empty(); });
         if (m_quitting)
             return;
+        if (!m_discarded.empty()) {
+            const std::vector<Mix_Chunk*> discarded = std::exchange(m_discarded, {});
+            lock.unlock();
+            for (Mix_Chunk* chunk : discarded)
+                Mix_FreeChunk(chunk);
+            lock.lock();
+            continue;
+        }
         const Request request = *std::exchange(m_pending, std::nullopt);
         m_decoding = request.generation;
         lock.unlock();

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "sound/AudioDevice.h"
 
@@ -44,7 +45,7 @@ class SoundChannel {
         quint64 generation;
     };
 
-    void decodeRequests();
+    void work();
     Mix_Chunk* load(const QByteArray& path, bool midi) const;
     // Starts `chunk` unless the channel was closed since `generation`; returns whether it did.
     bool startLocked(Mix_Chunk* chunk, quint64 generation);
@@ -61,6 +62,8 @@ class SoundChannel {
     std::optional<Request> m_pending;
     std::optional<quint64> m_decoding;
     Mix_Chunk* m_chunk = nullptr;
+    // Freeing minutes of sound takes milliseconds: once the worker runs, it frees them.
+    std::vector<Mix_Chunk*> m_discarded;
     bool m_quitting = false;
     std::thread m_worker;
 };

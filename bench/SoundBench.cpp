@@ -1,0 +1,121 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL_mixer.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "SoundFiles.h"
+#include "sound/JapaneseSpeechEngine.h"
+#include "sound/mdlSndAPI.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int ThreeMinutesMs = 3 * 60 * 1000;
+
+// Three minutes of tone and three minutes of notes, written once.
+struct LongFiles {
+    LongFiles() {
+        mp3 = folder.filePath(QStringLiteral("three minutes.mp3"));
+        midi = folder.filePath(QStringLiteral("three minutes.mid"));
+        SoundFiles::WriteMp3(mp3, ThreeMinutesMs);
+        SoundFiles::WriteMidi(midi, ThreeMinutesMs / 500, 500);
+        click = folder.filePath(QStringLiteral("click.wav"));
+        SoundFiles::WriteWave(click, 20);
+    }
+    QTemporaryDir folder;
+    QString mp3;
+    QString midi;
+    QString click;
+};
+
+const LongFiles& Files() {
+    static const LongFiles files;
+    return files;
+}
+
+// Time until the call returns; the file decodes on the channel's own thread meanwhile. Between
+// calls the previous play gets time to decode and sound, so each call also cuts it off.
+void AsyncPlay(benchmark::State& state, const QString& file) {
+    for (auto _ : state) {
+        mdlSndAPI::SndPlay(file, QStringLiteral("S1"), false, 0);
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        state.ResumeTiming();
+    }
+    mdlSndAPI::SndCloseAll();
+}
+
+void BM_AsyncSndPlayThreeMinuteMp3(benchmark::State& state) {
+    AsyncPlay(state, Files().mp3);
+}
+void BM_AsyncSndPlayThreeMinuteMidi(benchmark::State& state) {
+    AsyncPlay(state, Files().midi);
+}
+
+// The mixer's output after all channels are mixed: the first sample that is not silence
+// marks the speech reaching the mixer.
+std::atomic<bool> listening = false;
+std::atomic<Clock::rep> firstSampleAt = 0;
+
+void WatchMixedOutput(void*, Uint8* stream, int length) {
+    if (!listening)
+        return;
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    for (int i = 0; i < length / 2; ++i) {
+        if (samples[i] != 0) {
+            firstSampleAt = Clock::now().time_since_epoch().count();
+            listening = false;
+            return;
+        }
+    }
+}
+
+void BM_EngineSpeakUntilFirstSampleReachesTheMixer(benchmark::State& state) {
+    const auto engine = JapaneseSpeechEngine::Create({});
+    if (!engine) {
+        state.SkipWithError("no speech engine");
+        return;
+    }
+    // Fifteen characters, kanji among them.
+    const QString announcement = QStringLiteral("まもなく市役所前に到着します。");
+    Mix_SetPostMix(&WatchMixedOutput, nullptr);
+    for (auto _ : state) {
+        engine->EngineStop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        firstSampleAt = 0;
+        listening = true;
+        const Clock::time_point start = Clock::now();
+        engine->EngineSpeak(announcement);
+        while (listening)
+            std::this_thread::yield();
+        const Clock::time_point reached{Clock::duration(firstSampleAt.load())};
+        state.SetIterationTime(std::chrono::duration<double>(reached - start).count());
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    engine->EngineStop();
+}
+
+}  // namespace
+
+BENCHMARK(BM_AsyncSndPlayThreeMinuteMp3)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_AsyncSndPlayThreeMinuteMidi)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_EngineSpeakUntilFirstSampleReachesTheMixer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(30);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // The process's first play opens the audio device, probing the drivers; that happens once
+    // and is not what the benchmarks measure.
+    mdlSndAPI::SndPlay(Files().click, QStringLiteral("S4"), true, 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
