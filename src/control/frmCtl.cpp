@@ -46,11 +46,20 @@ void paint(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setAutoFillBackground(true);
 }
 
-// A standard grey button face with its own text colour, whatever the frame around it.
+// A standard grey button face with its own text colour, whatever the frame around it. Every
+// role is set, so that none is taken over from the black panel.
 void setTextColor(QWidget* widget, const QColor& text) {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::WindowText, text);
+    const QPalette standard = QApplication::palette();
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(g, r, standard.color(g, r));
+        }
+    }
+    palette.setColor(QPalette::Active, QPalette::ButtonText, text);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
     widget->setPalette(palette);
 }
 
