@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdlib>
 
 #include "FakeModal.h"
 #include "FakeWaits.h"
@@ -67,6 +70,23 @@ TEST(SndCloseAll, ChannelsNeverOpenedCloseQuietly) {
     SndCloseAll();
     for (const QString& channel : {S1, S2, S3, S4})
         EXPECT_FALSE(ChannelPlaying(channel));
+}
+
+// In a process of its own, whose first play finds no usable audio driver.
+TEST(AudioDeviceDeathTest, WithoutADeviceFallsBackToTheDummyDriverInRealTime) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            qputenv("SDL_AUDIODRIVER", "no-such-driver");
+            QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("short.wav"));
+            SoundFiles::WriteWave(file, 300);
+            const qint64 elapsed = TimedSyncPlay(file, S1);
+            const bool dummy =
+                SDL_GetCurrentAudioDriver() && QByteArray(SDL_GetCurrentAudioDriver()) == "dummy";
+            std::exit(dummy && elapsed >= 250 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(SoundType, ComesFromTheLastThreeCharacters) {
