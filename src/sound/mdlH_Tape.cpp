@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "host/OsInfo.h"
+#include "sound/JapaneseSpeechEngine.h"
 
 namespace mdlH_Tape {
 namespace {

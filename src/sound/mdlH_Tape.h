@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sound/JapaneseSpeechEngine.h"
-
+class JapaneseSpeechEngine;
 class QGroupBox;
+struct SpeechResources;
 
 // The speech tape and the speech engine's life.
 namespace mdlH_Tape {

@@ -14,6 +14,7 @@
 
 #include "FakeModal.h"
 #include "SoundFiles.h"
+#include "sound/JapaneseSpeechEngine.h"
 #include "sound/KanaReader.h"
 #include "sound/SpeechAdjustDialog.h"
 #include "sound/mdlH_Tape.h"
