@@ -1,6 +1,5 @@
 #include "control/frmCtl.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +17,7 @@
 #include "host/Executable.h"
 #include "host/Modal.h"
 #include "host/Process.h"
+#include "host/StandardLook.h"
 #include "host/VersionDialog.h"
 #include "settings/Options.h"
 #include "sound/mdlH_Tape.h"
@@ -46,18 +46,9 @@ void paint(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setAutoFillBackground(true);
 }
 
-// A standard grey button face with its own text colour, whatever the frame around it. Every
-// role is set, so that none is taken over from the black panel.
+// A standard grey button face with its own text colour, whatever the frame around it.
 void setTextColor(QWidget* widget, const QColor& text) {
-    const QPalette standard = QApplication::palette();
-    QPalette palette;
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            palette.setColor(g, r, standard.color(g, r));
-        }
-    }
+    QPalette palette = host::StandardPalette();
     palette.setColor(QPalette::Active, QPalette::ButtonText, text);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
     widget->setPalette(palette);

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "host/Modal.h"
+#include "host/StandardLook.h"
 
 DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zeroMode, qint16 shift,
                                          qint16 fillZero)
@@ -14,6 +15,7 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zer
       m_shift(new QSpinBox(this)),
       m_fillZero(new QSpinBox(this)) {
     setWindowTitle(QStringLiteral("デジタル部品の設定"));
+    host::UseStandardLook(*this);
     m_zeroMode->addItems({
         QStringLiteral("0: 0と空欄は何も表示しない"),
         QStringLiteral("1: 0と空欄は「0」を表示する"),

@@ -1,6 +1,5 @@
 #include "host/Modal.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 
@@ -10,8 +9,10 @@ namespace {
 class DesktopModal final : public ModalHandler {
   public:
     MessageAnswer message(const MessageRequest& request) override {
+        // Application-modal and without a parent, so the box keeps the standard look rather than
+        // the colours of the window it was asked from.
         QMessageBox box(iconOf(request.icon), request.title, request.text,
-                        buttonsOf(request.buttons), QApplication::activeWindow());
+                        buttonsOf(request.buttons));
         switch (box.exec()) {
             case QMessageBox::Yes:
                 return MessageAnswer::Yes;

@@ -5,9 +5,11 @@
 #include <QVBoxLayout>
 
 #include "host/Modal.h"
+#include "host/StandardLook.h"
 
 VersionDialog::VersionDialog(QWidget* owner, const QString& text) : QDialog(owner), m_text(text) {
     setWindowTitle(QStringLiteral("バージョン情報"));
+    host::UseStandardLook(*this);
     auto* label =
         new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,0 +1,26 @@
+#include "host/StandardLook.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace host {
+
+QPalette StandardPalette() {
+    const QPalette standard = QApplication::palette();
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setColor(g, r, standard.color(g, r));
+        }
+    }
+    return palette;
+}
+
+void UseStandardLook(QWidget& widget) {
+    widget.setPalette(StandardPalette());
+    widget.setAutoFillBackground(true);
+}
+
+}  // namespace host
