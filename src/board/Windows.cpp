@@ -11,7 +11,6 @@ namespace {
 
 struct Registry {
     std::unique_ptr<Options> options;
-    std::unique_ptr<PersistedState> persisted;
     std::unique_ptr<frmCtl> panel;
     std::unique_ptr<Form1> board;
 };
@@ -39,10 +38,6 @@ frmCtl& panel() {
     return *r.panel;
 }
 
-bool panelCreated() {
-    return registry().panel != nullptr;
-}
-
 Options& options() {
     Registry& r = registry();
     if (!r.options)
@@ -50,19 +45,11 @@ Options& options() {
     return *r.options;
 }
 
-PersistedState& persisted() {
-    Registry& r = registry();
-    if (!r.persisted)
-        r.persisted = std::make_unique<PersistedState>();
-    return *r.persisted;
-}
-
 void destroyAll() {
     Registry& r = registry();
     r.panel.reset();
     r.board.reset();
     r.options.reset();
-    r.persisted.reset();
 }
 
 }  // namespace Windows

@@ -3,7 +3,6 @@
 class Form1;
 class frmCtl;
 struct Options;
-struct PersistedState;
 
 // The program's windows and its options live from start-up to the end of the process. The
 // control panel, like the options, comes into being on first use.
@@ -12,10 +11,8 @@ namespace Windows {
 Form1& board();
 // Created hidden and loaded on first use.
 frmCtl& panel();
-bool panelCreated();
 // The one options record; the options dialog edits it in place.
 Options& options();
-PersistedState& persisted();
 
 // Ends every window and starts the options afresh (for tests).
 void destroyAll();

@@ -9,8 +9,4 @@ QString ExecutableName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QString ExecutableFolder() {
-    return QCoreApplication::applicationDirPath();
-}
-
 }  // namespace host

@@ -83,7 +83,6 @@ struct Options {
 
     // The tests consumers apply.
     bool AutoTicketNumbersOn() const { return AutoTicketNumbers != 0; }
-    bool ZeroPadOn() const { return Checked(TicketNumberZeroPad); }
     bool PanelModeIndividual() const { return Selected(PanelMode.second); }
     bool PanelSourceUser(int state) const { return Selected(PanelSources.at(state).second); }
     bool StopNameBoldOn() const { return Checked(StopNameBold); }

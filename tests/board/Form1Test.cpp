@@ -121,3 +121,11 @@ TEST_F(BoardStartUp, OnlyALeftPressOnTheBoardItselfDrags) {
     press(board(), QPoint(300, 5), Qt::LeftButton);
     EXPECT_EQ(drags, 1);
 }
+
+TEST_F(BoardStartUp, PositionIsCollectedAndAppliedInTwips) {
+    board().SetFormInfo({1500, 3015});
+    EXPECT_EQ(board().pos(), QPoint(100, 201));
+    const WindowPosition position = board().GetFormInfo();
+    EXPECT_EQ(position.Left, 1500);
+    EXPECT_EQ(position.Top, 3015);
+}
