@@ -98,6 +98,7 @@ bool AudioDevice::midiAvailable() const {
 Mix_Chunk* AudioDevice::loadFile(const QByteArray& path, bool trimSilentTail) const {
     if (!m_open)
         return nullptr;
+    const std::lock_guard lock(m_decodeMutex);
     Mix_Chunk* chunk = Mix_LoadWAV(path.constData());
     if (chunk && trimSilentTail)
         TrimSilentTail(*chunk);
@@ -107,6 +108,7 @@ Mix_Chunk* AudioDevice::loadFile(const QByteArray& path, bool trimSilentTail) co
 Mix_Chunk* AudioDevice::loadMemory(const QByteArray& data) const {
     if (!m_open)
         return nullptr;
+    const std::lock_guard lock(m_decodeMutex);
     return Mix_LoadWAV_RW(SDL_RWFromConstMem(data.constData(), int(data.size())), 1);
 }
 

@@ -53,6 +53,9 @@ class AudioDevice {
     bool m_open = false;
     int m_bytesPerMs = 1;
     mutable std::mutex m_mutex;
+    // SDL sets up its sample converters on first use without a lock, so two channels
+    // decoding at once can fail ("No conversion from source format"): decodes take turns.
+    mutable std::mutex m_decodeMutex;
     QString m_soundFont;
     std::array<quint64, ChannelCount> m_finishCounts{};
     mutable std::condition_variable m_finished;
