@@ -7,7 +7,7 @@
 
 #include "board/Form1.h"
 #include "board/Windows.h"
-#include "control/FareCsv.h"
+#include "fares/FareCsv.h"
 #include "control/frmCtl.h"
 #include "host/Fonts.h"
 #include "host/Wait.h"

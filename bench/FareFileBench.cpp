@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "control/FareFileReader.h"
-#include "control/FareFileWriter.h"
-#include "control/FareTable.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareFileWriter.h"
+#include "fares/FareTable.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "control/FareTool.h"
+#include "fares/FareTool.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

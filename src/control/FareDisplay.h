@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "control/FareRecord.h"
-#include "control/RouteState.h"
+#include "fares/FareRecord.h"
+#include "fares/RouteState.h"
 
 struct Options;
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "control/FareTable.h"
-#include "control/RouteState.h"
+#include "fares/FareTable.h"
+#include "fares/RouteState.h"
 
 class frmCtl;
 

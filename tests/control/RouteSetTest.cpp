@@ -10,7 +10,7 @@
 #include "FareBytes.h"
 #include "StartedProgram.h"
 #include "board/H_Degit.h"
-#include "control/FareFileReader.h"
+#include "fares/FareFileReader.h"
 #include "control/PanelWidgets.h"
 #include "host/Failure.h"
 #include "sound/mdlH_Tape.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "control/FareRecord.h"
+#include "fares/FareRecord.h"
 
 class QIODevice;
 

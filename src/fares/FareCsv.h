@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "control/FareRecord.h"
+#include "fares/FareRecord.h"
 
 // Fare tables kept as UTF-8 CSV, one row per stop in travel order:
 //   stop name, ticket number, data column 1, data column 2, ... data column 150

@@ -2,9 +2,9 @@
 
 #include "FailureCode.h"
 #include "FareBytes.h"
-#include "control/FareFileReader.h"
-#include "control/FareTable.h"
-#include "control/RouteState.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareTable.h"
+#include "fares/RouteState.h"
 #include "host/Failure.h"
 
 namespace {

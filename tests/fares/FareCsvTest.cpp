@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FareBytes.h"
-#include "control/FareCsv.h"
-#include "control/FareFileReader.h"
-#include "control/FareFileWriter.h"
+#include "fares/FareCsv.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareFileWriter.h"
 
 using DataIo::ConvertCsvToFareFile;
 using DataIo::ConvertFareFileToCsv;

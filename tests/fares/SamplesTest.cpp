@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "control/FareCsv.h"
-#include "control/FareFileCheck.h"
-#include "control/FareFileReader.h"
+#include "fares/FareCsv.h"
+#include "fares/FareFileCheck.h"
+#include "fares/FareFileReader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "control/FareRecord.h"
+#include "fares/FareRecord.h"
 
 #include "host/Failure.h"
 

@@ -1,4 +1,4 @@
-#include "control/FareFileReader.h"
+#include "fares/FareFileReader.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "control/FareRecord.h"
+#include "fares/FareRecord.h"
 
 // The loaded route: exactly 301 slots, numbered 1 .. 301. Slot k holds record k of the last
 // file read; slots above its record count hold an empty name and zeros.

@@ -1,7 +1,7 @@
-#include "control/FareFileCheck.h"
+#include "fares/FareFileCheck.h"
 
-#include "control/FareFileReader.h"
-#include "control/FareTable.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareTable.h"
 #include "host/Failure.h"
 
 namespace DataIo {

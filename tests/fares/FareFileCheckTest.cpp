@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FareBytes.h"
-#include "control/FareFileCheck.h"
+#include "fares/FareFileCheck.h"
 
 using DataIo::CheckFareFile;
 using DataIo::FareFileReport;

@@ -1,4 +1,4 @@
-#include "control/FareFileWriter.h"
+#include "fares/FareFileWriter.h"
 
 #include <QtEndian>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "control/RouteRules.h"
+#include "fares/RouteRules.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "control/RouteRules.h"
+#include "fares/RouteRules.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTextStream>
 
 #include "FareBytes.h"
-#include "control/FareTool.h"
+#include "fares/FareTool.h"
 
 namespace {
 

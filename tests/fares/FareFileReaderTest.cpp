@@ -6,8 +6,8 @@
 
 #include "FailureCode.h"
 #include "FareBytes.h"
-#include "control/FareFileReader.h"
-#include "control/RouteRules.h"
+#include "fares/FareFileReader.h"
+#include "fares/RouteRules.h"
 #include "host/Failure.h"
 
 using DataIo::FareFileReader;

@@ -1,4 +1,4 @@
-#include "control/FareTool.h"
+#include "fares/FareTool.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "control/FareCsv.h"
-#include "control/FareFileCheck.h"
+#include "fares/FareCsv.h"
+#include "fares/FareFileCheck.h"
 
 namespace FareTool {
 

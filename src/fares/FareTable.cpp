@@ -1,4 +1,4 @@
-#include "control/FareTable.h"
+#include "fares/FareTable.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "control/FareRecord.h"
+#include "fares/FareRecord.h"
 
 namespace DataIo {
 

@@ -1,9 +1,9 @@
-#include "control/FareCsv.h"
+#include "fares/FareCsv.h"
 
 #include <limits>
 
-#include "control/FareFileReader.h"
-#include "control/FareFileWriter.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareFileWriter.h"
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 

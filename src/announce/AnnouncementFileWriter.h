@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <vector>
+
+#include "announce/TapeEntry.h"
+
+namespace DataIo {
+
+// The bytes of an announcement file: one line an entry, ended by CR LF, the text in Shift_JIS
+// (quoted when it holds a comma or a quote) and the two flags as numbers. Throws `Failure` with
+// the entry's number when a text has a character without a Shift_JIS form or a line break.
+QByteArray EncodeAnnouncementFile(const std::vector<TapeEntry>& entries);
+
+}  // namespace DataIo
