@@ -2,9 +2,7 @@
 
 #include <QColor>
 
-// Colours are kept as 24-bit RGB in a 32-bit integer laid out 0x00BBGGRR, as the settings
-// file stores them.
-using BgrColor = qint32;
+#include "host/BgrColorType.h"
 
 inline QColor toQColor(BgrColor bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);

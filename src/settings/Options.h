@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "host/BgrColor.h"
+#include "host/BgrColorType.h"
 
 // Every user option, each field in the kind the settings file stores:
 //   check value   16-bit, 0 unchecked, 1 checked (a greyed box may hold 2)
@@ -17,6 +17,7 @@ struct Options {
     struct FlagPair {
         qint16 first;
         qint16 second;
+        bool operator==(const FlagPair&) const = default;
     };
 
     static bool Selected(qint16 flag) { return flag != 0; }
@@ -51,6 +52,7 @@ struct Options {
         qint16 ColumnValueOn = 0;
         qint16 ColumnValueColumnPosition = 0;
         qint16 ColumnValueCellPosition = 0;
+        bool operator==(const InfoDigitsOptions&) const = default;
     } InfoDigits;
 
     // Stop name.
@@ -67,12 +69,14 @@ struct Options {
         QString File;
         qint16 ColumnPosition = 0;
         std::array<QString, 3> Files;
+        bool operator==(const StepSoundOptions&) const = default;
     } StepSound;
     struct ChimeSoundOptions {
         FlagPair SyncFlags = {-1, 0};    // yes, no
         FlagPair ByFlagFlags = {-1, 0};  // no, yes
         QString File;
         std::array<QString, 3> Files;
+        bool operator==(const ChimeSoundOptions&) const = default;
     } ChimeSound;
 
     // Ticket preview.
@@ -80,6 +84,8 @@ struct Options {
     QString TicketPluginFile;
     std::array<qint16, 3> TicketDateModeFlags = {-1, 0, 0};
     QString TicketFixedDate;
+
+    bool operator==(const Options&) const = default;
 
     // The tests consumers apply.
     bool AutoTicketNumbersOn() const { return AutoTicketNumbers != 0; }
@@ -123,11 +129,13 @@ struct CellDigitSetting {
     qint16 Shift = 0;
     qint16 ZeroMode = 0;
     qint16 FillZero = 0;
+    bool operator==(const CellDigitSetting&) const = default;
 };
 
 struct WindowPosition {
     qint32 Left = 0;  // twips
     qint32 Top = 0;
+    bool operator==(const WindowPosition&) const = default;
 };
 
 struct PanelState {
@@ -137,6 +145,7 @@ struct PanelState {
     qint16 NightFare = 0;
     qint16 PreviewOpen = 0;
     WindowPosition PanelPosition;
+    bool operator==(const PanelState&) const = default;
 };
 
 struct PersistedState {
@@ -144,6 +153,8 @@ struct PersistedState {
     WindowPosition BoardPosition;
     PanelState Panel;
     std::array<BgrColor, 17> CustomColors{};
+
+    bool operator==(const PersistedState&) const = default;
 
     // The fare cells' start-up values: cell 32 alone is shifted by one.
     static std::array<CellDigitSetting, 32> DefaultCellDigitSettings() {

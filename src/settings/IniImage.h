@@ -1,0 +1,15 @@
+#pragma once
+
+#include "settings/Options.h"
+
+namespace mdlIniIo {
+
+// Everything the settings file keeps: the options (its sections 1 to 6) and the state kept
+// beside them (sections 7, 8, 9 and 11). Section 10, the cell count, is a constant.
+struct IniImage {
+    Options options;
+    PersistedState state;
+    bool operator==(const IniImage&) const = default;
+};
+
+}  // namespace mdlIniIo
