@@ -16,6 +16,7 @@
 #include "board/mdl714_000.h"
 #include "control/frmCtl.h"
 #include "host/Fonts.h"
+#include "settings/mdlIniIo.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
@@ -123,6 +124,7 @@ void Form1::Form_Load() {
     panel.move(screen.width() - outer.width(), screen.height() - outer.height());
     applyRoundedRegion();
     update();
+    mdlIniIo::LoadIni();
 }
 
 void Form1::applyRoundedRegion() {

@@ -5,6 +5,7 @@
 #include "board/Form1.h"
 #include "control/frmCtl.h"
 #include "settings/Options.h"
+#include "settings/mdlIniIo.h"
 
 namespace Windows {
 namespace {
@@ -50,6 +51,7 @@ void destroyAll() {
     r.panel.reset();
     r.board.reset();
     r.options.reset();
+    mdlIniIo::ForgetImage();
 }
 
 }  // namespace Windows

@@ -14,7 +14,7 @@ frmCtl& panel();
 // The one options record; the options dialog edits it in place.
 Options& options();
 
-// Ends every window and starts the options afresh (for tests).
+// Ends every window and starts the options and the settings file image afresh (for tests).
 void destroyAll();
 
 }  // namespace Windows

@@ -11,15 +11,19 @@
 #include <QPainterPath>
 #include <QScrollBar>
 
+#include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/PanelWidgets.h"
+#include "host/ControlValues.h"
 #include "host/Executable.h"
+#include "host/Failure.h"
 #include "host/Modal.h"
 #include "host/Process.h"
 #include "host/StandardLook.h"
 #include "host/VersionDialog.h"
 #include "settings/Options.h"
+#include "settings/mdlIniIo.h"
 #include "sound/mdlH_Tape.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
@@ -361,6 +365,39 @@ void frmCtl::Command8_Click() {
     board.setEnabled(true);
 }
 
+PanelState frmCtl::GetCtrlDataInfo() const {
+    PanelState state;
+    state.EntryMode = m_entryMode;
+    state.ScrollSpeed = m_hScroll1[0]->value();
+    state.ScrollInterval = m_hScroll1[1]->value();
+    state.NightFare = static_cast<qint16>(m_check2->checkState() == Qt::Checked            ? 1
+                                          : m_check2->checkState() == Qt::PartiallyChecked ? 2
+                                                                                           : 0);
+    state.PreviewOpen = m_check4->isChecked() ? 1 : 0;
+    state.PanelPosition = {x() * BoardLayout::TwipsPerPixel, y() * BoardLayout::TwipsPerPixel};
+    return state;
+}
+
+void frmCtl::SetCtrlDataInfo(const PanelState& state) {
+    move(state.PanelPosition.Left / BoardLayout::TwipsPerPixel,
+         state.PanelPosition.Top / BoardLayout::TwipsPerPixel);
+    const qint32 scroll[2] = {state.ScrollSpeed, state.ScrollInterval};
+    for (int i = 0; i < 2; ++i) {
+        QScrollBar& bar = *m_hScroll1[i];
+        bar.setValue(ControlValues::ScrollValue(scroll[i], bar.minimum(), bar.maximum()));
+    }
+    if (state.EntryMode != 0 && state.EntryMode != 1)
+        throw Failure(Failure::IndexOutOfRange);
+    m_entryMode = state.EntryMode;
+    // The preview toggle is a push button: only 1 shows it pressed.
+    m_check4->setChecked(ControlValues::CheckValue(state.PreviewOpen) == 1);
+    const qint16 nightFare = ControlValues::CheckValue(state.NightFare);
+    m_check2->setCheckState(nightFare == 1   ? Qt::Checked
+                            : nightFare == 2 ? Qt::PartiallyChecked
+                                             : Qt::Unchecked);
+    Frame1_DblClick(state.EntryMode);
+}
+
 void frmCtl::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (host::showMessage(QStringLiteral("ヴェルタを終了しますか？"),
@@ -373,5 +410,6 @@ void frmCtl::closeEvent(QCloseEvent* event) {
     board.DeleteRgn();
     mdlSndAPI::SndCloseAll();
     mdlH_Tape::ReleaseSpeech();
+    mdlIniIo::SaveIni();
     host::EndProcess();
 }

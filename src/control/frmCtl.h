@@ -5,6 +5,7 @@
 
 #include "control/FareOperation.h"
 #include "control/RouteEntry.h"
+#include "settings/Options.h"
 
 class DoubleClickFrame;
 class QCheckBox;
@@ -68,6 +69,11 @@ class frmCtl : public QWidget {
     void Command1_Click(int index);
     void Frame1_DblClick(int index);
     void Command8_Click();
+
+    // The panel's part of the settings file: its place, scroll values, entry mode and toggles.
+    PanelState GetCtrlDataInfo() const;
+    // Fails (code 6 or 380) at the first value the panel's controls cannot take.
+    void SetCtrlDataInfo(const PanelState& state);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,130 @@
+#include "settings/mdlIniIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "board/BoardLayout.h"
+#include "board/Form1.h"
+#include "board/H_Degit.h"
+#include "board/Windows.h"
+#include "control/frmCtl.h"
+#include "host/Executable.h"
+#include "host/Failure.h"
+#include "host/Modal.h"
+#include "settings/IniFileCodec.h"
+#include "settings/OptionInfo.h"
+#include "settings/SetProp.h"
+#include "stopname/ChimeiCtl_A.h"
+
+namespace mdlIniIo {
+namespace {
+
+QByteArray readFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw Failure(Failure::FileNotFound);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(Failure::PathFileAccess);
+    // Nothing of the format lies beyond its longest form, so a larger file is not read whole.
+    QByteArray bytes = file.read(LongestFileSize);
+    if (file.error() != QFileDevice::NoError)
+        throw Failure(Failure::DeviceIo);
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw Failure(QFileInfo(path).absoluteDir().exists() ? Failure::PathFileAccess
+                                                             : Failure::PathNotFound);
+    }
+    file.write(bytes);
+    if (!file.commit())
+        throw Failure(Failure::DeviceIo);
+}
+
+void setDigitColors(H_Degit& cell, const Options& options) {
+    cell.setBackColor(options.DigitColors[0]);
+    cell.setBaseForeColor(options.DigitColors[1]);
+    cell.setDegitForeColor(options.DigitColors[2]);
+}
+
+void applyToBoard(const IniImage& image, Form1& board) {
+    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        H_Degit& cell = board.Degit(i);
+        const CellDigitSetting& setting = image.state.CellDigitSettings[i - 1];
+        cell.setZeroMode(setting.ZeroMode);
+        cell.setShift(setting.Shift);
+        cell.setFillZero(setting.FillZero);
+        setDigitColors(cell, image.options);
+        cell.setValue(QStringLiteral(" "));
+    }
+    setDigitColors(board.TimeDegit(0), image.options);
+    setDigitColors(board.TimeDegit(1), image.options);
+    ChimeiCtl_A& stopName = board.ChimeiCtl();
+    stopName.setBackColor(image.options.StopNameColors[0]);
+    stopName.setForeColor(image.options.StopNameColors[1]);
+}
+
+QString failureText(const Failure& failure) {
+    return QStringLiteral("エラー Code:%1\r\n内容:%2")
+        .arg(failure.code())
+        .arg(failure.description());
+}
+
+}  // namespace
+
+QString IniPath() {
+    return QDir(host::ExecutableFolder()).filePath(host::ExecutableName() + QStringLiteral(".in4"));
+}
+
+IniImage& Image() {
+    static IniImage image;
+    return image;
+}
+
+void ForgetImage() {
+    Image() = IniImage{};
+}
+
+void LoadIni() {
+    Image().state.CellDigitSettings = {};
+    try {
+        Image() = DecodeIniImage(readFile(IniPath()));
+        Form1& board = Windows::board();
+        applyToBoard(Image(), board);
+        SetOptionInfo(Image().options);
+        Windows::panel().SetCtrlDataInfo(Image().state.Panel);
+        board.SetFormInfo(Image().state.BoardPosition);
+        SetProp();
+    } catch (const Failure& failure) {
+        if (failure.code() == Failure::FileNotFound || failure.code() == Failure::BadFileName)
+            return;
+        host::showMessage(failureText(failure) +
+                          QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()"));
+    }
+}
+
+void SaveIni() {
+    try {
+        IniImage& stored = Image();
+        Form1& board = Windows::board();
+        stored.state.CellDigitSettings = {};
+        for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+            const H_Degit& cell = board.Degit(i);
+            stored.state.CellDigitSettings[i - 1] = {cell.Shift(), cell.ZeroMode(),
+                                                     cell.FillZero()};
+        }
+        stored.options = GetOptionInfo();
+        stored.state.Panel = Windows::panel().GetCtrlDataInfo();
+        stored.state.BoardPosition = board.GetFormInfo();
+        writeFile(IniPath(), EncodeIniImage(stored));
+    } catch (const Failure& failure) {
+        host::showMessage(failureText(failure));
+    }
+}
+
+}  // namespace mdlIniIo

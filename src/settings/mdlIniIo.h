@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "settings/IniImage.h"
+
+// The settings file beside the executable: read once at the end of start-up, written once
+// after the operator confirmed closing the control panel.
+namespace mdlIniIo {
+
+// The executable's folder, its name without extension, ".in4".
+QString IniPath();
+
+// Reads the file and applies it to the windows. A missing file changes nothing and says
+// nothing; any other failure is shown, and what was applied before it stays.
+void LoadIni();
+
+// Collects the windows' state and writes the file. The bytes go to a temporary file in the
+// same folder that then replaces the old one, so a failed write leaves the old file whole.
+void SaveIni();
+
+// The image between collecting and writing; the colour chooser keeps its custom colours here.
+IniImage& Image();
+// Starts the image afresh (for tests, with the windows).
+void ForgetImage();
+
+}  // namespace mdlIniIo
