@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <vector>
 
 #include "board/PanelGuides.h"
 #include "board/PanelPicture.h"
