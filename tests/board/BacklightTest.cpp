@@ -8,6 +8,7 @@
 
 #include "StartedProgram.h"
 #include "board/Backlight.h"
+#include "board/BoardLayout.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ const QPoint RightMargin(590, 120);
 const QPoint TopLeft(12, 8);
 const QPoint BottomRight(595, 243);
 const QPoint BelowSmall(12, 200);
+// Labels are transparent: the panel shows around their digits.
+const QPoint InLabel = BoardLayout::LabelRect(5).topLeft() + QPoint(1, 1);
 
 QImage solid(QSize size, const QColor& color) {
     QImage image(size, QImage::Format_RGB32);
