@@ -71,6 +71,7 @@ class frmCtl : public QWidget {
     void CommandButton1_Click(int index);
     void Command1_Click(int index);
     void Frame1_DblClick(int index);
+    void Command4_Click();
     void Command8_Click();
 
     // The panel's part of the settings file: its place, scroll values, entry mode and toggles.
