@@ -8,6 +8,7 @@
 #include "control/PanelWidgets.h"
 #include "settings/Options.h"
 #include "settings/SetProp.h"
+#include "settings/mdlIniIo.h"
 #include "settings/pages/DigitPage.h"
 #include "settings/pages/FarePage.h"
 #include "settings/pages/PanelPage.h"
@@ -41,7 +42,8 @@ frmOption::frmOption(Options& options)
 frmOption::~frmOption() = default;
 
 void frmOption::CreateWidgets(Options& options) {
-    const PageContext context{options, m_customColors};
+    // The custom colours live in the settings file image, which keeps them for the next run.
+    const PageContext context{options, mdlIniIo::Image().state.CustomColors};
     m_pages = new QStackedWidget(this);
     m_pages->setGeometry(px(1455), px(75), px(8000), px(5000));
     m_farePage = new FarePage(context, m_pages);

@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <array>
 
-#include "host/ColorChooser.h"
-
 class DigitPage;
 class FarePage;
 class OptionsPage;
@@ -50,9 +48,6 @@ class frmOption : public QDialog {
     SoundPage& soundPage() { return *m_soundPage; }
     TicketPage& ticketPage() { return *m_ticketPage; }
 
-    // The seventeen custom colours handed to every colour chooser of the run.
-    CustomColorTable& CustomColors() { return m_customColors; }
-
   public slots:
     // There is no cancel: Escape and the window's close leave the dialog as it is.
     void reject() override;
@@ -64,7 +59,6 @@ class frmOption : public QDialog {
     void CreateWidgets(Options& options);
     void ConnectWidgets();
 
-    CustomColorTable m_customColors{};
     std::array<QPushButton*, 6> m_option1{};
     QButtonGroup* m_pageButtons = nullptr;
     QStackedWidget* m_pages = nullptr;
