@@ -37,35 +37,40 @@ class Writer {
     QByteArray m_bytes;
 };
 
+// A field that the bytes do not wholly hold keeps the value it has.
 class Reader {
   public:
     explicit Reader(const QByteArray& bytes) : m_bytes(bytes) {}
 
-    void int16(qint16& value) { value = take<qint16>(); }
-    void int32(qint32& value) { value = take<qint32>(); }
+    void int16(qint16& value) { take(value); }
+    void int32(qint32& value) { take(value); }
     void text(QString& text) {
-        const auto count = take<quint16>();
+        quint16 count = 0;
+        if (!take(count))
+            return;
         if (m_bytes.size() - m_position < count) {
             m_position = m_bytes.size();
-            text.clear();
             return;
         }
         text = ShiftJis::decode(m_bytes.mid(m_position, count));
         m_position += count;
     }
     // Whatever it says, 32 cell records follow.
-    void cellCount() { take<qint16>(); }
+    void cellCount() {
+        qint16 ignored = 0;
+        take(ignored);
+    }
 
   private:
     template <typename T>
-    T take() {
+    bool take(T& value) {
         if (m_bytes.size() - m_position < qsizetype(sizeof(T))) {
             m_position = m_bytes.size();
-            return 0;
+            return false;
         }
-        const T value = qFromLittleEndian<T>(m_bytes.constData() + m_position);
+        value = qFromLittleEndian<T>(m_bytes.constData() + m_position);
         m_position += sizeof(T);
-        return value;
+        return true;
     }
 
     const QByteArray& m_bytes;
@@ -169,8 +174,8 @@ QByteArray EncodeIniImage(const IniImage& image) {
     return writer.bytes();
 }
 
-IniImage DecodeIniImage(const QByteArray& bytes) {
-    IniImage image;
+IniImage DecodeIniImage(const QByteArray& bytes, IniImage base) {
+    IniImage image = std::move(base);
     Reader reader(bytes);
     walk(reader, image);
     return image;

@@ -17,9 +17,9 @@ inline constexpr qsizetype LongestFileSize = EmptyTextsFileSize + 17 * 0xFFFF;
 // can say, rather than write a file that reads back wrong.
 QByteArray EncodeIniImage(const IniImage& image);
 
-// Never fails: a field that the bytes do not wholly hold, at the end of a short file, reads
-// as 0 or the empty text; bytes past the sequence are ignored. Values are taken as stored;
-// range checks belong to applying them.
-IniImage DecodeIniImage(const QByteArray& bytes);
+// The image that `bytes` hold, read over `base`. Never fails: a field that the bytes do not
+// wholly hold, at the end of a short file, keeps its value in `base`; bytes past the sequence
+// are ignored. Values are taken as stored; range checks belong to applying them.
+IniImage DecodeIniImage(const QByteArray& bytes, IniImage base = {});
 
 }  // namespace mdlIniIo

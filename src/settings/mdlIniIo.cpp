@@ -69,6 +69,20 @@ void applyToBoard(const IniImage& image, Form1& board) {
     stopName.setForeColor(image.options.StopNameColors[1]);
 }
 
+// The image of the windows as they are now, with the custom colours of the run.
+IniImage collect() {
+    IniImage image = Image();
+    Form1& board = Windows::board();
+    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        const H_Degit& cell = board.Degit(i);
+        image.state.CellDigitSettings[i - 1] = {cell.Shift(), cell.ZeroMode(), cell.FillZero()};
+    }
+    image.options = GetOptionInfo();
+    image.state.Panel = Windows::panel().GetCtrlDataInfo();
+    image.state.BoardPosition = board.GetFormInfo();
+    return image;
+}
+
 QString failureText(const Failure& failure) {
     return QStringLiteral("エラー Code:%1\r\n内容:%2")
         .arg(failure.code())
@@ -91,9 +105,9 @@ void ForgetImage() {
 }
 
 void LoadIni() {
-    Image().state.CellDigitSettings = {};
     try {
-        Image() = DecodeIniImage(readFile(IniPath()));
+        // What a short file does not hold stays as the windows show it.
+        Image() = DecodeIniImage(readFile(IniPath()), collect());
         Form1& board = Windows::board();
         applyToBoard(Image(), board);
         SetOptionInfo(Image().options);
@@ -110,18 +124,8 @@ void LoadIni() {
 
 void SaveIni() {
     try {
-        IniImage& stored = Image();
-        Form1& board = Windows::board();
-        stored.state.CellDigitSettings = {};
-        for (int i = 1; i <= BoardLayout::CellCount; ++i) {
-            const H_Degit& cell = board.Degit(i);
-            stored.state.CellDigitSettings[i - 1] = {cell.Shift(), cell.ZeroMode(),
-                                                     cell.FillZero()};
-        }
-        stored.options = GetOptionInfo();
-        stored.state.Panel = Windows::panel().GetCtrlDataInfo();
-        stored.state.BoardPosition = board.GetFormInfo();
-        writeFile(IniPath(), EncodeIniImage(stored));
+        Image() = collect();
+        writeFile(IniPath(), EncodeIniImage(Image()));
     } catch (const Failure& failure) {
         host::showMessage(failureText(failure));
     }

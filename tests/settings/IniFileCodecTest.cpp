@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CutCase {
     const char* name;
     qsizetype cut;
-    // The start of the field the cut falls in: everything from there on reads as 0.
+    // The start of the field the cut falls in: from there on the base's values stay.
     qsizetype fieldAt;
 };
 
@@ -155,12 +155,12 @@ void PrintTo(const CutCase& c, std::ostream* os) {
 
 class IniShortFile : public ::testing::TestWithParam<CutCase> {};
 
-TEST_P(IniShortFile, KeepsWholeFieldsAndZeroesTheRest) {
+TEST_P(IniShortFile, KeepsWholeFieldsAndTheBaseForTheRest) {
     const CutCase& c = GetParam();
     const QByteArray full = EncodeIniImage(busyImage());
-    const QByteArray zeros = EncodeIniImage(DecodeIniImage({}));
-    const QByteArray reread = EncodeIniImage(DecodeIniImage(full.left(c.cut)));
-    EXPECT_EQ(reread, full.left(c.fieldAt) + zeros.mid(c.fieldAt));
+    const IniImage base;
+    const QByteArray reread = EncodeIniImage(DecodeIniImage(full.left(c.cut), base));
+    EXPECT_EQ(reread, full.left(c.fieldAt) + EncodeIniImage(base).mid(c.fieldAt));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,17 +176,28 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"BeforeLastField", 429, 428}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(IniFileCodec, DefaultsOfAShortFileAreZeroAndEmpty) {
-    const IniImage image =
-        DecodeIniImage(QByteArray("\x03\x00"
-                                  "ab",
-                                  4));
-    EXPECT_TRUE(image.options.FareDataFolder.isEmpty());
-    EXPECT_EQ(image.options.StopNameFontMode, 0);
-    EXPECT_EQ(image.options.DigitColors[2], 0);
-    EXPECT_EQ(image.options.PanelMode, (Options::FlagPair{0, 0}));
-    EXPECT_EQ(image.state.Panel.ScrollSpeed, 0);
-    EXPECT_EQ(image.state.CellDigitSettings[31], CellDigitSetting{});
+TEST(IniFileCodec, ATextCutShortKeepsTheBase) {
+    IniImage base = busyImage();
+    base.options.FareDataFolder = u"前の運賃"_qs;
+    IniImage stored;
+    stored.options.FareDataFolder = u"運賃資料"_qs;
+    const QByteArray bytes = EncodeIniImage(stored);
+    for (qsizetype cut : {1, 2, 9}) {
+        EXPECT_EQ(DecodeIniImage(bytes.left(cut), base), base) << cut;
+    }
+    const IniImage whole = DecodeIniImage(bytes.left(10), base);
+    EXPECT_EQ(whole.options.FareDataFolder, stored.options.FareDataFolder);
+    EXPECT_EQ(whole.options.AnnounceDataFolder, base.options.AnnounceDataFolder);
+}
+
+TEST(IniFileCodec, ATextCountPastTheEndKeepsTheBase) {
+    IniImage base;
+    base.options.FareDataFolder = u"前"_qs;
+    const IniImage image = DecodeIniImage(QByteArray("\xFF\xFF"
+                                                     "abc",
+                                                     5),
+                                          base);
+    EXPECT_EQ(image, base);
 }
 
 TEST(IniFileCodec, CellCountIsReadAndIgnored) {
@@ -201,15 +212,6 @@ TEST(IniFileCodec, CellCountIsReadAndIgnored) {
 TEST(IniFileCodec, BytesPastTheSequenceAreIgnored) {
     const IniImage image = busyImage();
     EXPECT_EQ(DecodeIniImage(EncodeIniImage(image) + QByteArray(1000, '\xFF')), image);
-}
-
-TEST(IniFileCodec, ATextCountLongerThanTheFileReadsAsEmpty) {
-    const IniImage image =
-        DecodeIniImage(QByteArray("\xFF\xFF"
-                                  "abc",
-                                  5));
-    EXPECT_TRUE(image.options.FareDataFolder.isEmpty());
-    EXPECT_TRUE(image.options.AnnounceDataFolder.isEmpty());
 }
 
 TEST(IniFileCodec, ALongestTextIsKeptAndALongerOneRefused) {
