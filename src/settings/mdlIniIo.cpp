@@ -41,7 +41,11 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         throw Failure(QFileInfo(path).absoluteDir().exists() ? Failure::PathFileAccess
                                                              : Failure::PathNotFound);
     }
-    file.write(bytes);
+    // The buffer is flushed here: a failure of the last write would not stop the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        throw Failure(Failure::DeviceIo);
+    }
     if (!file.commit())
         throw Failure(Failure::DeviceIo);
 }

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <functional>
+
+#include "IniFiles.h"
+#include "board/H_Degit.h"
+#include "control/PanelWidgets.h"
+#include "host/Failure.h"
+#include "settings/frmOption.h"
+#include "settings/pages/FarePage.h"
+#include "settings/pages/PanelPage.h"
+#include "settings/pages/StopNamePage.h"
+#include "stopname/ChimeiCtl_A.h"
+
+using mdlIniIo::EncodeIniImage;
+using mdlIniIo::IniImage;
+
+namespace {
+
+class LoadIni : public IniProgram {};
+
+TEST_F(LoadIni, NoFileLeavesTheStartUpStateSilently) {
+    EXPECT_FALSE(QFile::exists(mdlIniIo::IniPath()));
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(board().pos(), QPoint(0, 0));
+    EXPECT_EQ(board().Degit(32).Shift(), 1);
+    EXPECT_EQ(options().DigitColors, DefaultOptions().DigitColors);
+}
+
+TEST_F(LoadIni, RestoresOptionsCellsPanelAndPositions) {
+    const IniImage stored = StoredImage();
+    WriteIniFile(EncodeIniImage(stored));
+    Restart();
+
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(options(), stored.options);
+    for (int i = 1; i <= 32; ++i) {
+        const H_Degit& cell = board().Degit(i);
+        const CellDigitSetting& setting = stored.state.CellDigitSettings[i - 1];
+        EXPECT_EQ(cell.Shift(), setting.Shift) << i;
+        EXPECT_EQ(cell.ZeroMode(), setting.ZeroMode) << i;
+        EXPECT_EQ(cell.FillZero(), setting.FillZero) << i;
+        EXPECT_EQ(cell.Value(), QVariant(QStringLiteral(" "))) << i;
+        EXPECT_EQ(cell.DegitForeColor(), 0x00708090) << i;
+    }
+    EXPECT_EQ(board().TimeDegit(1).BackColor(), 0x00102030);
+    EXPECT_EQ(board().ChimeiCtl().ForeColor(), 0x000000EE);
+
+    frmOption& dialog = Windows::optionsDialog();
+    EXPECT_EQ(dialog.farePage().Text2(0).text(), QStringLiteral("運賃資料"));
+    EXPECT_EQ(dialog.panelPage().Combo2().currentIndex(), 3);
+    EXPECT_TRUE(dialog.panelPage().Option3(1).isChecked());
+    EXPECT_EQ(dialog.stopNamePage().Combo3().currentIndex(), 2);
+
+    EXPECT_EQ(panel().HScroll1(0).value(), 700);
+    EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("2500"));
+    EXPECT_EQ(board().ChimeiCtl().ScrollStartWait(), 2500);
+    EXPECT_TRUE(panel().Check2().isChecked());
+    EXPECT_TRUE(panel().Check4().isChecked());
+    EXPECT_EQ(panel().EntryMode(), 1);
+    EXPECT_FALSE(panel().Frame1(0).isHidden());
+    EXPECT_TRUE(panel().Frame1(1).isHidden());
+    EXPECT_EQ(panel().pos(), QPoint(200, 100));
+    EXPECT_EQ(board().pos(), QPoint(100, 200));
+    EXPECT_EQ(mdlIniIo::Image().state.CustomColors[16], 0x00123456);
+}
+
+TEST_F(LoadIni, AnyCellCountStillReadsThirtyTwoCells) {
+    QByteArray bytes = EncodeIniImage(StoredImage());
+    bytes.replace(bytes.size() - 194, 2, QByteArray("\x05\x00", 2));
+    WriteIniFile(bytes);
+    Restart();
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(board().Degit(32).FillZero(), 3);
+    EXPECT_EQ(board().Degit(5).ZeroMode(), 3);
+}
+
+TEST_F(LoadIni, ACutOffFileLoadsWhatItHolds) {
+    const QByteArray bytes = EncodeIniImage(StoredImage());
+    // Up to the stop-name colours, before the font mode.
+    WriteIniFile(bytes.left(bytes.indexOf(QByteArray("\xEE\x00\x00\x00", 4)) + 4));
+    Restart();
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(board().ChimeiCtl().ForeColor(), 0x000000EE);
+    EXPECT_EQ(options().StopNameFontMode, DefaultOptions().StopNameFontMode);
+    EXPECT_EQ(panel().HScroll1(0).value(), panel().HScroll1(0).minimum());
+    EXPECT_EQ(board().Degit(32).Shift(), 1);
+    EXPECT_EQ(board().pos(), QPoint(0, 0));
+}
+
+TEST_F(LoadIni, AFolderInPlaceOfTheFileIsReported) {
+    ASSERT_TRUE(QDir().mkpath(mdlIniIo::IniPath()));
+    Restart();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text,
+              QStringLiteral("エラー Code:75\r\n内容:パス名またはファイル名が無効です。\r\n"
+                             "モジュール:mdlIniIo.LoadIni()"));
+}
+
+// A value the windows cannot take ends the load at its step: what came before stays applied.
+struct BadValueCase {
+    const char* name;
+    std::function<void(IniImage&)> spoil;
+    int code;
+    std::function<void(const IniImage& stored)> appliedBefore;
+    std::function<void(const IniImage& stored)> notApplied;
+};
+
+void PrintTo(const BadValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoadIniBadValue : public IniProgram, public ::testing::WithParamInterface<BadValueCase> {};
+
+TEST_P(LoadIniBadValue, StopsAtTheValueWithTheMessage) {
+    const BadValueCase& c = GetParam();
+    IniImage stored = StoredImage();
+    c.spoil(stored);
+    WriteIniFile(EncodeIniImage(stored));
+    Restart();
+
+    ASSERT_EQ(modal.messages.size(), 1u);
+    const host::MessageRequest& message = modal.messages[0];
+    EXPECT_EQ(message.text,
+              QStringLiteral("エラー Code:%1\r\n内容:%2\r\nモジュール:mdlIniIo.LoadIni()")
+                  .arg(c.code)
+                  .arg(Failure::describe(c.code)));
+    EXPECT_EQ(message.title, host::ApplicationTitle);
+    EXPECT_EQ(message.icon, host::MessageIcon::None);
+    EXPECT_EQ(message.buttons, host::MessageButtons::Ok);
+    // The cells, clock and stop-name display always take their colours first.
+    EXPECT_EQ(Windows::board().Degit(9).BackColor(), 0x00102030);
+    EXPECT_EQ(Windows::board().TimeDegit(0).DegitForeColor(), 0x00708090);
+    EXPECT_EQ(Windows::board().ChimeiCtl().BackColor(), 0x00000011);
+    c.appliedBefore(stored);
+    c.notApplied(stored);
+    // SetProp did not run again: the stop name keeps the start-up face.
+    EXPECT_EQ(Windows::board().ChimeiCtl().FontMode(), DefaultOptions().StopNameFontMode);
+}
+
+const auto boardNotMoved = [](const IniImage&) { EXPECT_EQ(Windows::board().pos(), QPoint(0, 0)); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LoadIniBadValue,
+    ::testing::Values(
+        BadValueCase{"TicketNumberSchemeTwelve",
+                     [](IniImage& i) { i.options.TicketNumberScheme = 12; }, 380,
+                     [](const IniImage& s) {
+                         EXPECT_EQ(Windows::options().FareDataFolder, s.options.FareDataFolder);
+                         EXPECT_EQ(Windows::options().TicketNumberScheme, 0);
+                         EXPECT_EQ(Windows::optionsDialog().farePage().Text2(0).text(),
+                                   s.options.FareDataFolder);
+                     },
+                     [](const IniImage&) {
+                         EXPECT_FALSE(Windows::options().PanelModeIndividual());
+                         EXPECT_EQ(Windows::panel().HScroll1(0).value(),
+                                   Windows::panel().HScroll1(0).minimum());
+                     }},
+        BadValueCase{
+            "StopNameFontModeFive", [](IniImage& i) { i.options.StopNameFontMode = 5; }, 380,
+            [](const IniImage& s) {
+                EXPECT_EQ(Windows::options().DigitColors, s.options.DigitColors);
+                EXPECT_EQ(Windows::options().StopNameFontMode, -1);
+                EXPECT_EQ(Windows::optionsDialog().stopNamePage().Combo3().currentIndex(), -1);
+            },
+            [](const IniImage&) {
+                EXPECT_EQ(Windows::options().StopNameBold, 0);
+                EXPECT_EQ(Windows::options().StepSound.ColumnPosition, 0);
+                EXPECT_EQ(Windows::panel().EntryMode(), 0);
+            }},
+        BadValueCase{"CheckValueThree", [](IniImage& i) { i.options.UseTicketPreview = 3; }, 380,
+                     [](const IniImage&) {
+                         EXPECT_EQ(Windows::options().StepSound.ColumnPosition, 7);
+                         EXPECT_EQ(Windows::options().UseTicketPreview, 0);
+                     },
+                     [](const IniImage&) { EXPECT_FALSE(Windows::panel().Check2().isChecked()); }},
+        BadValueCase{"ScrollSpeedPastTheBar", [](IniImage& i) { i.state.Panel.ScrollSpeed = 2001; },
+                     380,
+                     [](const IniImage& s) {
+                         EXPECT_EQ(Windows::options(), s.options);
+                         EXPECT_EQ(Windows::panel().pos(), QPoint(200, 100));
+                     },
+                     boardNotMoved},
+        BadValueCase{"ScrollIntervalBeyondSixteenBits",
+                     [](IniImage& i) { i.state.Panel.ScrollInterval = 70000; }, 6,
+                     [](const IniImage&) { EXPECT_EQ(Windows::panel().HScroll1(0).value(), 700); },
+                     boardNotMoved},
+        BadValueCase{"EntryModeTwo", [](IniImage& i) { i.state.Panel.EntryMode = 2; }, 9,
+                     [](const IniImage&) { EXPECT_EQ(Windows::panel().HScroll1(1).value(), 2500); },
+                     [](const IniImage&) {
+                         EXPECT_EQ(Windows::panel().EntryMode(), 0);
+                         EXPECT_FALSE(Windows::panel().Check4().isChecked());
+                     }},
+        BadValueCase{"NightFareMinusOne", [](IniImage& i) { i.state.Panel.NightFare = -1; }, 380,
+                     [](const IniImage&) { EXPECT_TRUE(Windows::panel().Check4().isChecked()); },
+                     boardNotMoved}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

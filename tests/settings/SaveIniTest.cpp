@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <csignal>
+
+#include "IniFiles.h"
+#include "board/H_Degit.h"
+#include "settings/frmOption.h"
+#include "settings/pages/PanelPage.h"
+
+using mdlIniIo::DecodeIniImage;
+using mdlIniIo::EncodeIniImage;
+using mdlIniIo::IniImage;
+
+namespace {
+
+class SaveIni : public IniProgram {
+  protected:
+    void closeWith(host::MessageAnswer answer) {
+        modal.answers = {answer};
+        panel().close();
+    }
+};
+
+QByteArray le32(qint32 value) {
+    return QByteArray(reinterpret_cast<const char*>(&value), 4);
+}
+
+TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
+    ASSERT_TRUE(modal.messages.empty());
+    Windows::optionsDialog().panelPage().Combo2().setCurrentIndex(5);
+    options().DigitColors[2] = 0x000000FF;
+    board().Degit(3).setZeroMode(1);
+    panel().HScroll1(0).setValue(800);
+    panel().Check2().setChecked(true);
+    panel().move(-50, -20);
+    // Partly off the screen, where the window system put it once it knew the frame.
+    QCoreApplication::processEvents();
+    const QPoint panelAt = panel().pos();
+    ASSERT_LT(panelAt.x(), 0);
+    ASSERT_LT(panelAt.y(), 0);
+    board().move(30, 40);
+    mdlIniIo::Image().state.CustomColors[0] = 0x00ABCDEF;
+
+    closeWith(host::MessageAnswer::Yes);
+    EXPECT_EQ(endProcessCalls, 1);
+    ASSERT_EQ(modal.messages.size(), 1u);  // the question alone
+
+    const QByteArray bytes = ReadIniFile();
+    // All texts empty but the fixed ticket date "yyyy/mm/dd".
+    ASSERT_EQ(bytes.size(), 430 + 10);
+    EXPECT_EQ(bytes.mid(18, 2), QByteArray("\x05\x00", 2));
+    EXPECT_EQ(bytes.mid(52, 4), le32(0x000000FF));
+    EXPECT_EQ(bytes.mid(150, 4), le32(800));
+    EXPECT_EQ(bytes.mid(152 + 10, 16),
+              le32(panelAt.x() * 15) + le32(panelAt.y() * 15) + le32(450) + le32(600));
+    EXPECT_EQ(bytes.mid(178, 4), le32(0x00ABCDEF));
+    const IniImage saved = DecodeIniImage(bytes);
+    EXPECT_EQ(saved.options, options());
+    EXPECT_EQ(saved.state.CellDigitSettings[2], (CellDigitSetting{0, 1, 0}));
+    EXPECT_EQ(saved.state.CellDigitSettings[31], (CellDigitSetting{1, 0, 0}));
+    EXPECT_EQ(saved.state.Panel.NightFare, 1);
+
+    Restart();
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(options().TicketNumberScheme, 5);
+    EXPECT_EQ(Windows::optionsDialog().panelPage().Combo2().currentIndex(), 5);
+    EXPECT_EQ(board().Degit(20).DegitForeColor(), 0x000000FF);
+    EXPECT_EQ(board().Degit(3).ZeroMode(), 1);
+    EXPECT_EQ(panel().HScroll1(0).value(), 800);
+    EXPECT_TRUE(panel().Check2().isChecked());
+    EXPECT_EQ(panel().pos(), panelAt);
+    EXPECT_EQ(board().pos(), QPoint(30, 40));
+    EXPECT_EQ(mdlIniIo::Image().state.CustomColors[0], 0x00ABCDEF);
+}
+
+TEST_F(SaveIni, ADeclinedCloseWritesNothing) {
+    closeWith(host::MessageAnswer::No);
+    EXPECT_EQ(endProcessCalls, 0);
+    EXPECT_FALSE(QFile::exists(mdlIniIo::IniPath()));
+}
+
+// The operating system refuses the write past the first 200 bytes, as a full disk would.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+  private:
+    rlimit m_saved{};
+    void (*m_signal)(int) = nullptr;
+};
+
+TEST_F(SaveIni, AWriteThatFailsHalfWayKeepsTheOldFile) {
+    const QByteArray old = EncodeIniImage(StoredImage());
+    WriteIniFile(old);
+    options().FareDataFolder = QString(300, u'x');
+    {
+        const FileSizeLimit limit(200);
+        mdlIniIo::SaveIni();
+    }
+    EXPECT_EQ(ReadIniFile(), old);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(mdlIniIo::IniPath()).fileName()});
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text,
+              QStringLiteral("エラー Code:57\r\n内容:デバイス I/O エラーです。"));
+    EXPECT_EQ(modal.messages[0].title, host::ApplicationTitle);
+    EXPECT_EQ(modal.messages[0].buttons, host::MessageButtons::Ok);
+}
+
+TEST_F(SaveIni, AMissingFolderIsReported) {
+    host::setExecutableFolder(folder.filePath(QStringLiteral("gone")));
+    mdlIniIo::SaveIni();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text,
+              QStringLiteral("エラー Code:76\r\n内容:パスが見つかりません。"));
+}
+
+TEST_F(SaveIni, ATextTooLongForTheFormatIsRefusedAndTheOldFileKept) {
+    const QByteArray old = EncodeIniImage(StoredImage());
+    WriteIniFile(old);
+    options().SoundReset = QString(0x10000, u'a');
+    mdlIniIo::SaveIni();
+    EXPECT_EQ(ReadIniFile(), old);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text,
+              QStringLiteral("エラー Code:6\r\n内容:オーバーフローしました。"));
+}
+
+}  // namespace
