@@ -24,6 +24,7 @@ constexpr int px(int twips) {
 }
 
 const QColor DialogGrey(0xC0, 0xC0, 0xC0);
+const QColor DisabledGrey(0x80, 0x80, 0x80);
 
 }  // namespace
 
@@ -33,8 +34,15 @@ frmOption::frmOption(Options& options)
     setFixedSize(px(9570), px(5610));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, DialogGrey);
+    grey.setColor(QPalette::Button, DialogGrey);
+    // Disabled captions stay readable on the grey.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        grey.setColor(QPalette::Disabled, role, DisabledGrey);
     setPalette(grey);
     setAutoFillBackground(true);
+    QFont small = font();
+    small.setPointSizeF(9);
+    setFont(small);
     CreateWidgets(options);
     ConnectWidgets();
 }

@@ -66,6 +66,8 @@ QWidget* DigitPage::createColorFrame() {
     m_preview->setDegitSize(0);
     m_preview->setUserSet(false);
     m_preview->setValue(QStringLiteral("123"));
+    // The cell takes the size of its size class; the layout keeps it.
+    m_preview->setFixedSize(m_preview->size());
     layout->addWidget(m_preview, 0, 3, 3, 1, Qt::AlignLeft | Qt::AlignTop);
     layout->setColumnStretch(3, 1);
     return frame;
@@ -91,20 +93,21 @@ QWidget* DigitPage::createInfoFrame() {
     m_combo4[4] = numberList(150, frame);
 
     const QString cellTail = QStringLiteral("コマ目に表示する。");
+    const int rows[3] = {0, 2, 3};
     for (int i = 0; i < 3; ++i) {
-        layout->addWidget(m_check3[i], i, 0);
-        layout->addWidget(m_combo4[i], i, 1);
-        layout->addWidget(new QLabel(cellTail, frame), i, 2);
+        layout->addWidget(m_check3[i], rows[i], 0);
+        layout->addWidget(m_combo4[i], rows[i], 1);
+        layout->addWidget(new QLabel(cellTail, frame), rows[i], 2);
     }
-    layout->addWidget(m_check3[4], 0, 3);
+    layout->addWidget(m_check3[4], 1, 1, 1, 2);
     auto* columnRow = new QHBoxLayout;
     columnRow->addWidget(m_combo4[4]);
     columnRow->addWidget(new QLabel(QStringLiteral("列目の値を、"), frame));
     columnRow->addWidget(m_combo4[3]);
     columnRow->addWidget(new QLabel(cellTail, frame));
     columnRow->addStretch(1);
-    layout->addWidget(m_check3[3], 3, 0);
-    layout->addLayout(columnRow, 3, 1, 1, 3);
+    layout->addWidget(m_check3[3], 4, 0);
+    layout->addLayout(columnRow, 4, 1, 1, 3);
     layout->setColumnStretch(3, 1);
 
     bind<BoundCheck>(*m_check3[0], *onFields[0]);

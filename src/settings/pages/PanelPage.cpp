@@ -69,8 +69,8 @@ void PanelPage::CreateWidgets() {
     auto* layout = new QGridLayout(this);
     layout->addWidget(createTicketNumberSide(), 0, 0, Qt::AlignTop);
     layout->addWidget(createPanelSide(), 0, 1, Qt::AlignTop);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(0, 4);
+    layout->setColumnStretch(1, 5);
 
     // The note sits over a yellow strip under its first line.
     auto* note = new QWidget(this);
@@ -139,6 +139,8 @@ QWidget* PanelPage::createTicketNumberSide() {
 QWidget* PanelPage::createPanelSide() {
     m_frame4 = new QGroupBox(QStringLiteral("本体パネル"), this);
     auto* layout = new QVBoxLayout(m_frame4);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
     m_option3[0] =
         new QRadioButton(QStringLiteral("内蔵しているパネルを自動で割り当てる"), m_frame4);
     m_option3[1] = new QRadioButton(QStringLiteral("個別に設定する"), m_frame4);
@@ -151,6 +153,8 @@ QWidget* PanelPage::createPanelSide() {
         m_frame6[state]->setVisible(false);
         m_frame6[state]->setEnabled(false);
         auto* frame = new QGridLayout(m_frame6[state]);
+        frame->setContentsMargins(4, 2, 4, 2);
+        frame->setVerticalSpacing(2);
         m_option3[row.builtIn] = new QRadioButton(QStringLiteral("内蔵"), m_frame6[state]);
         m_option3[row.user] = new QRadioButton(QStringLiteral("ユーザーパネル"), m_frame6[state]);
         m_txtSelectPanel[state] = new QLineEdit(m_frame6[state]);

@@ -20,6 +20,16 @@
 
 namespace {
 
+constexpr int RowHeight = 20;
+
+// The sub-pages hold many rows: the page keeps its spacing small.
+template <typename Layout>
+Layout* compact(Layout* layout) {
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(1);
+    return layout;
+}
+
 QLabel* wrappedLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
@@ -29,7 +39,7 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent) {
 QGroupBox* playbackFrame(std::array<QRadioButton*, 2>& buttons, const QString& sync,
                          const QString& async, QWidget* parent) {
     auto* frame = new QGroupBox(QStringLiteral("再生方法"), parent);
-    auto* layout = new QVBoxLayout(frame);
+    auto* layout = compact(new QVBoxLayout(frame));
     buttons[0] = new QRadioButton(sync, frame);
     buttons[1] = new QRadioButton(async, frame);
     layout->addWidget(buttons[0]);
@@ -65,15 +75,16 @@ void SoundPage::addSoundRow(QGridLayout& layout, int row, int column, int index,
         layout.addWidget(new QLabel(label, parent), row, column, Qt::AlignRight);
     m_txtSelectSound[index] = new QLineEdit(parent);
     m_cmdSelectSound[index] = new QPushButton(QStringLiteral("..."), parent);
-    m_cmdSelectSound[index]->setFixedWidth(32);
+    m_cmdSelectSound[index]->setFixedSize(32, RowHeight);
+    m_txtSelectSound[index]->setFixedHeight(RowHeight);
     layout.addWidget(m_txtSelectSound[index], row, column + 1);
     layout.addWidget(m_cmdSelectSound[index], row, column + 2);
 }
 
 void SoundPage::CreateWidgets() {
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = compact(new QVBoxLayout(this));
     auto* topHolder = new QWidget(this);
-    auto* top = new QGridLayout(topHolder);
+    auto* top = compact(new QGridLayout(topHolder));
     top->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(topHolder);
     addSoundRow(*top, 0, 0, 0, QStringLiteral("系統設定時のサウンド："));
@@ -125,7 +136,7 @@ void SoundPage::CreateWidgets() {
 
 QGroupBox* SoundPage::createStepFrame() {
     auto* frame = new QGroupBox(QStringLiteral("送り・戻し時のサウンド"), m_subPages);
-    auto* layout = new QGridLayout(frame);
+    auto* layout = compact(new QGridLayout(frame));
     layout->addWidget(
         playbackFrame(m_option6,
                       QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
@@ -148,6 +159,7 @@ QGroupBox* SoundPage::createStepFrame() {
     for (int n = 1; n <= 150; ++n)
         m_combo1->addItem(QString::number(n));
     m_combo1->setCurrentIndex(0);
+    m_combo1->setFixedHeight(RowHeight);
     columnRow->addWidget(m_combo1);
     columnRow->addWidget(new QLabel(QStringLiteral("列目"), frame));
     columnRow->addWidget(new QLabel(QStringLiteral("のデータが、"), frame));
@@ -165,7 +177,7 @@ QGroupBox* SoundPage::createChimeFrame() {
         QStringLiteral("放送前のサウンド：※音声合成放送機能が有効でない場合は以下の設定は意味を持ち"
                        "ません。"),
         m_subPages);
-    auto* layout = new QGridLayout(frame);
+    auto* layout = compact(new QGridLayout(frame));
     layout->addWidget(
         playbackFrame(m_option7, QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
                       QStringLiteral("非同期再生(サウンドを再生しながら放送開始)"), frame),
