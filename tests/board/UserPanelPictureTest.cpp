@@ -43,6 +43,10 @@ struct DecodeCase {
     QSize size;  // empty: refused as not a picture
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PanelPictureBytes : public ::testing::TestWithParam<DecodeCase> {};
 
 }  // namespace
