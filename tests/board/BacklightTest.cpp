@@ -211,3 +211,54 @@ INSTANTIATE_TEST_SUITE_P(
                              {BelowSmall, Shows::GreyMargin}},
                   .messageCode = 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct FailureTextCase {
+    const char* name;
+    int code;
+    const char16_t* detail;
+};
+
+void PrintTo(const FailureTextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BacklightFailureTexts : public ::testing::TestWithParam<FailureTextCase> {};
+
+}  // namespace
+
+TEST_P(BacklightFailureTexts, CodeAndDetail) {
+    EXPECT_EQ(Backlight::FailureText(GetParam().code),
+              QStringLiteral("エラーです。\r\n\r\nエラーコード：%1").arg(GetParam().code) +
+                  QString::fromUtf16(GetParam().detail));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BacklightFailureTexts,
+    ::testing::Values(
+        FailureTextCase{"OutOfMemory", 7,
+                        u"　内部的なエラーです。ミルタ鉄道へ報告してください。エラー場所：frmCtl."
+                        u"Option4_Click()"},
+        FailureTextCase{"InternalError", 51,
+                        u"　内部的なエラーです。ミルタ鉄道へ報告してください。エラー場所：frmCtl."
+                        u"Option4_Click()"},
+        FailureTextCase{"FileNotFound", 53,
+                        u"　画像ファイルが見つからないか、指定している場所が不正です。"},
+        FailureTextCase{"PathNotFound", 76,
+                        u"　画像ファイルが見つからないか、指定している場所が不正です。"},
+        FailureTextCase{"DeviceUnavailable", 68, u"　デバイスエラーもしくは準備が出来ていません。"},
+        FailureTextCase{"NotAPicture", 481,
+                        u"　指定した画像の内容が不正です。この部分では扱えません。"},
+        FailureTextCase{"AnyOtherCode", 9, u""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using BacklightSwitch = StartedProgram;
+
+TEST_F(BacklightSwitch, UnknownStateIsReportedAndLabelsTurnBlack) {
+    panel().Option4_Click(3);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, Backlight::FailureText(9));
+    EXPECT_EQ(board().lblSeiriNum(7).palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_TRUE(panel().Option4(0).isChecked());
+}
