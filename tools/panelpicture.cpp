@@ -1,6 +1,5 @@
 #include <QGuiApplication>
 #include <QTextStream>
-#include <cstdio>
 
 #include "board/PanelGuides.h"
 #include "board/PanelPicture.h"
