@@ -1,7 +1,5 @@
 #include <QGuiApplication>
 #include <QTextStream>
-#include <cstdio>
-#include <vector>
 
 #include "board/PanelGuides.h"
 #include "board/PanelPicture.h"
@@ -11,12 +9,9 @@
 // with --guides the places of the cells, labels and stop-name display are outlined.
 int main(int argc, char** argv) {
     // The picture is drawn off screen: no window is ever shown.
-    char platform[] = "-platform";
-    char offscreen[] = "offscreen";
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, {platform, offscreen});
-    int count = static_cast<int>(arguments.size());
-    QGuiApplication app(count, arguments.data());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     host::InstallFontStandIns();
 
     QStringList words = app.arguments().mid(1);

@@ -50,8 +50,7 @@ frmOption::frmOption(Options& options)
 frmOption::~frmOption() = default;
 
 void frmOption::CreateWidgets(Options& options) {
-    // The custom colours live in the settings file image, which keeps them for the next run.
-    const PageContext context{options, mdlIniIo::Image().state.CustomColors};
+    const PageContext context{options, CustomColors()};
     m_pages = new QStackedWidget(this);
     m_pages->setGeometry(px(1455), px(75), px(8000), px(5000));
     m_farePage = new FarePage(context, m_pages);
@@ -103,6 +102,10 @@ void frmOption::Form_Load() {
 void frmOption::ShowOptions() {
     for (OptionsPage* page : m_frame1)
         page->ShowOptions();
+}
+
+CustomColorTable& frmOption::CustomColors() {
+    return mdlIniIo::Image().state.CustomColors;
 }
 
 int frmOption::FrontPage() const {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "host/ColorChooser.h"
+
 class DigitPage;
 class FarePage;
 class OptionsPage;
@@ -47,6 +49,10 @@ class frmOption : public QDialog {
     StopNamePage& stopNamePage() { return *m_stopNamePage; }
     SoundPage& soundPage() { return *m_soundPage; }
     TicketPage& ticketPage() { return *m_ticketPage; }
+
+    // The seventeen custom colours handed to every colour chooser of the run. They live in the
+    // settings file image, which keeps them for the next run.
+    CustomColorTable& CustomColors();
 
   public slots:
     // There is no cancel: Escape and the window's close leave the dialog as it is.

@@ -47,6 +47,10 @@ QImage solid(QSize size, const QColor& color) {
     return image;
 }
 
+void PrintTo(const StateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class BacklightStates : public StartedProgram, public ::testing::WithParamInterface<StateCase> {
   protected:
     QString panelFile(PanelFile kind) {
@@ -136,69 +140,125 @@ TEST_P(BacklightStates, ShowsTheStatesPanelAndColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     , BacklightStates,
-    ::testing::Values(StateCase{"AutomaticOff",
-                                0,
-                                false,
-                                true,
-                                PanelFile::BoardSized,
-                                {{RightMargin, Shows::BuiltIn}, {TopLeft, Shows::BuiltIn}},
-                                0},
-                      StateCase{"AutomaticOn1",
-                                1,
-                                false,
-                                true,
-                                PanelFile::BoardSized,
-                                {{RightMargin, Shows::BuiltIn}, {TopLeft, Shows::BuiltIn}},
-                                0},
-                      StateCase{"AutomaticOn2",
-                                2,
-                                false,
-                                true,
-                                PanelFile::BoardSized,
-                                {{RightMargin, Shows::BuiltIn}, {TopLeft, Shows::BuiltIn}},
-                                0},
-                      StateCase{"IndividualBuiltIn",
-                                1,
-                                true,
-                                false,
-                                PanelFile::BoardSized,
-                                {{RightMargin, Shows::BuiltIn}},
-                                0},
-                      StateCase{"UserPanel",
-                                1,
-                                true,
-                                true,
-                                PanelFile::BoardSized,
-                                {{RightMargin, Shows::UserPanel}, {TopLeft, Shows::UserPanel}},
-                                0},
-                      StateCase{"UserPanelDeleted",
-                                1,
-                                true,
-                                true,
-                                PanelFile::Deleted,
-                                {{RightMargin, Shows::Previous}},
-                                0},
-                      StateCase{"UserPanelNotAPicture",
-                                2,
-                                true,
-                                true,
-                                PanelFile::NotAPicture,
-                                {{RightMargin, Shows::Previous}},
-                                481},
-                      StateCase{"UserPanelLargerIsCutOff",
-                                0,
-                                true,
-                                true,
-                                PanelFile::Larger,
-                                {{BottomRight, Shows::UserPanel}, {TopLeft, Shows::UserPanel}},
-                                0},
-                      StateCase{"UserPanelSmallerLeavesGrey",
-                                2,
-                                true,
-                                true,
-                                PanelFile::Smaller,
-                                {{TopLeft, Shows::UserPanel},
-                                 {RightMargin, Shows::GreyMargin},
-                                 {BelowSmall, Shows::GreyMargin}},
-                                0}),
+    ::testing::Values(
+        StateCase{.name = "AutomaticOff",
+                  .state = 0,
+                  .individual = false,
+                  .userSource = true,
+                  .file = PanelFile::BoardSized,
+                  .probes = {{RightMargin, Shows::BuiltIn},
+                             {TopLeft, Shows::BuiltIn},
+                             {InLabel, Shows::BuiltIn}},
+                  .messageCode = 0},
+        StateCase{.name = "AutomaticOn1",
+                  .state = 1,
+                  .individual = false,
+                  .userSource = true,
+                  .file = PanelFile::BoardSized,
+                  .probes = {{RightMargin, Shows::BuiltIn}, {TopLeft, Shows::BuiltIn}},
+                  .messageCode = 0},
+        StateCase{.name = "AutomaticOn2",
+                  .state = 2,
+                  .individual = false,
+                  .userSource = true,
+                  .file = PanelFile::BoardSized,
+                  .probes = {{RightMargin, Shows::BuiltIn}, {TopLeft, Shows::BuiltIn}},
+                  .messageCode = 0},
+        StateCase{.name = "IndividualBuiltIn",
+                  .state = 1,
+                  .individual = true,
+                  .userSource = false,
+                  .file = PanelFile::BoardSized,
+                  .probes = {{RightMargin, Shows::BuiltIn}},
+                  .messageCode = 0},
+        StateCase{.name = "UserPanel",
+                  .state = 1,
+                  .individual = true,
+                  .userSource = true,
+                  .file = PanelFile::BoardSized,
+                  .probes = {{RightMargin, Shows::UserPanel},
+                             {TopLeft, Shows::UserPanel},
+                             {InLabel, Shows::UserPanel}},
+                  .messageCode = 0},
+        StateCase{.name = "UserPanelDeleted",
+                  .state = 1,
+                  .individual = true,
+                  .userSource = true,
+                  .file = PanelFile::Deleted,
+                  .probes = {{RightMargin, Shows::Previous}},
+                  .messageCode = 0},
+        StateCase{.name = "UserPanelNotAPicture",
+                  .state = 2,
+                  .individual = true,
+                  .userSource = true,
+                  .file = PanelFile::NotAPicture,
+                  .probes = {{RightMargin, Shows::Previous}},
+                  .messageCode = 481},
+        StateCase{.name = "UserPanelLargerIsCutOff",
+                  .state = 0,
+                  .individual = true,
+                  .userSource = true,
+                  .file = PanelFile::Larger,
+                  .probes = {{BottomRight, Shows::UserPanel}, {TopLeft, Shows::UserPanel}},
+                  .messageCode = 0},
+        StateCase{.name = "UserPanelSmallerLeavesGrey",
+                  .state = 2,
+                  .individual = true,
+                  .userSource = true,
+                  .file = PanelFile::Smaller,
+                  .probes = {{TopLeft, Shows::UserPanel},
+                             {RightMargin, Shows::GreyMargin},
+                             {BelowSmall, Shows::GreyMargin}},
+                  .messageCode = 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct FailureTextCase {
+    const char* name;
+    int code;
+    const char16_t* detail;
+};
+
+void PrintTo(const FailureTextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BacklightFailureTexts : public ::testing::TestWithParam<FailureTextCase> {};
+
+}  // namespace
+
+TEST_P(BacklightFailureTexts, CodeAndDetail) {
+    EXPECT_EQ(Backlight::FailureText(GetParam().code),
+              QStringLiteral("エラーです。\r\n\r\nエラーコード：%1").arg(GetParam().code) +
+                  QString::fromUtf16(GetParam().detail));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BacklightFailureTexts,
+    ::testing::Values(
+        FailureTextCase{"OutOfMemory", 7,
+                        u"　内部的なエラーです。ミルタ鉄道へ報告してください。エラー場所：frmCtl."
+                        u"Option4_Click()"},
+        FailureTextCase{"InternalError", 51,
+                        u"　内部的なエラーです。ミルタ鉄道へ報告してください。エラー場所：frmCtl."
+                        u"Option4_Click()"},
+        FailureTextCase{"FileNotFound", 53,
+                        u"　画像ファイルが見つからないか、指定している場所が不正です。"},
+        FailureTextCase{"PathNotFound", 76,
+                        u"　画像ファイルが見つからないか、指定している場所が不正です。"},
+        FailureTextCase{"DeviceUnavailable", 68, u"　デバイスエラーもしくは準備が出来ていません。"},
+        FailureTextCase{"NotAPicture", 481,
+                        u"　指定した画像の内容が不正です。この部分では扱えません。"},
+        FailureTextCase{"AnyOtherCode", 9, u""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using BacklightSwitch = StartedProgram;
+
+TEST_F(BacklightSwitch, UnknownStateIsReportedAndLabelsTurnBlack) {
+    panel().Option4_Click(3);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, Backlight::FailureText(9));
+    EXPECT_EQ(board().lblSeiriNum(7).palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_TRUE(panel().Option4(0).isChecked());
+}

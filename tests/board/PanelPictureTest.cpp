@@ -13,6 +13,10 @@ struct GuideCase {
     QColor color;
 };
 
+void PrintTo(const GuideCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PanelGuidePlaces : public ::testing::TestWithParam<GuideCase> {};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "FailureCode.h"
+#include "board/BoardLayout.h"
 #include "board/UserPanelPicture.h"
 
 namespace {
@@ -42,6 +43,10 @@ struct DecodeCase {
     std::function<QByteArray()> bytes;
     QSize size;  // empty: refused as not a picture
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PanelPictureBytes : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -81,4 +86,14 @@ TEST(PanelPictureFile, FileFailuresHaveTheirCodes) {
     QTemporaryDir dir;
     EXPECT_EQ(failureCode([&] { UserPanelPicture::Read(dir.filePath("gone.bmp")); }), 53);
     EXPECT_EQ(failureCode([&] { UserPanelPicture::Read(dir.path()); }), 75);
+}
+
+TEST(SamplePanel, FitsTheBoardWithWindowsAtTheCells) {
+    const QImage panel =
+        UserPanelPicture::Read(QStringLiteral(FAREBOARD_SAMPLES_DIR "/panels/night.bmp"));
+    ASSERT_EQ(panel.size(), QSize(BoardLayout::Width, BoardLayout::Height));
+    for (int cell : {1, 8, 25, 32})
+        EXPECT_LT(qGray(panel.pixel(BoardLayout::CellRect(cell).center())), 20) << cell;
+    EXPECT_LT(qGray(panel.pixel(BoardLayout::StopNameRect.center())), 20);
+    EXPECT_GT(qGray(panel.pixel(2, 2)), 100);
 }

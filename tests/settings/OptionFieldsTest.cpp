@@ -15,10 +15,10 @@ void PrintTo(const PairCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class StoredFlagPair : public ::testing::TestWithParam<PairCase> {};
+class StoredPairFlags : public ::testing::TestWithParam<PairCase> {};
 
 // Every pair of the record takes its flags the way its two choices would.
-TEST_P(StoredFlagPair, IsTakenChoiceByChoice) {
+TEST_P(StoredPairFlags, IsTakenChoiceByChoice) {
     const PairCase& c = GetParam();
     Options stored = DefaultOptions();
     stored.PanelMode = c.stored;
@@ -37,7 +37,7 @@ TEST_P(StoredFlagPair, IsTakenChoiceByChoice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, StoredFlagPair,
+INSTANTIATE_TEST_SUITE_P(Pairs, StoredPairFlags,
                          ::testing::Values(PairCase{"NeitherSelected", {0, 0}, {0, 0}},
                                            PairCase{"FirstSelected", {-1, 0}, {-1, 0}},
                                            PairCase{"SecondSelected", {0, -1}, {0, -1}},
