@@ -390,9 +390,7 @@ PanelState frmCtl::GetCtrlDataInfo() const {
     state.EntryMode = m_entryMode;
     state.ScrollSpeed = m_hScroll1[0]->value();
     state.ScrollInterval = m_hScroll1[1]->value();
-    state.NightFare = static_cast<qint16>(m_check2->checkState() == Qt::Checked            ? 1
-                                          : m_check2->checkState() == Qt::PartiallyChecked ? 2
-                                                                                           : 0);
+    state.NightFare = m_check2->isChecked() ? 1 : 0;
     state.PreviewOpen = m_check4->isChecked() ? 1 : 0;
     state.PanelPosition = {x() * BoardLayout::TwipsPerPixel, y() * BoardLayout::TwipsPerPixel};
     return state;
@@ -409,12 +407,9 @@ void frmCtl::SetCtrlDataInfo(const PanelState& state) {
     if (state.EntryMode != 0 && state.EntryMode != 1)
         throw Failure(Failure::IndexOutOfRange);
     m_entryMode = state.EntryMode;
-    // The preview toggle is a push button: only 1 shows it pressed.
+    // Both toggles have no greyed face: only 1 shows them on, as the fare display reads them.
     m_check4->setChecked(ControlValues::CheckValue(state.PreviewOpen) == 1);
-    const qint16 nightFare = ControlValues::CheckValue(state.NightFare);
-    m_check2->setCheckState(nightFare == 1   ? Qt::Checked
-                            : nightFare == 2 ? Qt::PartiallyChecked
-                                             : Qt::Unchecked);
+    m_check2->setChecked(ControlValues::CheckValue(state.NightFare) == 1);
     Frame1_DblClick(state.EntryMode);
 }
 
