@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 
+#include "board/Backlight.h"
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/PanelWidgets.h"
@@ -232,6 +233,7 @@ void frmCtl::buildBacklightFrame() {
         group->addButton(m_option4[i], i);
     }
     m_option4[0]->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, &frmCtl::Option4_Click);
 }
 
 void frmCtl::buildScrollFrame() {
@@ -291,6 +293,10 @@ DoubleClickFrame& frmCtl::Frame1(int index) {
 
 std::array<bool, 3> frmCtl::BacklightSelection() const {
     return {m_option4[0]->isChecked(), m_option4[1]->isChecked(), m_option4[2]->isChecked()};
+}
+
+void frmCtl::Option4_Click(int index) {
+    Backlight::Apply(Windows::board(), Windows::options(), index);
 }
 
 void frmCtl::CommandButton1_Click(int index) {

@@ -59,6 +59,9 @@ class frmCtl : public QWidget {
 
     // Which of OFF, ON1 and ON2 is selected.
     std::array<bool, 3> BacklightSelection() const;
+    // The backlight switch: shows state `index`'s panel picture and ticket-number colour on the
+    // board. The selection of the buttons is left as it is.
+    void Option4_Click(int index);
     // The version dialog's text.
     static QString VersionText();
 
