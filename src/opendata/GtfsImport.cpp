@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "fares/FareTable.h"
+#include "host/Failure.h"
 #include "host/ShiftJis.h"
 #include "opendata/RouteNumbers.h"
 #include "opendata/StopPatterns.h"
@@ -11,11 +12,21 @@ namespace OpenData {
 
 namespace {
 
-// A text as the Shift_JIS files will hold it: line breaks become spaces and characters
-// without a Shift_JIS form the codec's substitute. `substituted` tells whether any was.
-QString shiftJisForm(QString text, bool& substituted) {
+// The longest stop name a fare file can hold, in Shift_JIS bytes.
+constexpr qsizetype MaxNameBytes = 32767;
+
+// A name or reading of `stop` as the Shift_JIS files will hold it: line breaks become spaces
+// and characters without a Shift_JIS form the codec's substitute. `substituted` tells whether
+// any was. A text too long for a fare file throws `Failure`.
+QString shiftJisForm(const FeedStop& stop, QString text, bool& substituted) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QByteArray bytes = ShiftJis::encode(text);
+    if (bytes.size() > MaxNameBytes)
+        throw Failure(
+            Failure::Overflow,
+            QStringLiteral("stop \"%1\": a name or reading of more than %2 Shift_JIS bytes")
+                .arg(QString::fromUtf8(stop.Id))
+                .arg(MaxNameBytes));
     if (bytes.count(ShiftJis::EncodeSubstitute) >
         text.count(QLatin1Char(ShiftJis::EncodeSubstitute)))
         substituted = true;
@@ -74,7 +85,7 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
         const FeedStop& stop = feed.Stops[size_t(pattern.Stops[k])];
         bool substituted = false;
         FareRecord record;
-        record.StopName = shiftJisForm(stop.Name, substituted);
+        record.StopName = shiftJisForm(stop, stop.Name, substituted);
         record.TicketNumber = qint16(runs[k] - firstRun + 1);
         for (int c = 1; c <= record.TicketNumber; ++c) {
             const std::optional<qint16> fare =
@@ -87,7 +98,7 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
 
         if (k > part.first) {
             const QString reading =
-                shiftJisForm(stop.Reading.isEmpty() ? stop.Name : stop.Reading, substituted);
+                shiftJisForm(stop, stop.Reading.isEmpty() ? stop.Name : stop.Reading, substituted);
             const QString text = k == part.last ? QStringLiteral("終点、%1です。").arg(reading)
                                                 : QStringLiteral("次は、%1です。").arg(reading);
             imported.Announcements.push_back(TapeEntry{text, 1, 1});

@@ -88,6 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFeedCase{"SequenceNotANumber",
                     [] { return withLine("stop_times.txt", "T1,12:00:00,12:00:00,S1,x\r\n"); },
                     "stop_times.txt line 55: stop_sequence \"x\" is not a whole number"},
+        BadFeedCase{"StopNameTooLongForAFareFile",
+                    [] {
+                        FeedFiles files = TestFeed::Files();
+                        files[QStringLiteral("stops.txt")].replace(
+                            "駅前,", "駅前" + QByteArray(40000, 'x') + ",");
+                        return files;
+                    },
+                    "stop \"S1\": a name or reading of more than 32767 Shift_JIS bytes"},
         BadFeedCase{"QuoteInsideAField", [] { return withLine("trips.txt", "R10,WD,T\"5,x,0\n"); },
                     "trips.txt line 6: a quote in the middle of a field"}),
     [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
