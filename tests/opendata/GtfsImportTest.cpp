@@ -148,6 +148,31 @@ TEST(ImportedRoute, EveryEntryStepsWithChimeOneAndNoFareBeforeItsTicket) {
     }
 }
 
+// 305 stops of one zone: a fare table holds 301, so a second part takes the last five.
+TEST(ImportedRoute, PatternLongerThanTheFareTableIsSplit) {
+    QByteArray stops = "stop_id,stop_name,zone_id\n";
+    QByteArray times = "trip_id,stop_id,stop_sequence\n";
+    for (int k = 0; k < 305; ++k) {
+        stops += "P" + QByteArray::number(k) + ",停留所" + QByteArray::number(k) + ",Z\n";
+        times += "T,P" + QByteArray::number(k) + "," + QByteArray::number(k) + "\n";
+    }
+    const FeedImport result = OpenData::ImportFeed(OpenData::FeedFiles{
+        {u"routes.txt"_qs, "route_id,route_short_name\nR,7\n"},
+        {u"stops.txt"_qs, stops},
+        {u"trips.txt"_qs, "route_id,trip_id\nR,T\n"},
+        {u"stop_times.txt"_qs, times},
+    });
+    ASSERT_EQ(result.Routes.size(), 2u);
+    EXPECT_EQ(result.Routes[0].Number, 7);
+    EXPECT_EQ(result.Routes[0].Stops.size(), 301u);
+    EXPECT_EQ(result.Routes[1].Number, 8);
+    EXPECT_EQ(result.Routes[1].Stops.front().StopName, u"停留所300"_qs);
+    EXPECT_EQ(result.Routes[1].Stops.size(), 5u);
+    EXPECT_EQ(result.Routes[1].Stops.back().TicketNumber, 1);
+    EXPECT_EQ(result.Routes[1].Stops.back().Column(1), -1);  // no fares in the feed
+    EXPECT_EQ(result.Routes[1].MissingFarePairs, 1);
+}
+
 struct ReadingCase {
     const char* name;
     QByteArray translations;  // null: no translations.txt
