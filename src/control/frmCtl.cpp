@@ -21,6 +21,7 @@
 #include "host/StandardLook.h"
 #include "host/VersionDialog.h"
 #include "settings/Options.h"
+#include "settings/frmOption.h"
 #include "sound/mdlH_Tape.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
@@ -115,6 +116,7 @@ frmCtl::frmCtl()
     m_command8 = makeButton<QPushButton>(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
     setTextColor(m_command4, Black);
     setTextColor(m_command8, Black);
+    connect(m_command4, &QPushButton::clicked, this, &frmCtl::Command4_Click);
     connect(m_command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
     m_check4 = makeButton<QPushButton>(this, QStringLiteral(">>"), {329, 3, 22, 20});
     m_check4->setCheckable(true);
@@ -358,6 +360,18 @@ QString frmCtl::VersionText() {
            QStringLiteral("Copyright (C) The fare board developers, %1")
                .arg(QDate::currentDate().year()) +
            lineBreak;
+}
+
+void frmCtl::Command4_Click() {
+    Form1& board = Windows::board();
+    board.setEnabled(false);
+    setEnabled(false);
+    host::runDialog(Windows::optionsDialog());
+    board.setEnabled(true);
+    setEnabled(true);
+    // Changed display options take effect on the stop name at once.
+    board.ChimeiCtl().SetChimei(QString());
+    board.ChimeiCtl().SetChimei(m_fare.Table().Slot(m_fare.Route().CurrentStop).StopName);
 }
 
 void frmCtl::Command8_Click() {

@@ -70,6 +70,7 @@ class frmCtl : public QWidget {
     void CommandButton1_Click(int index);
     void Command1_Click(int index);
     void Frame1_DblClick(int index);
+    void Command4_Click();
     void Command8_Click();
 
   protected:
