@@ -8,6 +8,7 @@
 
 #include "fares/FareCsv.h"
 #include "fares/FareFileCheck.h"
+#include "opendata/GtfsTool.h"
 
 namespace FareTool {
 
@@ -17,6 +18,7 @@ const QString Usage = QStringLiteral(
     "usage: faretool to-hy3 FARES.csv ROUTE.hy3   make a fare data file from a UTF-8 CSV table\n"
     "       faretool to-csv ROUTE.hy3 FARES.csv   write a fare data file as a UTF-8 CSV table\n"
     "       faretool check ROUTE.hy3 ...          check fare data files\n"
+    "       faretool gtfs FEED --out DIR          import a GTFS-JP feed (zip file or folder)\n"
     "CSV rows: stop name, ticket number, data columns 1 to 150 (missing columns are 0).\n");
 
 std::optional<QByteArray> readFile(const QString& path, QTextStream& err) {
@@ -90,6 +92,8 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (command == QStringLiteral("to-csv") && arguments.size() == 3) {
         return convert(arguments[1], arguments[2], DataIo::ConvertFareFileToCsv, out, err);
     }
+    if (command == QStringLiteral("gtfs"))
+        return OpenData::RunGtfsImport(arguments.mid(1), out, err);
     if (command == QStringLiteral("check") && arguments.size() >= 2) {
         int result = Success;
         for (qsizetype i = 1; i < arguments.size(); ++i) {

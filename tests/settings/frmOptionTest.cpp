@@ -87,6 +87,17 @@ TEST_F(OptionsDialog, NumberingSchemesInListOrder) {
     EXPECT_EQ(options().TicketNumberScheme, 7);
 }
 
+TEST_F(OptionsDialog, ListPositionOutsideTheListShowsNoEntry) {
+    QComboBox& faces = dialog().stopNamePage().Combo3();
+    options().StopNameFontMode = 3;
+    dialog().ShowOptions();
+    EXPECT_EQ(faces.currentIndex(), 3);
+    options().StopNameFontMode = 9;
+    dialog().ShowOptions();
+    EXPECT_EQ(faces.currentIndex(), -1);
+    EXPECT_EQ(options().StopNameFontMode, -1);
+}
+
 TEST_F(OptionsDialog, PageButtonsBringTheirPageToTheFront) {
     dialog().Option1(4).click();
     EXPECT_EQ(dialog().FrontPage(), 4);
@@ -129,6 +140,7 @@ TEST_P(EnablingRule, ControlsAreEnabledExactlyWhileTheBoxIsChecked) {
     for (qint16 value : {1, 1, 2, 0, 0}) {
         field = value;
         dialog.ShowOptions();
+        EXPECT_EQ(field, value);
         expectEnabled(value != 0);
     }
 }
@@ -239,12 +251,26 @@ TEST_F(OptionsDialog, DateModeWithNoChoiceStoredCountsAsFixed) {
     EXPECT_EQ(options().TicketDateModeFlags, (std::array<qint16, 3>{0, -1, 0}));
 }
 
-TEST_F(OptionsDialog, ShowOptionsRaisesThePreviewBoxSignal) {
-    int raised = 0;
+TEST_F(OptionsDialog, ShowOptionsRaisesTheHandlersInTheOrderOfTheSettingsLoad) {
+    std::vector<QString> raised;
+    const auto record = [&raised](const QString& name) {
+        return [&raised, name](auto&&...) { raised.push_back(name); };
+    };
+    QObject::connect(&panelPage().Check1(), &QCheckBox::toggled, record(u"Check1"_qs));
+    QObject::connect(&panelPage().Combo2(), &QComboBox::currentIndexChanged, record(u"Combo2"_qs));
+    QObject::connect(&digitPage().Check3(3), &QCheckBox::toggled, record(u"Check3(3)"_qs));
+    QObject::connect(&digitPage().Combo4(4), &QComboBox::currentIndexChanged,
+                     record(u"Combo4(4)"_qs));
+    QObject::connect(&digitPage().Combo4(3), &QComboBox::currentIndexChanged,
+                     record(u"Combo4(3)"_qs));
+    QObject::connect(&dialog().stopNamePage().Check4(), &QCheckBox::toggled, record(u"Check4"_qs));
+    QObject::connect(&soundPage().Combo1(), &QComboBox::currentIndexChanged, record(u"Combo1"_qs));
     QObject::connect(&dialog().ticketPage().chkUseSeiriPrev(), &QCheckBox::toggled,
-                     [&raised](bool) { ++raised; });
+                     record(u"chkUseSeiriPrev"_qs));
     dialog().ShowOptions();
-    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(raised, (std::vector<QString>{u"Check1"_qs, u"Combo2"_qs, u"Check3(3)"_qs,
+                                            u"Combo4(4)"_qs, u"Combo4(3)"_qs, u"Check4"_qs,
+                                            u"Combo1"_qs, u"chkUseSeiriPrev"_qs}));
 }
 
 struct SoundTextCase {
