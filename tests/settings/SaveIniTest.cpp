@@ -45,7 +45,7 @@ TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
     ASSERT_LT(panelAt.x(), 0);
     ASSERT_LT(panelAt.y(), 0);
     board().move(30, 40);
-    mdlIniIo::Image().state.CustomColors[0] = 0x00ABCDEF;
+    Windows::optionsDialog().CustomColors()[0] = 0x00ABCDEF;
 
     closeWith(host::MessageAnswer::Yes);
     EXPECT_EQ(endProcessCalls, 1);
@@ -76,7 +76,7 @@ TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
     EXPECT_TRUE(panel().Check2().isChecked());
     EXPECT_EQ(panel().pos(), panelAt);
     EXPECT_EQ(board().pos(), QPoint(30, 40));
-    EXPECT_EQ(mdlIniIo::Image().state.CustomColors[0], 0x00ABCDEF);
+    EXPECT_EQ(Windows::optionsDialog().CustomColors()[0], 0x00ABCDEF);
 }
 
 TEST_F(SaveIni, ADeclinedCloseWritesNothing) {
