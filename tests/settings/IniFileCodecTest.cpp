@@ -214,6 +214,21 @@ TEST(IniFileCodec, BytesPastTheSequenceAreIgnored) {
     EXPECT_EQ(DecodeIniImage(EncodeIniImage(image) + QByteArray(1000, '\xFF')), image);
 }
 
+TEST(IniFileCodec, EveryTextAtItsLongestMakesTheLongestFile) {
+    const QString longest(0xFFFF, u'a');
+    IniImage image;
+    Options& o = image.options;
+    for (QString* text :
+         {&o.FareDataFolder, &o.AnnounceDataFolder, &o.PanelFiles[0], &o.PanelFiles[1],
+          &o.PanelFiles[2], &o.SoundRouteSet, &o.SoundReset, &o.StepSound.File,
+          &o.StepSound.Files[0], &o.StepSound.Files[1], &o.StepSound.Files[2], &o.ChimeSound.File,
+          &o.ChimeSound.Files[0], &o.ChimeSound.Files[1], &o.ChimeSound.Files[2],
+          &o.TicketPluginFile, &o.TicketFixedDate}) {
+        *text = longest;
+    }
+    EXPECT_EQ(EncodeIniImage(image).size(), mdlIniIo::LongestFileSize);
+}
+
 TEST(IniFileCodec, ALongestTextIsKeptAndALongerOneRefused) {
     IniImage image;
     image.options.SoundReset = QString(0xFFFF, u'a');
