@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <functional>
+#include <limits>
 
 #include "IniFiles.h"
 #include "board/H_Degit.h"
@@ -93,6 +94,24 @@ TEST_F(LoadIni, ACutOffFileLoadsWhatItHolds) {
     EXPECT_EQ(panel().HScroll1(0).value(), panel().HScroll1(0).minimum());
     EXPECT_EQ(board().Degit(32).Shift(), 1);
     EXPECT_EQ(board().pos(), QPoint(0, 0));
+}
+
+TEST_F(LoadIni, ExtremeValuesTheWindowsTakeLoadWithoutAMessage) {
+    IniImage stored = StoredImage();
+    for (CellDigitSetting& cell : stored.state.CellDigitSettings)
+        cell = {32767, -32768, 32767};
+    stored.options.DigitColors = {-1, int(0x80000000), 0x7FFFFFFF};
+    stored.options.PanelMode = {32767, -32768};
+    stored.state.BoardPosition = {std::numeric_limits<qint32>::max(),
+                                  std::numeric_limits<qint32>::min()};
+    stored.state.Panel.PanelPosition = {std::numeric_limits<qint32>::min(), -1};
+    WriteIniFile(EncodeIniImage(stored));
+    Restart();
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(board().Degit(7).Shift(), 3);
+    EXPECT_EQ(board().Degit(7).FillZero(), 4);
+    EXPECT_EQ(options().PanelMode, (Options::FlagPair{0, -1}));
+    EXPECT_EQ(board().pos().x(), std::numeric_limits<qint32>::max() / 15);
 }
 
 TEST_F(LoadIni, AFolderInPlaceOfTheFileIsReported) {
