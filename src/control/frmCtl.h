@@ -68,6 +68,10 @@ class frmCtl : public QWidget {
     void Command1_Click(int index);
     void Frame1_DblClick(int index);
     void Command8_Click();
+    void cmdTapeNext_Click();
+    void cmdTapeBack_Click();
+    void cmdTapeStop_Click();
+    void cmdTapeSet_Click();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
