@@ -33,9 +33,7 @@ qint16 readFlag(const QByteArray& field, int line) {
     return qint16(value);
 }
 
-}  // namespace
-
-AnnouncementFile DecodeAnnouncementFile(const QByteArray& bytes) {
+AnnouncementFile decode(const QByteArray& bytes, QString (*decodeText)(const QByteArray&)) {
     AnnouncementFile file;
     file.lineCount = countLines(bytes);
     if (file.lineCount == 0)
@@ -68,12 +66,26 @@ AnnouncementFile DecodeAnnouncementFile(const QByteArray& bytes) {
     file.entries.reserve(fields.size() / 3);
     for (size_t i = 0; i < fields.size(); i += 3) {
         TapeEntry entry;
-        entry.Text = ShiftJis::decode(*fields[i].bytes);
+        entry.Text = decodeText(*fields[i].bytes);
         entry.StepFlag = readFlag(*fields[i + 1].bytes, fields[i + 1].line);
         entry.ChimeFlag = readFlag(*fields[i + 2].bytes, fields[i + 2].line);
         file.entries.push_back(std::move(entry));
     }
     return file;
+}
+
+QString fromUtf8(const QByteArray& bytes) {
+    return QString::fromUtf8(bytes);
+}
+
+}  // namespace
+
+AnnouncementFile DecodeAnnouncementFile(const QByteArray& bytes) {
+    return decode(bytes, ShiftJis::decode);
+}
+
+AnnouncementFile DecodeAnnouncementCsv(const QByteArray& utf8) {
+    return decode(utf8.startsWith("\xEF\xBB\xBF") ? utf8.mid(3) : utf8, fromUtf8);
 }
 
 QString AnnouncementFilePath(const QString& folder, const QString& route) {

@@ -26,6 +26,9 @@ inline constexpr qint64 AnnouncementFileSizeLimit = 1024 * 1024;
 // field, there are more entries than lines, or the text is not valid comma-separated input.
 AnnouncementFile DecodeAnnouncementFile(const QByteArray& bytes);
 
+// The same lines in UTF-8 (a leading byte order mark is skipped), the form users edit.
+AnnouncementFile DecodeAnnouncementCsv(const QByteArray& utf8);
+
 // The announcement file of a route: `folder` (with its separator) followed by `route` and
 // "tp.csv", the file name matched without regard to letter case.
 QString AnnouncementFilePath(const QString& folder, const QString& route);
