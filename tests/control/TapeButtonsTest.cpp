@@ -161,3 +161,26 @@ TEST_F(TapeButtons, AFailedLoadLeavesNothingToSpeakWhenDisplayClearGivesTheGroup
     EXPECT_TRUE(tapeReady());
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
 }
+
+// A first start with the sample route: keyed in, set, then driven by "送り" alone.
+TEST_F(StartedProgram, SampleRouteIsDrivenByTheTapeAlone) {
+    options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    options().AnnounceDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    for (int key : {RouteEntry::RouteKey, 1, RouteEntry::SectionKey, 1})
+        panel().CommandButton1(key).click();
+    panel().Command1(1).click();
+    ASSERT_TRUE(modal.messages.empty());
+    ASSERT_TRUE(panel().cmdTapeNext().isEnabled());
+    ASSERT_TRUE(panel().grpH_Tape().isEnabled());
+    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
+
+    // Departure words, stop 2, a notice without a step, stops 3 and 4.
+    for (qint16 stop : {1, 2, 2, 3, 4}) {
+        panel().cmdTapeNext().click();
+        EXPECT_EQ(panel().Fare().Route().CurrentStop, stop);
+        EXPECT_TRUE(mdlH_Tape::SpeechEngine()->Speaking());
+    }
+    panel().cmdTapeStop().click();
+    EXPECT_FALSE(mdlH_Tape::SpeechEngine()->Speaking());
+    mdlSndAPI::SndCloseAll();
+}
