@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
@@ -123,6 +124,21 @@ TEST_F(TapeButtons, NextChimesOnS3AndBackOnS2ByTheFlag) {
     EXPECT_TRUE(playing("S2"));
     EXPECT_FALSE(playing("S3"));
     EXPECT_EQ(currentStop(), 2);
+}
+
+TEST_F(TapeButtons, AdjustShowsTheSpeechDialogOverThePanel) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    QString title;
+    QWidget* owner = nullptr;
+    modal.onDialog = [&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        owner = dialog.parentWidget();
+        return int(QDialog::Rejected);
+    };
+    panel().cmdTapeSet().click();
+    EXPECT_EQ(modal.dialogCount, 1);
+    EXPECT_EQ(title, u"音声の調節"_qs);
+    EXPECT_EQ(owner, &panel());
 }
 
 TEST_F(TapeButtons, ChimeFilesFollowTheChimeOptions) {
