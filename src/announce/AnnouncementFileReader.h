@@ -17,7 +17,7 @@ struct AnnouncementFile {
 };
 
 // The largest announcement file read: a route's tape is a few hundred short lines.
-inline constexpr qint64 AnnouncementFileSizeLimit = 1024 * 1024;
+inline constexpr qint64 AnnouncementFileSizeLimit = 256 * 1024;
 
 // Reads the bytes of an announcement file: Shift_JIS text, lines ended by CR LF or LF alone,
 // fields taken in order across the whole file, three an entry (a text, which may be quoted to
