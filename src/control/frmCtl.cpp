@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 
+#include "announce/mdlH_Tape.h"
 #include "board/Backlight.h"
 #include "board/Form1.h"
 #include "board/Windows.h"
@@ -22,7 +23,7 @@
 #include "host/VersionDialog.h"
 #include "settings/Options.h"
 #include "settings/frmOption.h"
-#include "sound/mdlH_Tape.h"
+#include "sound/JapaneseSpeechEngine.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
 
@@ -218,6 +219,10 @@ void frmCtl::buildTapeGroup() {
     m_cmdTapeBack = makeTapeButton(QStringLiteral("戻し"), {44, 18, 37, 30});
     m_cmdTapeStop = makeTapeButton(QStringLiteral("■"), {5, 50, 37, 30});
     m_cmdTapeSet = makeTapeButton(QStringLiteral("調整"), {44, 50, 37, 30});
+    connect(m_cmdTapeNext, &QPushButton::clicked, this, &frmCtl::cmdTapeNext_Click);
+    connect(m_cmdTapeBack, &QPushButton::clicked, this, &frmCtl::cmdTapeBack_Click);
+    connect(m_cmdTapeStop, &QPushButton::clicked, this, &frmCtl::cmdTapeStop_Click);
+    connect(m_cmdTapeSet, &QPushButton::clicked, this, &frmCtl::cmdTapeSet_Click);
 }
 
 void frmCtl::buildBacklightFrame() {
@@ -379,6 +384,29 @@ void frmCtl::Command8_Click() {
     board.setEnabled(false);
     ApiLib::Call_dlg110(this, 1, VersionText());
     board.setEnabled(true);
+}
+
+// The step flag is read where the tape stands after the move, also when it could not move.
+void frmCtl::cmdTapeNext_Click() {
+    mdlH_Tape::TapeNext();
+    if (mdlH_Tape::GetStepFlag(mdlH_Tape::GetTapePos()) == 1)
+        m_fare.Step(1);
+}
+
+void frmCtl::cmdTapeBack_Click() {
+    mdlH_Tape::TapeBack();
+    if (mdlH_Tape::GetStepFlag(mdlH_Tape::GetTapePos()) == 1)
+        m_fare.Step(0);
+}
+
+void frmCtl::cmdTapeStop_Click() {
+    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine())
+        engine->EngineStop();
+}
+
+void frmCtl::cmdTapeSet_Click() {
+    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine())
+        engine->EngineAdjustDialog(this, QStringLiteral("音声の調節"));
 }
 
 void frmCtl::closeEvent(QCloseEvent* event) {

@@ -72,6 +72,10 @@ class frmCtl : public QWidget {
     void Frame1_DblClick(int index);
     void Command4_Click();
     void Command8_Click();
+    void cmdTapeNext_Click();
+    void cmdTapeBack_Click();
+    void cmdTapeStop_Click();
+    void cmdTapeSet_Click();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
