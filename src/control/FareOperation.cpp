@@ -130,10 +130,10 @@ void FareOperation::drawTicketPreview(int n) {
     if (!options.UseTicketPreviewOn())
         return;
     const FareRecord& stop = m_table.Slot(n);
-    ApiLib::KN4_DrawSeiriken(options.TicketPluginFile, preview.Image(), stop.StopName, date,
-                             TicketDate::TimeText(now), m_route.RouteText.toInt(),
-                             stop.TicketNumber, static_cast<qint16>(n),
-                             static_cast<qint16>(m_panel.Combo1().currentIndex()));
+    ApiLib::KN4_DrawSeiriken(
+        options.TicketPluginFile, preview.Image(), stop.StopName, date, TicketDate::TimeText(now),
+        DataIo::RouteNumberText(m_route.RouteText).toInt(), stop.TicketNumber,
+        static_cast<qint16>(n), static_cast<qint16>(m_panel.Combo1().currentIndex()));
     preview.update();
 }
 

@@ -40,7 +40,8 @@ bool Draw(QPainter& painter, Symbology symbology, const QString& content, const 
     symbol->symbology = zintSymbology(symbology);
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;
-    symbol->scale = 1;
+    // At half scale one vector unit is one module.
+    symbol->scale = 0.5f;
     // Code 128 and ITF carry their quiet zones; QR gets its four modules from the margin.
     symbol->output_options = BARCODE_QUIET_ZONES;
     const QByteArray utf8 = content.toUtf8();
