@@ -11,8 +11,7 @@ class TicketPreview : public QWidget {
     explicit TicketPreview(QWidget* parent);
 
     // The persistent image, as large as the widget.
-    QImage& Image() { return m_image; }
-    const QImage& Image() const { return m_image; }
+    QImage& Image();
     // Blanks the image to white.
     void Clear();
 
@@ -25,5 +24,8 @@ class TicketPreview : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // Resizes the image to the widget, also before the widget has been shown.
+    void fitImage();
+
     QImage m_image;
 };
