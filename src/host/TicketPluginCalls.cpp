@@ -44,7 +44,10 @@ qint32 KN4_SetCorpAddList(const QString& path, QComboBox& list) {
     const std::optional<TicketDescription> ticket = load(path);
     if (!ticket)
         return 0;
+    // Adding names chooses none: the operator picks the company.
+    const int selected = list.currentIndex();
     list.addItems(ticket->companies);
+    list.setCurrentIndex(selected);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <initializer_list>
 
 #include "host/Failure.h"
@@ -40,12 +41,15 @@ class Reader {
         const QJsonValue value = present(key, fallback.has_value());
         if (value.isUndefined())
             return *fallback;
-        const double number = value.toDouble(-1e300);
-        if (!value.isDouble() || number != static_cast<double>(static_cast<qint64>(number)))
-            refuse(field(key), QStringLiteral("not a whole number"));
-        if (number < low || number > high)
+        if (!value.isDouble())
+            refuse(field(key), QStringLiteral("not a number"));
+        const double number = value.toDouble();
+        // The range first: only a number within it may be converted.
+        if (!(number >= low && number <= high))
             refuse(field(key),
                    QStringLiteral("%1 is outside %2 .. %3").arg(number).arg(low).arg(high));
+        if (number != std::floor(number))
+            refuse(field(key), QStringLiteral("not a whole number"));
         return static_cast<int>(number);
     }
 

@@ -80,6 +80,7 @@ TEST_F(TicketPage, ChoosingAPluginTakesItsPathAndCompanies) {
     EXPECT_EQ(page.txtSeiriPlgDir.text(), Rural);
     EXPECT_EQ(companies(), QStringList({QStringLiteral("みなみ交通"), QStringLiteral("北山バス"),
                                         QStringLiteral("やまなみ観光バス")}));
+    EXPECT_EQ(panel().Combo1().currentIndex(), -1);
     EXPECT_EQ(page.List1.count(), 10);
     EXPECT_TRUE(page.txtPlginComment.toPlainText().startsWith(QStringLiteral("郊外線")));
 }
