@@ -56,7 +56,8 @@ BENCHMARK(BM_DrawSeiriken)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// One stop on the board with the ticket preview on.
+// One stop on the board with the ticket preview on; argument 1: the panel is shown and widened
+// so that the preview also repaints on screen.
 static void BM_DispDataWithPreview(benchmark::State& state) {
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("5.hy3")));
@@ -82,8 +83,10 @@ static void BM_DispDataWithPreview(benchmark::State& state) {
     options.TicketPluginFile = Rural;
     frmCtl& panel = Windows::panel();
     panel.picSeirikenPrev().resize(232, 112);
-    panel.Check4().setChecked(true);
-    panel.show();
+    if (state.range(0) == 1) {
+        panel.Check4().setChecked(true);
+        panel.show();
+    }
     panel.Fare().RouteSet(QStringLiteral("5"), QStringLiteral("1"));
     QCoreApplication::processEvents();
 
@@ -96,6 +99,8 @@ static void BM_DispDataWithPreview(benchmark::State& state) {
     Windows::destroyAll();
 }
 BENCHMARK(BM_DispDataWithPreview)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
