@@ -52,7 +52,10 @@ QString valueOf(const Field& field, const TicketData& data) {
     const qint64 number = field.name == u"route"    ? data.route
                           : field.name == u"ticket" ? data.ticketNumber
                                                     : data.stopIndex;
-    return QStringLiteral("%1").arg(number, field.width, 10, QLatin1Char('0'));
+    // The width counts digits; a sign stands before them.
+    const QString digits =
+        QString::number(number < 0 ? -number : number).rightJustified(field.width, u'0');
+    return number < 0 ? u'-' + digits : digits;
 }
 
 // Calls `visit` with each field in turn; returns the fault that stops it, if any.

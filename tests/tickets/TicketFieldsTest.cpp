@@ -40,6 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"FaultyPatternStaysAsItIs", "{fare}", "{fare}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TicketFields, NegativeNumberKeepsItsSignBeforeThePaddedDigits) {
+    TicketData data;
+    data.ticketNumber = -5;
+    EXPECT_EQ(TicketFields::Fill(QStringLiteral("{ticket:3}|{ticket}"), data),
+              QStringLiteral("-005|-5"));
+}
+
 TEST(TicketFields, FaultsAndUses) {
     EXPECT_FALSE(TicketFields::Fault(QStringLiteral("{ticket:3}")));
     EXPECT_TRUE(TicketFields::Fault(QStringLiteral("{stop:3}")));  // widths only for numbers
