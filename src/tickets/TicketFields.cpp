@@ -63,12 +63,12 @@ template <typename Visit>
 std::optional<QString> scan(const QString& pattern, Visit visit) {
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == u'}')
-            return QStringLiteral("a \"}\" without its \"{\"");
+            return QStringLiteral("対応する \"{\" のない \"}\" があります");
         if (pattern[i] != u'{')
             continue;
         const std::optional<Field> field = fieldAt(pattern, i);
         if (!field)
-            return QStringLiteral("an unknown field at \"%1\"").arg(pattern.mid(i, 16));
+            return QStringLiteral("\"%1\" に未知のフィールドがあります").arg(pattern.mid(i, 16));
         visit(i, *field);
         i += field->length - 1;
     }

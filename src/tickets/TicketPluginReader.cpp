@@ -31,7 +31,7 @@ class Reader {
             for (const char* allowed : keys)
                 known = known || key == QLatin1String(allowed);
             if (!known)
-                refuse(m_where, QStringLiteral("unknown key \"%1\"").arg(key.left(32)));
+                refuse(m_where, QStringLiteral("未知のキー \"%1\" です").arg(key.left(32)));
         }
     }
 
@@ -42,14 +42,14 @@ class Reader {
         if (value.isUndefined())
             return *fallback;
         if (!value.isDouble())
-            refuse(field(key), QStringLiteral("not a number"));
+            refuse(field(key), QStringLiteral("数値ではありません"));
         const double number = value.toDouble();
         // The range first: only a number within it may be converted.
         if (!(number >= low && number <= high))
             refuse(field(key),
-                   QStringLiteral("%1 is outside %2 .. %3").arg(number).arg(low).arg(high));
+                   QStringLiteral("%1 は %2 ～ %3 の範囲外です").arg(number).arg(low).arg(high));
         if (number != std::floor(number))
-            refuse(field(key), QStringLiteral("not a whole number"));
+            refuse(field(key), QStringLiteral("整数ではありません"));
         return static_cast<int>(number);
     }
 
@@ -59,10 +59,10 @@ class Reader {
         if (value.isUndefined())
             return {};
         if (!value.isString())
-            refuse(field(key), QStringLiteral("not a text"));
+            refuse(field(key), QStringLiteral("文字列ではありません"));
         const QString result = value.toString();
         if (result.size() > maxLength)
-            refuse(field(key), QStringLiteral("longer than %1 characters").arg(maxLength));
+            refuse(field(key), QStringLiteral("%1 文字を超えています").arg(maxLength));
         return result;
     }
 
@@ -71,7 +71,7 @@ class Reader {
         if (value.isUndefined())
             return false;
         if (!value.isBool())
-            refuse(field(key), QStringLiteral("not true or false"));
+            refuse(field(key), QStringLiteral("true か false ではありません"));
         return value.toBool();
     }
 
@@ -87,7 +87,7 @@ class Reader {
                 return index;
             ++index;
         }
-        refuse(field(key), QStringLiteral("unknown value \"%1\"").arg(value));
+        refuse(field(key), QStringLiteral("未知の値 \"%1\" です").arg(value));
     }
 
     QJsonArray array(const char* key, qsizetype maxCount) const {
@@ -95,10 +95,10 @@ class Reader {
         if (value.isUndefined())
             return {};
         if (!value.isArray())
-            refuse(field(key), QStringLiteral("not a list"));
+            refuse(field(key), QStringLiteral("リストではありません"));
         const QJsonArray result = value.toArray();
         if (result.size() > maxCount)
-            refuse(field(key), QStringLiteral("more than %1 entries").arg(maxCount));
+            refuse(field(key), QStringLiteral("%1 個を超えています").arg(maxCount));
         return result;
     }
 
@@ -109,7 +109,7 @@ class Reader {
     QJsonValue present(const char* key, bool optional) const {
         const QJsonValue value = m_object.value(QLatin1String(key));
         if (value.isUndefined() && !optional)
-            refuse(field(key), QStringLiteral("missing"));
+            refuse(field(key), QStringLiteral("ありません"));
         return value;
     }
 
@@ -133,20 +133,20 @@ QRect box(const Reader& reader) {
 void checkDigitsOnly(const Reader& reader, const QString& content) {
     for (const char* name : {"stop", "date", "time", "company"}) {
         if (TicketFields::Uses(content, QLatin1String(name)))
-            refuse(reader.field("content"), QStringLiteral("ITF holds digits only"));
+            refuse(reader.field("content"), QStringLiteral("ITF には数字しか入りません"));
     }
     const QString filled = TicketFields::Fill(content, TicketData{});
     for (const QChar c : filled) {
         if (c < u'0' || c > u'9')
-            refuse(reader.field("content"), QStringLiteral("ITF holds digits only"));
+            refuse(reader.field("content"), QStringLiteral("ITF には数字しか入りません"));
     }
     if (filled.isEmpty())
-        refuse(reader.field("content"), QStringLiteral("empty"));
+        refuse(reader.field("content"), QStringLiteral("空です"));
 }
 
 TicketElement element(const QJsonValue& value, const QString& where) {
     if (!value.isObject())
-        refuse(where, QStringLiteral("not an object"));
+        refuse(where, QStringLiteral("オブジェクトではありません"));
     const Reader reader(value.toObject(), where);
     TicketElement element;
     const QString type = reader.text("type", 16);
@@ -182,9 +182,9 @@ TicketElement element(const QJsonValue& value, const QString& where) {
         if (element.symbology == Symbology::Itf)
             checkDigitsOnly(reader, element.pattern);
         if (element.pattern.isEmpty())
-            refuse(reader.field("content"), QStringLiteral("empty"));
+            refuse(reader.field("content"), QStringLiteral("空です"));
     } else {
-        refuse(where, QStringLiteral("unknown element type \"%1\"").arg(type));
+        refuse(where, QStringLiteral("未知の要素 \"%1\" です").arg(type));
     }
     return element;
 }
@@ -201,15 +201,16 @@ bool anyUses(const std::vector<TicketElement>& elements, const char* name) {
 
 TicketDescription Parse(const QByteArray& bytes) {
     if (bytes.size() > MaxFileBytes)
-        refuse(QStringLiteral("file"), QStringLiteral("larger than %1 bytes").arg(MaxFileBytes));
+        refuse(QStringLiteral("ファイル"),
+               QStringLiteral("%1 バイトを超えています").arg(MaxFileBytes));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        refuse(
-            QStringLiteral("file"),
-            QStringLiteral("not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+        refuse(QStringLiteral("ファイル"), QStringLiteral("JSON ではありません（%1 バイト目: %2）")
+                                               .arg(error.offset)
+                                               .arg(error.errorString()));
     if (!document.isObject())
-        refuse(QStringLiteral("file"), QStringLiteral("not an object"));
+        refuse(QStringLiteral("ファイル"), QStringLiteral("オブジェクトではありません"));
     const Reader reader(document.object(), QStringLiteral("ticket"));
     reader.allowOnly({"width", "height", "barcodeNumbering", "routeRange", "stopRange", "notes",
                       "companies", "elements"});
@@ -223,12 +224,12 @@ TicketDescription Parse(const QByteArray& bytes) {
     const QJsonArray stopRange = reader.array("stopRange", 2);
     if (reader.has("stopRange")) {
         if (stopRange.size() != 2 || !stopRange[0].isDouble() || !stopRange[1].isDouble())
-            refuse(reader.field("stopRange"), QStringLiteral("not two numbers"));
+            refuse(reader.field("stopRange"), QStringLiteral("二つの数値ではありません"));
         info.StopRangeLow = stopRange[0].toInt(-1);
         info.StopRangeHigh = stopRange[1].toInt(-1);
         if (info.StopRangeLow < 0 || info.StopRangeLow > info.StopRangeHigh ||
             info.StopRangeHigh > 301)
-            refuse(reader.field("stopRange"), QStringLiteral("not a range within 0 .. 301"));
+            refuse(reader.field("stopRange"), QStringLiteral("0 ～ 301 の範囲ではありません"));
     } else {
         info.StopRangeLow = 1;
         info.StopRangeHigh = 301;
@@ -238,13 +239,13 @@ TicketDescription Parse(const QByteArray& bytes) {
     const QJsonArray companies = reader.array("companies", MaxCompanies);
     for (const QJsonValue& company : companies) {
         if (!company.isString() || company.toString().isEmpty() || company.toString().size() > 64)
-            refuse(reader.field("companies"), QStringLiteral("not a list of short names"));
+            refuse(reader.field("companies"), QStringLiteral("短い名前のリストではありません"));
         description.companies.append(company.toString());
     }
     info.CompanySwitch = description.companies.isEmpty() ? 0 : 1;
 
     if (!reader.has("elements"))
-        refuse(reader.field("elements"), QStringLiteral("missing"));
+        refuse(reader.field("elements"), QStringLiteral("ありません"));
     const QJsonArray elements = reader.array("elements", MaxElements);
     for (qsizetype i = 0; i < elements.size(); ++i)
         description.elements.push_back(element(elements[i], QStringLiteral("elements[%1]").arg(i)));

@@ -33,7 +33,7 @@ TEST_P(Refused, WithInvalidPropertyValueAndTheReason) {
         FAIL() << "accepted";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code(), Failure::InvalidPropertyValue);
-        EXPECT_TRUE(failure.description().contains(QLatin1String(c.why)))
+        EXPECT_TRUE(failure.description().contains(QString::fromUtf8(c.why)))
             << failure.description().toStdString();
     }
 }
@@ -41,33 +41,33 @@ TEST_P(Refused, WithInvalidPropertyValueAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     TicketPluginReader, Refused,
     ::testing::Values(
-        RefusedCase{"BrokenJson", "{\"width\": 220,", "not JSON"},
-        RefusedCase{"NotAnObject", "[1, 2]", "not an object"},
-        RefusedCase{"BinaryBytes", QByteArray("\x4d\x5a\x90\x00\x03", 5), "not JSON"},
-        RefusedCase{"WidthZero", ticketWith({}, 0), "width: 0 is outside 1 .. 2000"},
-        RefusedCase{"HeightBeyond2000", ticketWith({}, 220, 2001), "height: 2001 is outside"},
+        RefusedCase{"BrokenJson", "{\"width\": 220,", "JSON ではありません"},
+        RefusedCase{"NotAnObject", "[1, 2]", "オブジェクトではありません"},
+        RefusedCase{"BinaryBytes", QByteArray("\x4d\x5a\x90\x00\x03", 5), "JSON ではありません"},
+        RefusedCase{"WidthZero", ticketWith({}, 0), "width: 0 は 1 ～ 2000 の範囲外です"},
+        RefusedCase{"HeightBeyond2000", ticketWith({}, 220, 2001), "height: 2001 は"},
         RefusedCase{"FractionalWidth", "{\"width\": 2.5, \"height\": 9, \"elements\": []}",
-                    "not a whole number"},
+                    "整数ではありません"},
         RefusedCase{"HugeWidth", "{\"width\": 7e52, \"height\": 9, \"elements\": []}",
-                    "is outside 1 .. 2000"},
+                    "は 1 ～ 2000 の範囲外です"},
         RefusedCase{"WidthAsText", "{\"width\": \"220\", \"height\": 9, \"elements\": []}",
-                    "width: not a number"},
-        RefusedCase{"NoElements", "{\"width\": 20, \"height\": 9}", "elements: missing"},
+                    "width: 数値ではありません"},
+        RefusedCase{"NoElements", "{\"width\": 20, \"height\": 9}", "elements: ありません"},
         RefusedCase{"UnknownKey", "{\"width\": 20, \"height\": 9, \"elements\": [], \"run\": 1}",
-                    "unknown key \"run\""},
+                    "未知のキー \"run\""},
         RefusedCase{"UnknownElement", ticketWith(R"({"type": "script", "code": "x"})"),
-                    "unknown element type \"script\""},
+                    "未知の要素 \"script\""},
         RefusedCase{"UnknownSymbology",
                     ticketWith(R"({"type": "barcode", "symbology": "pdf417", "x": 0, "y": 0,
                                   "width": 9, "height": 9, "content": "1"})"),
-                    "symbology: unknown value"},
+                    "symbology: 未知の値"},
         RefusedCase{"UnknownField", ticketWith(R"({"type": "text", "x": 0, "y": 0, "width": 9,
                                                    "height": 9, "text": "{fare}"})"),
-                    "unknown field"},
+                    "未知のフィールド"},
         RefusedCase{"ItfWithText",
                     ticketWith(R"({"type": "barcode", "symbology": "itf", "x": 0, "y": 0,
                                   "width": 9, "height": 9, "content": "{stop}"})"),
-                    "ITF holds digits only"},
+                    "ITF には数字しか入りません"},
         RefusedCase{"ElementOutsideRange", ticketWith(R"({"type": "frame", "x": 2001, "y": 0,
                                                           "width": 9, "height": 9})"),
                     "elements[0].x: 2001"},
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ticketWith(QStringList(101, QStringLiteral(R"({"type": "line", "x1": 0,
                                            "y1": 0, "x2": 1, "y2": 1})"))
                                    .join(u',')),
-                    "more than 100 entries"},
-        RefusedCase{"LargerThan64KiB", QByteArray(64 * 1024 + 1, ' '), "larger than"},
+                    "100 個を超えています"},
+        RefusedCase{"LargerThan64KiB", QByteArray(64 * 1024 + 1, ' '), "バイトを超えています"},
         RefusedCase{"StopRangeBackwards",
                     "{\"width\": 20, \"height\": 9, \"elements\": [], \"stopRange\": [9, 2]}",
                     "stopRange"}),
