@@ -1,8 +1,8 @@
 #include "control/FareOperation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -15,12 +15,16 @@
 #include "control/frmCtl.h"
 #include "fares/FareFileReader.h"
 #include "fares/RouteRules.h"
+#include "host/Clock.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
+#include "host/TicketPluginCalls.h"
 #include "host/Wait.h"
 #include "settings/Options.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/TicketDate.h"
+#include "tickets/TicketPreview.h"
 
 namespace {
 
@@ -82,7 +86,7 @@ void FareOperation::startSequence() {
     const Options& options = Windows::options();
     m_routeSetDate = options.TicketDateMode() == 2
                          ? options.TicketFixedDate
-                         : QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+                         : TicketDate::SystemDateText(host::currentDateTime().date());
     DispData(m_route.CurrentStop);
 }
 
@@ -113,8 +117,26 @@ void FareOperation::DispData(int n) {
         FareDisplay::CellWrites(stop, n, m_route, Windows::options(), m_panel.Check2().isChecked());
     for (const CellWrite& write : writes)
         board.Degit(write.cell).setValue(write.value);
+    drawTicketPreview(n);
     QCoreApplication::processEvents();
     board.ChimeiCtl().SetChimei(stop.StopName);
+}
+
+void FareOperation::drawTicketPreview(int n) {
+    const Options& options = Windows::options();
+    const QDateTime now = host::currentDateTime();
+    const QString date = TicketDate::DateText(options.TicketDateMode(), now, m_routeSetDate,
+                                              options.TicketFixedDate);
+    TicketPreview& preview = m_panel.picSeirikenPrev();
+    preview.Clear();
+    if (!options.UseTicketPreviewOn())
+        return;
+    const FareRecord& stop = m_table.Slot(n);
+    ApiLib::KN4_DrawSeiriken(
+        options.TicketPluginFile, preview.Image(), stop.StopName, date, TicketDate::TimeText(now),
+        DataIo::RouteNumberText(m_route.RouteText).toInt(), stop.TicketNumber,
+        static_cast<qint16>(n), static_cast<qint16>(m_panel.Combo1().currentIndex()));
+    preview.update();
 }
 
 void FareOperation::DisplayClear(bool checked) {

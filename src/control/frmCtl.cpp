@@ -2,12 +2,15 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainterPath>
 #include <QScrollBar>
 
@@ -26,6 +29,7 @@
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/TicketPreview.h"
 
 namespace {
 
@@ -123,6 +127,8 @@ frmCtl::frmCtl()
     m_check4->setCheckable(true);
     setTextColor(m_check4, Black);
     m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    // On `toggled`, so that restoring the panel state runs the same handling as a click.
+    connect(m_check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
 
     buildPreviewArea();
     // The keypad is in front at first: the list frame is the one sent to the back.
@@ -276,10 +282,28 @@ void frmCtl::buildScrollFrame() {
 
 void frmCtl::buildPreviewArea() {
     m_label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), {358, 9, 200, 14});
-    m_picSeirikenPrev = makeLabel(this, QString(), {361, 26, 220, 93});
-    paint(m_picSeirikenPrev, White, Black);
+    m_picSeirikenPrev = new TicketPreview(this);
+    m_picSeirikenPrev->setGeometry(361, 26, 220, 93);
     m_combo1 = new QComboBox(this);
     m_combo1->setGeometry(362, 144, 200, 20);
+    m_mnuHide = new QMenu(this);
+    m_mnuHideCopy = m_mnuHide->addAction(QStringLiteral("コピー(&C)"));
+    connect(m_mnuHideCopy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
+    connect(m_picSeirikenPrev, &TicketPreview::rightButtonPressed, m_mnuHide,
+            [this](const QPoint& at) { m_mnuHide->popup(at); });
+}
+
+void frmCtl::Check4_Click(bool checked) {
+    setFixedWidth(checked ? 600 : 359);
+    m_check4->setText(checked ? QStringLiteral("<<") : QStringLiteral(">>"));
+    m_check4->setToolTip(checked ? QStringLiteral("整理券プレビューを隠します")
+                                 : QStringLiteral("整理券プレビューを開きます"));
+}
+
+void frmCtl::MnuHideCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(m_picSeirikenPrev->Image());
 }
 
 void frmCtl::Form_Load() {
