@@ -1,26 +1,30 @@
 #include "control/FareOperation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "announce/mdlH_Tape.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
 #include "board/Windows.h"
 #include "control/FareDisplay.h"
-#include "fares/FareFileReader.h"
 #include "control/PanelWidgets.h"
-#include "fares/RouteRules.h"
 #include "control/frmCtl.h"
+#include "fares/FareFileReader.h"
+#include "fares/RouteRules.h"
+#include "host/Clock.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
+#include "host/TicketPluginCalls.h"
 #include "host/Wait.h"
 #include "settings/Options.h"
-#include "sound/mdlH_Tape.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/TicketDate.h"
+#include "tickets/TicketPreview.h"
 
 namespace {
 
@@ -35,6 +39,8 @@ void FareOperation::RouteSet(const QString& routeText, const QString& sectionTex
     m_route.StartSection = DataIo::SectionFromText(sectionText);
     const QString path = DataIo::FareFilePath(options.FareDataFolder, m_route.RouteText);
     try {
+        mdlH_Tape::LoadTapeData(DataIo::FolderWithSeparator(options.AnnounceDataFolder),
+                                DataIo::RouteNumberText(m_route.RouteText));
         DataIo::FareFileReader reader(path);
         const qint16 count = reader.ReadCount();
         m_route.StopCount = count;
@@ -80,7 +86,7 @@ void FareOperation::startSequence() {
     const Options& options = Windows::options();
     m_routeSetDate = options.TicketDateMode() == 2
                          ? options.TicketFixedDate
-                         : QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+                         : TicketDate::SystemDateText(host::currentDateTime().date());
     DispData(m_route.CurrentStop);
 }
 
@@ -111,8 +117,26 @@ void FareOperation::DispData(int n) {
         FareDisplay::CellWrites(stop, n, m_route, Windows::options(), m_panel.Check2().isChecked());
     for (const CellWrite& write : writes)
         board.Degit(write.cell).setValue(write.value);
+    drawTicketPreview(n);
     QCoreApplication::processEvents();
     board.ChimeiCtl().SetChimei(stop.StopName);
+}
+
+void FareOperation::drawTicketPreview(int n) {
+    const Options& options = Windows::options();
+    const QDateTime now = host::currentDateTime();
+    const QString date = TicketDate::DateText(options.TicketDateMode(), now, m_routeSetDate,
+                                              options.TicketFixedDate);
+    TicketPreview& preview = m_panel.picSeirikenPrev();
+    preview.Clear();
+    if (!options.UseTicketPreviewOn())
+        return;
+    const FareRecord& stop = m_table.Slot(n);
+    ApiLib::KN4_DrawSeiriken(
+        options.TicketPluginFile, preview.Image(), stop.StopName, date, TicketDate::TimeText(now),
+        DataIo::RouteNumberText(m_route.RouteText).toInt(), stop.TicketNumber,
+        static_cast<qint16>(n), static_cast<qint16>(m_panel.Combo1().currentIndex()));
+    preview.update();
 }
 
 void FareOperation::DisplayClear(bool checked) {

@@ -27,6 +27,8 @@ class FareOperation {
 
   private:
     void startSequence();
+    // Redraws the ticket of stop `n` into the preview, or blanks it when the preview is off.
+    void drawTicketPreview(int n);
 
     frmCtl& m_panel;
     FareTable m_table;

@@ -2,15 +2,19 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainterPath>
 #include <QScrollBar>
 
+#include "announce/mdlH_Tape.h"
 #include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
@@ -26,9 +30,10 @@
 #include "settings/Options.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIo.h"
-#include "sound/mdlH_Tape.h"
+#include "sound/JapaneseSpeechEngine.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/TicketPreview.h"
 
 namespace {
 
@@ -126,6 +131,8 @@ frmCtl::frmCtl()
     m_check4->setCheckable(true);
     setTextColor(m_check4, Black);
     m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    // On `toggled`, so that restoring the panel state runs the same handling as a click.
+    connect(m_check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
 
     buildPreviewArea();
     // The keypad is in front at first: the list frame is the one sent to the back.
@@ -222,6 +229,10 @@ void frmCtl::buildTapeGroup() {
     m_cmdTapeBack = makeTapeButton(QStringLiteral("戻し"), {44, 18, 37, 30});
     m_cmdTapeStop = makeTapeButton(QStringLiteral("■"), {5, 50, 37, 30});
     m_cmdTapeSet = makeTapeButton(QStringLiteral("調整"), {44, 50, 37, 30});
+    connect(m_cmdTapeNext, &QPushButton::clicked, this, &frmCtl::cmdTapeNext_Click);
+    connect(m_cmdTapeBack, &QPushButton::clicked, this, &frmCtl::cmdTapeBack_Click);
+    connect(m_cmdTapeStop, &QPushButton::clicked, this, &frmCtl::cmdTapeStop_Click);
+    connect(m_cmdTapeSet, &QPushButton::clicked, this, &frmCtl::cmdTapeSet_Click);
 }
 
 void frmCtl::buildBacklightFrame() {
@@ -275,10 +286,28 @@ void frmCtl::buildScrollFrame() {
 
 void frmCtl::buildPreviewArea() {
     m_label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), {358, 9, 200, 14});
-    m_picSeirikenPrev = makeLabel(this, QString(), {361, 26, 220, 93});
-    paint(m_picSeirikenPrev, White, Black);
+    m_picSeirikenPrev = new TicketPreview(this);
+    m_picSeirikenPrev->setGeometry(361, 26, 220, 93);
     m_combo1 = new QComboBox(this);
     m_combo1->setGeometry(362, 144, 200, 20);
+    m_mnuHide = new QMenu(this);
+    m_mnuHideCopy = m_mnuHide->addAction(QStringLiteral("コピー(&C)"));
+    connect(m_mnuHideCopy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
+    connect(m_picSeirikenPrev, &TicketPreview::rightButtonPressed, m_mnuHide,
+            [this](const QPoint& at) { m_mnuHide->popup(at); });
+}
+
+void frmCtl::Check4_Click(bool checked) {
+    setFixedWidth(checked ? 600 : 359);
+    m_check4->setText(checked ? QStringLiteral("<<") : QStringLiteral(">>"));
+    m_check4->setToolTip(checked ? QStringLiteral("整理券プレビューを隠します")
+                                 : QStringLiteral("整理券プレビューを開きます"));
+}
+
+void frmCtl::MnuHideCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(m_picSeirikenPrev->Image());
 }
 
 void frmCtl::Form_Load() {
@@ -411,6 +440,29 @@ void frmCtl::SetCtrlDataInfo(const PanelState& state) {
     m_check4->setChecked(ControlValues::CheckValue(state.PreviewOpen) == 1);
     m_check2->setChecked(ControlValues::CheckValue(state.NightFare) == 1);
     Frame1_DblClick(state.EntryMode);
+}
+
+// The step flag is read where the tape stands after the move, also when it could not move.
+void frmCtl::cmdTapeNext_Click() {
+    mdlH_Tape::TapeNext();
+    if (mdlH_Tape::GetStepFlag(mdlH_Tape::GetTapePos()) == 1)
+        m_fare.Step(1);
+}
+
+void frmCtl::cmdTapeBack_Click() {
+    mdlH_Tape::TapeBack();
+    if (mdlH_Tape::GetStepFlag(mdlH_Tape::GetTapePos()) == 1)
+        m_fare.Step(0);
+}
+
+void frmCtl::cmdTapeStop_Click() {
+    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine())
+        engine->EngineStop();
+}
+
+void frmCtl::cmdTapeSet_Click() {
+    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine())
+        engine->EngineAdjustDialog(this, QStringLiteral("音声の調節"));
 }
 
 void frmCtl::closeEvent(QCloseEvent* event) {
