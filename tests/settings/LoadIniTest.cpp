@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <functional>
@@ -18,7 +20,9 @@
 #include "settings/pages/FarePage.h"
 #include "settings/pages/PanelPage.h"
 #include "settings/pages/StopNamePage.h"
+#include "settings/pages/TicketPage.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/TicketPreview.h"
 
 using mdlIniIo::EncodeIniImage;
 using mdlIniIo::IniImage;
@@ -71,6 +75,20 @@ TEST_F(LoadIni, RestoresOptionsCellsPanelAndPositions) {
     EXPECT_EQ(panel().pos(), QPoint(200, 100));
     EXPECT_EQ(board().pos(), QPoint(100, 200));
     EXPECT_EQ(mdlIniIo::Image().state.CustomColors[16], 0x00123456);
+}
+
+TEST_F(LoadIni, TheStoredTicketPluginIsDescribed) {
+    IniImage stored = StoredImage();
+    stored.options.UseTicketPreview = 1;
+    stored.options.TicketPluginFile = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP");
+    WriteIniFile(EncodeIniImage(stored));
+    Restart();
+    EXPECT_TRUE(modal.messages.empty());
+    TicketPage& page = Windows::optionsDialog().ticketPage();
+    EXPECT_EQ(page.txtSeiriPlgDir().text(), stored.options.TicketPluginFile);
+    EXPECT_GT(page.List1().count(), 0);
+    EXPECT_FALSE(page.txtPlginComment().toPlainText().isEmpty());
+    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 112));
 }
 
 TEST_F(LoadIni, AnyCellCountStillReadsThirtyTwoCells) {
