@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsDialog, DateModeWithNoChoiceStoredCountsAsFixed) {
     TicketPage& ticket = dialog().ticketPage();
-    ticket.Frame7().setEnabled(true);  // as the preview box does when checked
+    options().UseTicketPreview = 1;  // the date choices are enabled while the preview is used
     options().TicketDateModeFlags = {0, 0, 0};
     dialog().ShowOptions();
     for (int i = 0; i < 3; ++i)
