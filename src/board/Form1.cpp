@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QTime>
 #include <QWindow>
 
 #include "board/BoardLayout.h"
@@ -16,6 +15,7 @@
 #include "board/mdl714_000.h"
 #include "control/frmCtl.h"
 #include "host/Fonts.h"
+#include "host/WallClock.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
@@ -178,7 +178,7 @@ void Form1::Degit_DblClick(int index) {
 }
 
 void Form1::Timer1_Timer() {
-    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString now = host::currentTime().toString(QStringLiteral("HH:mm:ss"));
     TimeDegit(0).setValue(now.mid(0, 2).toInt());
     TimeDegit(1).setValue(now.mid(3, 2).toInt());
 }

@@ -39,6 +39,9 @@ class Form1 : public QWidget {
     WindowPosition GetFormInfo() const;
     void SetFormInfo(const WindowPosition& position);
 
+    // The clock tick: hours and minutes of the time of day into the clock cells.
+    void Timer1_Timer();
+
     // The window kept from input while a cell's settings dialog is open.
     void setControlPanel(QWidget* panel) { m_controlPanel = panel; }
 
@@ -52,7 +55,6 @@ class Form1 : public QWidget {
 
   private:
     void Degit_DblClick(int index);
-    void Timer1_Timer();
     void applyRoundedRegion();
 
     std::array<H_Degit*, 33> m_degit{};

@@ -8,6 +8,7 @@
 #include "StartedProgram.h"
 #include "board/H_Degit.h"
 #include "host/DigitSettingsDialog.h"
+#include "host/WallClock.h"
 
 using BoardStartUp = StartedProgram;
 
@@ -129,3 +130,55 @@ TEST_F(BoardStartUp, PositionIsCollectedAndAppliedInTwips) {
     EXPECT_EQ(position.Left, 1500);
     EXPECT_EQ(position.Top, 3015);
 }
+
+namespace {
+
+struct ClockCase {
+    const char* name;
+    QTime time;
+    int hours;
+    int minutes;
+};
+
+void PrintTo(const ClockCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+bool showsLitDigits(const H_Degit& cell) {
+    const QImage face = cell.Surface();
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (face.pixelColor(x, y) == toQColor(cell.DegitForeColor()))
+                return true;
+        }
+    }
+    return false;
+}
+
+class ClockTick : public StartedProgram, public testing::WithParamInterface<ClockCase> {
+  protected:
+    void TearDown() override {
+        host::setTimeSource({});
+        StartedProgram::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_P(ClockTick, PassesHoursAndMinutesAsNumbers) {
+    const QTime time = GetParam().time;
+    host::setTimeSource([time] { return time; });
+    board().Timer1_Timer();
+    EXPECT_EQ(board().TimeDegit(0).Value(), QVariant(GetParam().hours));
+    EXPECT_EQ(board().TimeDegit(1).Value(), QVariant(GetParam().minutes));
+    // With the default zero rule, 0 shows no lit digits.
+    EXPECT_EQ(showsLitDigits(board().TimeDegit(1)), GetParam().minutes != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ClockTick,
+    testing::Values(ClockCase{"TenOClock", QTime(10, 0, 0), 10, 0},
+                    ClockCase{"LeadingZerosDropped", QTime(9, 5, 30), 9, 5},
+                    ClockCase{"Midnight", QTime(0, 0, 0), 0, 0},
+                    ClockCase{"LastSecondOfTheDay", QTime(23, 59, 59), 23, 59}),
+    [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
