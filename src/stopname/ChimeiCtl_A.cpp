@@ -52,6 +52,9 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
     if (text.isEmpty())
         return;
 
+    // The new text is drawn at the top: a running scroll ends before any of it shows.
+    m_scroll.stop();
+    m_scrollTimer.stop();
     const stopname::ChimeiPlan plan = stopname::planChimei(text, m_mode);
     if (m_surface.height() != plan.surfaceHeight) {
         m_surface = QImage(SurfaceWidth, plan.surfaceHeight, QImage::Format_RGB32);
@@ -64,8 +67,6 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
     // A text set by a handler that ran meanwhile is newer; it stands as that call left it.
     if (generation != m_textGeneration)
         return;
-    m_scroll.stop();
-    m_scrollTimer.stop();
     if (plan.scrolls())
         ScrollChimei();
     update();
