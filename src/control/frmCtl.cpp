@@ -14,6 +14,7 @@
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/PanelWidgets.h"
+#include "control/ReversedScrollBar.h"
 #include "host/Executable.h"
 #include "host/Modal.h"
 #include "host/Process.h"
@@ -244,19 +245,20 @@ void frmCtl::buildScrollFrame() {
     const QPoint barAt[2] = {{8, 27}, {9, 60}};
     const int minimum[2] = {1, 0};
     const int maximum[2] = {2000, 3000};
+    // The bars start at the stop-name display's own Speed and ScrollStartWait, so that they
+    // show what is in effect and the first move changes it the way the bar shows.
+    const ChimeiCtl_A& stopName = Windows::board().ChimeiCtl();
+    const int start[2] = {stopName.Speed(), stopName.ScrollStartWait()};
     for (int i = 0; i < 2; ++i) {
         m_label3[i] = makeLabel(m_frame6, captions[i], {captionAt[i], QSize(64, 14)});
-        m_label1[i] = makeLabel(m_frame6, QString::number(minimum[i]), {valueAt[i], QSize(40, 15)});
+        m_label1[i] = makeLabel(m_frame6, QString::number(start[i]), {valueAt[i], QSize(40, 15)});
         m_label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_label1[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         paint(m_label1[i], Black, ValueOrange);
-        auto* bar = new QScrollBar(Qt::Horizontal, m_frame6);
+        auto* bar = new ReversedScrollBar(m_frame6);
         bar->setGeometry({barAt[i], QSize(100, 13)});
         bar->setRange(minimum[i], maximum[i]);
-        // Reversed: the left end is the largest value.
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(true);
-        bar->setValue(minimum[i]);
+        bar->setValue(start[i]);
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
         m_hScroll1[i] = bar;
     }

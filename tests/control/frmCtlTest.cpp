@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -33,8 +34,11 @@ TEST_F(ControlPanel, SitsAtTheBottomRightWithItsCaptions) {
     EXPECT_FALSE(panel().Command2(0).isEnabled());
     EXPECT_EQ(panel().Command2(1).text(), QStringLiteral("データ送り"));
     EXPECT_TRUE(panel().Option4(0).isChecked());
-    EXPECT_EQ(panel().Label1(0).text(), QStringLiteral("1"));
-    EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("0"));
+    // The bars start at what the stop-name display runs with.
+    EXPECT_EQ(panel().HScroll1(0).value(), board().ChimeiCtl().Speed());
+    EXPECT_EQ(panel().HScroll1(1).value(), board().ChimeiCtl().ScrollStartWait());
+    EXPECT_EQ(panel().Label1(0).text(), QStringLiteral("5"));
+    EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("1500"));
     // Each key is clipped to its rounded face.
     const QRegion key = panel().CommandButton1(5).mask();
     for (const QPoint outside :
@@ -83,23 +87,120 @@ TEST_F(ControlPanel, KeypadSequences) {
     }
 }
 
+namespace {
+
+QRect partOf(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+void mouse(QScrollBar& bar, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, bar.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &event);
+}
+
+enum class Move {
+    LeftArrow,
+    RightArrow,
+    TroughLeftOfThumb,
+    TroughRightOfThumb,
+    DragLeft,
+    DragRight
+};
+
+struct BarCase {
+    const char* name;
+    int bar;
+    int start;
+    Move move;
+    int change;  // the sign of the value's change; 0: it stays
+};
+
+void PrintTo(const BarCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ReversedBar : public StartedProgram, public testing::WithParamInterface<BarCase> {};
+
+}  // namespace
+
+// Every way of moving a bar agrees: toward the left end is more.
+TEST_P(ReversedBar, ValueGrowsTowardTheLeft) {
+    QScrollBar& bar = panel().HScroll1(GetParam().bar);
+    bar.setValue(GetParam().start);
+    const int thumbBefore = partOf(bar, QStyle::SC_ScrollBarSlider).center().x();
+    const QPoint thumb = partOf(bar, QStyle::SC_ScrollBarSlider).center();
+    const auto click = [&](QPoint at) {
+        mouse(bar, QEvent::MouseButtonPress, at);
+        mouse(bar, QEvent::MouseButtonRelease, at);
+    };
+    switch (GetParam().move) {
+        case Move::LeftArrow:
+            click(partOf(bar, QStyle::SC_ScrollBarSubLine).center());
+            break;
+        case Move::RightArrow:
+            click(partOf(bar, QStyle::SC_ScrollBarAddLine).center());
+            break;
+        case Move::TroughLeftOfThumb:
+            click(QPoint(partOf(bar, QStyle::SC_ScrollBarSlider).left() - 2, thumb.y()));
+            break;
+        case Move::TroughRightOfThumb:
+            click(QPoint(partOf(bar, QStyle::SC_ScrollBarSlider).right() + 2, thumb.y()));
+            break;
+        case Move::DragLeft:
+        case Move::DragRight: {
+            const QPoint to = thumb + QPoint(GetParam().move == Move::DragLeft ? -10 : 10, 0);
+            mouse(bar, QEvent::MouseButtonPress, thumb);
+            mouse(bar, QEvent::MouseMove, to);
+            mouse(bar, QEvent::MouseButtonRelease, to);
+            break;
+        }
+    }
+    const int change = bar.value() - GetParam().start;
+    EXPECT_EQ((change > 0) - (change < 0), GetParam().change) << "value " << bar.value();
+    const int thumbMoved = partOf(bar, QStyle::SC_ScrollBarSlider).center().x() - thumbBefore;
+    // A small step may not move the thumb a whole pixel, but never the other way.
+    EXPECT_FALSE(change > 0 && thumbMoved > 0) << "thumb moved " << thumbMoved;
+    EXPECT_FALSE(change < 0 && thumbMoved < 0) << "thumb moved " << thumbMoved;
+    EXPECT_EQ(panel().Label1(GetParam().bar).text(), QString::number(bar.value()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ReversedBar,
+    testing::Values(BarCase{"SpeedRightArrowAtOneStays", 0, 1, Move::RightArrow, 0},
+                    BarCase{"SpeedLeftArrowAtOneGrows", 0, 1, Move::LeftArrow, 1},
+                    BarCase{"SpeedLeftArrowAtTheLeftEndStays", 0, 2000, Move::LeftArrow, 0},
+                    BarCase{"SpeedRightArrowShrinks", 0, 1000, Move::RightArrow, -1},
+                    BarCase{"SpeedTroughLeftGrows", 0, 1000, Move::TroughLeftOfThumb, 1},
+                    BarCase{"SpeedTroughRightShrinks", 0, 1000, Move::TroughRightOfThumb, -1},
+                    BarCase{"SpeedDragLeftGrows", 0, 1000, Move::DragLeft, 1},
+                    BarCase{"SpeedDragRightShrinks", 0, 1000, Move::DragRight, -1},
+                    BarCase{"IntervalLeftArrowGrows", 1, 1500, Move::LeftArrow, 1},
+                    BarCase{"IntervalRightArrowShrinks", 1, 1500, Move::RightArrow, -1},
+                    BarCase{"IntervalTroughLeftGrows", 1, 1500, Move::TroughLeftOfThumb, 1},
+                    BarCase{"IntervalTroughRightShrinks", 1, 1500, Move::TroughRightOfThumb, -1},
+                    BarCase{"IntervalDragLeftGrows", 1, 1500, Move::DragLeft, 1}),
+    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ControlPanel, ScrollBarsAreReversedAndDriveTheStopNameDisplay) {
     QScrollBar& speed = panel().HScroll1(0);
     EXPECT_EQ(speed.minimum(), 1);
     EXPECT_EQ(speed.maximum(), 2000);
     EXPECT_EQ(panel().HScroll1(1).maximum(), 3000);
     // At its smallest value the handle stands at the right end.
-    QStyleOptionSlider option;
-    option.initFrom(&speed);
-    option.orientation = Qt::Horizontal;
-    option.minimum = speed.minimum();
-    option.maximum = speed.maximum();
-    option.sliderPosition = speed.value();
-    option.sliderValue = speed.value();
-    option.upsideDown = speed.invertedAppearance();
-    const QRect handle = speed.style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                       QStyle::SC_ScrollBarSlider, &speed);
-    EXPECT_GT(handle.center().x(), speed.width() / 2);
+    speed.setValue(1);
+    EXPECT_GT(partOf(speed, QStyle::SC_ScrollBarSlider).center().x(), speed.width() / 2);
 
     speed.setValue(300);
     panel().HScroll1(1).setValue(1200);
