@@ -185,6 +185,11 @@ void frmCtl::buildListFrame() {
         list->setFont(sizedFont(this, 7, false));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // All ten digits share the list's height, so "9" shows as well as "0".
+        list->setUniformItemSizes(true);
+        const int rowHeight = list->contentsRect().height() / digits.size();
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSizeHint(QSize(list->contentsRect().width(), rowHeight));
         list->setCurrentRow(-1);
         list->clearSelection();
         connect(list, &QListWidget::itemClicked, this,

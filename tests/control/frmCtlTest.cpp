@@ -226,6 +226,26 @@ TEST_F(ControlPanel, DoubleClickSwapsTheEntryFrames) {
     EXPECT_EQ(panel().List3(0).currentItem(), nullptr);
 }
 
+TEST_F(ControlPanel, EveryDigitOfEveryListIsVisibleAndClickable) {
+    emit panel().Frame1(1).DblClick();
+    QCoreApplication::processEvents();
+    std::vector<QListWidget*> lists;
+    for (int i = 0; i < 5; ++i)
+        lists.push_back(&panel().List2(i));
+    for (int i = 0; i < 3; ++i)
+        lists.push_back(&panel().List3(i));
+    for (QListWidget* list : lists) {
+        const QRect visible = list->viewport()->rect();
+        for (int row = 0; row < 10; ++row) {
+            QListWidgetItem* item = list->item(row);
+            const QRect shown = list->visualItemRect(item);
+            EXPECT_FALSE(shown.isEmpty()) << item->text().toStdString();
+            EXPECT_TRUE(visible.contains(shown)) << item->text().toStdString();
+            EXPECT_EQ(list->itemAt(shown.center()), item) << item->text().toStdString();
+        }
+    }
+}
+
 TEST_F(ControlPanel, VersionDialogWithTheBoardDisabled) {
     const QStringList lines = frmCtl::VersionText().split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines[0], QStringLiteral("型番：") + host::ExecutableName());
