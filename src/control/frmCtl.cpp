@@ -35,16 +35,35 @@ const QColor DisplayOrange(0xFF, 0x80, 0x00);
 const QColor ValueOrange(0xFF, 0xC0, 0x80);
 const QColor TapeGrey(96, 96, 96);
 
+// Colours a control while it is enabled. Disabled, it keeps its background but takes the
+// standard greyed text and button face, so that it looks disabled.
 void paint(QWidget* widget, const QColor& background, const QColor& text) {
     QPalette palette = widget->palette();
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
-        palette.setColor(role, background);
+    const QPalette standard = host::StandardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            palette.setColor(group, role, background);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, text);
     }
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(role, text);
-    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, background);
+    palette.setColor(QPalette::Disabled, QPalette::Base, background);
+    for (auto role : {QPalette::Button, QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// A check box on a coloured ground whose box keeps the standard white face and check mark.
+void paintCheckBox(QWidget* widget, const QColor& background, const QColor& text) {
+    paint(widget, background, text);
+    QPalette palette = widget->palette();
+    const QPalette standard = host::StandardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (auto role : {QPalette::Base, QPalette::Text})
+            palette.setColor(group, role, standard.color(group, role));
+    }
+    widget->setPalette(palette);
 }
 
 // A standard grey button face with its own text colour, whatever the frame around it.
@@ -173,7 +192,7 @@ void frmCtl::buildListFrame() {
     makeLabel(frame, QStringLiteral("区間"), {87, 24, 40, 14})->setAlignment(Qt::AlignCenter);
     auto* bar = new QFrame(frame);
     bar->setGeometry(81, 24, 6, 118);
-    paint(bar, QColor(40, 40, 40), White);
+    paint(bar, Black, White);
 
     QStringList digits;
     for (int d = 0; d <= 9; ++d)
@@ -269,7 +288,7 @@ void frmCtl::buildScrollFrame() {
     }
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setGeometry(7, 75, 101, 18);
-    paint(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
+    paintCheckBox(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
 }
 
 void frmCtl::buildPreviewArea() {

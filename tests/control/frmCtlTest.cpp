@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -16,6 +17,7 @@
 #include "StartedProgram.h"
 #include "control/PanelWidgets.h"
 #include "host/Executable.h"
+#include "host/StandardLook.h"
 #include "host/VersionDialog.h"
 #include "stopname/ChimeiCtl_A.h"
 
@@ -244,6 +246,64 @@ TEST_F(ControlPanel, EveryDigitOfEveryListIsVisibleAndClickable) {
             EXPECT_EQ(list->itemAt(shown.center()), item) << item->text().toStdString();
         }
     }
+}
+
+namespace {
+
+// How many pixels of the widget's face, inside its border, are yellow of some shade.
+int yellowPixels(QWidget& widget) {
+    const QImage face = widget.grab().toImage();
+    constexpr int Border = 3;
+    int count = 0;
+    for (int y = Border; y < face.height() - Border; ++y) {
+        for (int x = Border; x < face.width() - Border; ++x) {
+            const QColor pixel = face.pixelColor(x, y);
+            count += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 100;
+        }
+    }
+    return count;
+}
+
+bool isWhite(QColor color) {
+    return color.red() > 230 && color.green() > 230 && color.blue() > 230;
+}
+
+}  // namespace
+
+TEST_F(ControlPanel, DisabledButtonsLookDisabled) {
+    const QPalette standard = host::StandardPalette();
+    QWidget* const yellowButtons[] = {&panel().Command2(0), &panel().Command2(1),
+                                      &panel().CommandButton1(10)};
+    panel().Frame1(1).setEnabled(false);
+    for (QWidget* button : yellowButtons) {
+        ASSERT_FALSE(button->isEnabled());
+        EXPECT_EQ(yellowPixels(*button), 0);
+    }
+    // The grey digit keys take the standard greyed face as well.
+    EXPECT_EQ(panel().CommandButton1(5).palette().color(QPalette::Disabled, QPalette::Button),
+              standard.color(QPalette::Disabled, QPalette::Button));
+    EXPECT_EQ(panel().CommandButton1(5).palette().color(QPalette::Disabled, QPalette::ButtonText),
+              standard.color(QPalette::Disabled, QPalette::ButtonText));
+
+    panel().Frame1(1).setEnabled(true);
+    for (QWidget* button : yellowButtons) {
+        button->setEnabled(true);
+        EXPECT_GT(yellowPixels(*button), 0);
+    }
+}
+
+TEST_F(ControlPanel, ListBarIsBlackAndTheNightFareBoxShows) {
+    emit panel().Frame1(1).DblClick();
+    const QImage lists = panel().Frame1(0).grab().toImage();
+    EXPECT_EQ(lists.pixelColor(83, 80), QColor(0, 0, 0));
+
+    QCheckBox& night = panel().Check2();
+    ASSERT_FALSE(night.isChecked());
+    QStyleOptionButton option;
+    option.initFrom(&night);
+    const QRect box = night.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &night);
+    const QImage face = night.grab().toImage();
+    EXPECT_TRUE(isWhite(face.pixelColor(box.center())));
 }
 
 TEST_F(ControlPanel, VersionDialogWithTheBoardDisabled) {
