@@ -10,10 +10,11 @@
 #include "board/H_Degit.h"
 #include "board/Windows.h"
 #include "control/FareDisplay.h"
-#include "fares/FareFileReader.h"
+#include "control/OperationGuard.h"
 #include "control/PanelWidgets.h"
-#include "fares/RouteRules.h"
 #include "control/frmCtl.h"
+#include "fares/FareFileReader.h"
+#include "fares/RouteRules.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
 #include "host/Wait.h"
@@ -29,6 +30,22 @@ constexpr int LampTestMilliseconds = 3000;
 }  // namespace
 
 void FareOperation::RouteSet(const QString& routeText, const QString& sectionText) {
+    OperationGuard::Run([&] { routeSet(routeText, sectionText); });
+}
+
+void FareOperation::Step(int index) {
+    OperationGuard::Run([&] { step(index); });
+}
+
+void FareOperation::DispData(int n) {
+    OperationGuard::Run([&] { showStop(n); });
+}
+
+void FareOperation::DisplayClear(bool checked) {
+    OperationGuard::Run([&] { displayClear(checked); });
+}
+
+void FareOperation::routeSet(const QString& routeText, const QString& sectionText) {
     const Options& options = Windows::options();
     mdlSndAPI::SndPlay(options.SoundRouteSet, QStringLiteral("S1"), false, 0);
     m_route.RouteText = routeText;
@@ -57,7 +74,8 @@ void FareOperation::RouteSet(const QString& routeText, const QString& sectionTex
         reader.Close();
         DataIo::FillFareTable(m_table, records);
         startSequence();
-    } catch (const Failure& failure) {
+    } catch (const std::exception& caught) {
+        const Failure failure = OperationGuard::FailureOf(caught);
         host::showMessage(failure.code() == Failure::FileNotFound
                               ? QStringLiteral("指定した系統のデータがありません...")
                               : failure.description());
@@ -81,10 +99,10 @@ void FareOperation::startSequence() {
     m_routeSetDate = options.TicketDateMode() == 2
                          ? options.TicketFixedDate
                          : QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
-    DispData(m_route.CurrentStop);
+    showStop(m_route.CurrentStop);
 }
 
-void FareOperation::Step(int index) {
+void FareOperation::step(int index) {
     if (index == 0) {
         if (m_route.CurrentStop <= 1)
             return;
@@ -101,10 +119,10 @@ void FareOperation::Step(int index) {
         FareDisplay::StepSoundFile(options, m_table.Slot(m_route.CurrentStop));
     if (sound)
         mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), options.StepSoundSync(), 0);
-    DispData(m_route.CurrentStop);
+    showStop(m_route.CurrentStop);
 }
 
-void FareOperation::DispData(int n) {
+void FareOperation::showStop(int n) {
     Form1& board = Windows::board();
     const FareRecord& stop = m_table.Slot(n);
     const std::vector<CellWrite> writes =
@@ -115,7 +133,7 @@ void FareOperation::DispData(int n) {
     board.ChimeiCtl().SetChimei(stop.StopName);
 }
 
-void FareOperation::DisplayClear(bool checked) {
+void FareOperation::displayClear(bool checked) {
     Form1& board = Windows::board();
     if (checked) {
         board.ChimeiCtl().SetChimei(QString());
@@ -137,5 +155,5 @@ void FareOperation::DisplayClear(bool checked) {
     if (board.TimeDegit(0).isVisibleTo(&board))
         board.Timer1().start();
     m_panel.grpH_Tape().setEnabled(mdlH_Tape::SpeechAvailable());
-    DispData(m_route.CurrentStop);
+    showStop(m_route.CurrentStop);
 }
