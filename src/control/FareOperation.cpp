@@ -123,6 +123,7 @@ void FareOperation::step(int index) {
 }
 
 void FareOperation::showStop(int n) {
+    const quint64 generation = ++m_displayGeneration;
     Form1& board = Windows::board();
     const FareRecord& stop = m_table.Slot(n);
     const std::vector<CellWrite> writes =
@@ -130,6 +131,9 @@ void FareOperation::showStop(int n) {
     for (const CellWrite& write : writes)
         board.Degit(write.cell).setValue(write.value);
     QCoreApplication::processEvents();
+    // A step handled meanwhile has shown a newer stop: its name stands.
+    if (generation != m_displayGeneration)
+        return;
     board.ChimeiCtl().SetChimei(stop.StopName);
 }
 

@@ -38,4 +38,7 @@ class FareOperation {
     FareTable m_table;
     RouteState m_route;
     QString m_routeSetDate;
+    // Counts the stops shown, so that a display that let events run can tell a newer one
+    // happened meanwhile.
+    quint64 m_displayGeneration = 0;
 };

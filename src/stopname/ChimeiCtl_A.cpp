@@ -43,8 +43,11 @@ ChimeiCtl_A::ChimeiCtl_A(QWidget* parent)
 }
 
 void ChimeiCtl_A::SetChimei(const QString& text) {
-    QCoreApplication::processEvents();
     const quint64 generation = ++m_textGeneration;
+    QCoreApplication::processEvents();
+    // A text set by a handler that ran meanwhile is newer: it stands.
+    if (generation != m_textGeneration)
+        return;
     m_surface.fill(toQColor(m_backColor));
     m_frameBackColor = m_backColor;
     update();

@@ -289,6 +289,16 @@ TEST_F(ChimeiCtlTest, TextSetByAHandlerWhileDrawingStandsAsThatCallLeftIt) {
     EXPECT_TRUE(ctl.isScrolling());
 }
 
+TEST_F(ChimeiCtlTest, TextSetByAHandlerBeforeDrawingIsNotOverwritten) {
+    // The handler runs in the first round of events, before the short name is drawn: being
+    // set later, the long name is the newer one and stands.
+    QMetaObject::invokeMethod(
+        &ctl, [this] { ctl.SetChimei(SevenCells); }, Qt::QueuedConnection);
+    ctl.SetChimei(QStringLiteral("駅"));
+    EXPECT_EQ(ctl.textSurface().height(), 224);
+    EXPECT_TRUE(ctl.isScrolling());
+}
+
 TEST_F(ChimeiCtlTest, BlockedThreadDoesNotMakeTheTextJump) {
     ctl.setSpeed(200);
     ctl.setScrollStartWait(0);
