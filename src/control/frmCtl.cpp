@@ -394,6 +394,10 @@ void frmCtl::closeEvent(QCloseEvent* event) {
                           host::MessageButtons::YesNo) != host::MessageAnswer::Yes) {
         return;
     }
+    EndProgram();
+}
+
+void frmCtl::EndProgram() {
     Form1& board = Windows::board();
     board.ChimeiCtl().SetChimei(QString());
     board.DeleteRgn();

@@ -68,6 +68,10 @@ class frmCtl : public QWidget {
     void Command1_Click(int index);
     void Frame1_DblClick(int index);
     void Command8_Click();
+    // The orderly end without the question: the display blanked, the sounds closed, the
+    // speech engine released, then the process ends. Closing after Yes and a request from
+    // the system to end (a logout, `kill`) both come here.
+    void EndProgram();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
