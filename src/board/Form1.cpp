@@ -145,8 +145,20 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
         return;
     emit dragRequested();
-    if (windowHandle())
-        windowHandle()->startSystemMove();
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    // No window manager that moves windows: the board follows the mouse itself.
+    m_manualDragOffset = event->globalPosition().toPoint() - pos();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    if (m_manualDragOffset && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *m_manualDragOffset);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_manualDragOffset.reset();
 }
 
 void Form1::paintEvent(QPaintEvent*) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "settings/Options.h"
 
@@ -51,6 +52,8 @@ class Form1 : public QWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
@@ -65,4 +68,6 @@ class Form1 : public QWidget {
     QImage m_picture;
     QTimer m_timer1;
     QPointer<QWidget> m_controlPanel;
+    // While the board is dragged by hand: the press's place relative to the window.
+    std::optional<QPoint> m_manualDragOffset;
 };

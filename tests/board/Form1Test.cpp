@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "StartedProgram.h"
 #include "board/H_Degit.h"
@@ -121,6 +122,24 @@ TEST_F(BoardStartUp, OnlyALeftPressOnTheBoardItselfDrags) {
     EXPECT_EQ(drags, 0);
     press(board(), QPoint(300, 5), Qt::LeftButton);
     EXPECT_EQ(drags, 1);
+}
+
+TEST_F(BoardStartUp, WithoutASystemMoveTheBoardFollowsTheMouse) {
+    board().show();
+    // The offscreen platform, like a bare X server, refuses to move windows itself.
+    ASSERT_NE(board().windowHandle(), nullptr);
+    ASSERT_FALSE(board().windowHandle()->startSystemMove());
+    board().move(100, 50);
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, board().mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&board(), &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(300, 5), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(340, 35), Qt::LeftButton);
+    EXPECT_EQ(board().pos(), QPoint(140, 80));
+    send(QEvent::MouseButtonRelease, QPoint(300, 5), Qt::NoButton);
+    send(QEvent::MouseMove, QPoint(200, 200), Qt::NoButton);
+    EXPECT_EQ(board().pos(), QPoint(140, 80));
 }
 
 TEST_F(BoardStartUp, PositionIsCollectedAndAppliedInTwips) {
