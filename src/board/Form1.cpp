@@ -1,14 +1,13 @@
 #include "board/Form1.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QWindow>
 
 #include "board/BoardLayout.h"
+#include "board/CornerPlacement.h"
 #include "board/H_Degit.h"
 #include "board/PanelPicture.h"
 #include "board/Windows.h"
@@ -118,9 +117,7 @@ void Form1::Form_Load() {
     panel.show();
     panel.raise();
     move(0, 0);
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    const QSize outer = panel.frameGeometry().size();
-    panel.move(screen.width() - outer.width(), screen.height() - outer.height());
+    m_panelPlacement.place(panel);
     applyRoundedRegion();
     update();
 }

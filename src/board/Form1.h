@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "board/CornerPlacement.h"
 #include "settings/Options.h"
 
 class ChimeiCtl_A;
@@ -68,6 +69,8 @@ class Form1 : public QWidget {
     QImage m_picture;
     QTimer m_timer1;
     QPointer<QWidget> m_controlPanel;
+    // The control panel at the screen's bottom-right corner, frame included.
+    CornerPlacement m_panelPlacement;
     // While the board is dragged by hand: the press's place relative to the window.
     std::optional<QPoint> m_manualDragOffset;
 };
