@@ -23,9 +23,14 @@ void CornerPlacement::place(QWidget& window) {
 void CornerPlacement::moveToCorner() {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     m_placedFrameSize = m_outerSize(*m_window);
-    // move() places the frame's top-left: the frame then ends at the screen's last pixel.
-    m_window->move(screen.width() - m_placedFrameSize.width(),
-                   screen.height() - m_placedFrameSize.height());
+    const QPoint frameTopLeft(screen.width() - m_placedFrameSize.width(),
+                              screen.height() - m_placedFrameSize.height());
+    // The client's own place, inside the frame: asked for as the frame's place (move()),
+    // some window managers put the frame at the client's place and the border hangs off
+    // the screen again.
+    const QPoint client =
+        frameTopLeft + (m_window->geometry().topLeft() - m_window->frameGeometry().topLeft());
+    m_window->setGeometry(QRect(client, m_window->size()));
 }
 
 bool CornerPlacement::eventFilter(QObject* watched, QEvent* event) {
