@@ -3,7 +3,9 @@
 
 #include "board/Form1.h"
 #include "board/Windows.h"
+#include "control/frmCtl.h"
 #include "host/Fonts.h"
+#include "host/TerminationSignals.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     Form1& board = Windows::board();
     board.Form_Load();
     board.show();
+    // A logout or `kill` ends the program as an answered close would, without the question.
+    host::OnTerminationSignal([] { Windows::panel().EndProgram(); });
     const int result = QApplication::exec();
     Windows::destroyAll();
     return result;

@@ -84,6 +84,10 @@ class frmCtl : public QWidget {
     // The preview toggle ">>" / "<<": widens the panel to show the ticket preview.
     void Check4_Click(bool checked);
     void MnuHideCopy_Click();
+    // The orderly end without the question: the display blanked, the sounds closed, the
+    // speech engine released, then the process ends. Closing after Yes and a request from
+    // the system to end (a logout, `kill`) both come here.
+    void EndProgram();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

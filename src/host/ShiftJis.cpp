@@ -32,6 +32,23 @@ class Converter {
     iconv_t m_cd;
 };
 
+bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool isTrailByte(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+// How many bytes one undefined sequence at `in` spans: a lead byte with a trail byte after
+// it is one undefined character, anything else one byte.
+size_t undefinedLength(const char* in, size_t left) {
+    const auto first = static_cast<unsigned char>(in[0]);
+    if (left >= 2 && isLeadByte(first) && isTrailByte(static_cast<unsigned char>(in[1])))
+        return 2;
+    return 1;
+}
+
 const Converter& encoder() {
     thread_local Converter converter("CP932", Ucs4);
     return converter;
@@ -89,11 +106,12 @@ QString decode(const QByteArray& bytes) {
             continue;
         if (errno == E2BIG)
             continue;
-        // EILSEQ or an incomplete sequence at the end: one byte becomes the substitute.
+        // EILSEQ or an incomplete sequence at the end: one substitute per undefined character.
         cv.reset();
         out.append(QChar(DecodeSubstitute));
-        ++inPtr;
-        --inLeft;
+        const size_t skipped = undefinedLength(inPtr, inLeft);
+        inPtr += skipped;
+        inLeft -= skipped;
     }
     return out;
 }

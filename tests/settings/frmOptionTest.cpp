@@ -116,6 +116,10 @@ struct EnablingCase {
     std::function<std::vector<QWidget*>(frmOption&)> controls;
 };
 
+void PrintTo(const EnablingCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class EnablingRule : public StartedProgram, public ::testing::WithParamInterface<EnablingCase> {
   protected:
     void expectEnabled(bool enabled) {
@@ -217,6 +221,10 @@ struct PairCase {
     bool sync;  // the consumer's test: decided by the first choice alone
 };
 
+void PrintTo(const PairCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class StoredFlagPair : public StartedProgram, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(StoredFlagPair, ShowsAsTheLoadRuleSaysAndReadsThroughTheConsumersTest) {
@@ -277,6 +285,10 @@ struct SoundTextCase {
     const char* name;
     QString before;
 };
+
+void PrintTo(const SoundTextCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class SoundChooserCancelled : public StartedProgram,
                               public ::testing::WithParamInterface<SoundTextCase> {};
