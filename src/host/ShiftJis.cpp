@@ -87,7 +87,10 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-QString decode(const QByteArray& bytes) {
+namespace {
+
+// The text of `bytes`, and how many undefined sequences became the substitute.
+QString decodeCounting(const QByteArray& bytes, qsizetype& substitutes) {
     QString out;
     out.reserve(bytes.size());
     const Converter& cv = decoder();
@@ -109,6 +112,7 @@ QString decode(const QByteArray& bytes) {
         // EILSEQ or an incomplete sequence at the end: one substitute per undefined character.
         cv.reset();
         out.append(QChar(DecodeSubstitute));
+        ++substitutes;
         const size_t skipped = undefinedLength(inPtr, inLeft);
         inPtr += skipped;
         inLeft -= skipped;
@@ -116,22 +120,17 @@ QString decode(const QByteArray& bytes) {
     return out;
 }
 
+}  // namespace
+
+QString decode(const QByteArray& bytes) {
+    qsizetype substitutes = 0;
+    return decodeCounting(bytes, substitutes);
+}
+
 bool isShiftJis(const QByteArray& bytes) {
-    const Converter& cv = decoder();
-    cv.reset();
-    char* inPtr = const_cast<char*>(bytes.constData());
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    while (inLeft > 0) {
-        char32_t buffer[64];
-        char* outPtr = reinterpret_cast<char*>(buffer);
-        size_t outLeft = sizeof buffer;
-        if (iconv(cv.handle(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) &&
-            errno != E2BIG) {
-            cv.reset();
-            return false;
-        }
-    }
-    return true;
+    qsizetype substitutes = 0;
+    decodeCounting(bytes, substitutes);
+    return substitutes == 0;
 }
 
 }  // namespace ShiftJis
