@@ -3,13 +3,12 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/frmCtl.h"
-#include "host/Fonts.h"
+#include "host/StandardLook.h"
 #include "settings/Options.h"
 
 int main(int argc, char** argv) {
@@ -18,9 +17,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: screenshot <fare data folder> <picture file>\n");
         return 2;
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setQuitOnLastWindowClosed(false);
-    host::InstallFontStandIns();
+    host::SetUpApplication();
 
     Form1& board = Windows::board();
     board.Form_Load();

@@ -1,19 +1,14 @@
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/frmCtl.h"
-#include "host/Fonts.h"
+#include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // One look on every desktop: the panel's coloured buttons rely on the palette.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Closing the control panel is the only way to end the program.
-    QApplication::setQuitOnLastWindowClosed(false);
-    host::InstallFontStandIns();
+    host::SetUpApplication();
 
     Form1& board = Windows::board();
     board.Form_Load();
