@@ -11,6 +11,7 @@
 #include "board/H_Degit.h"
 #include "board/Windows.h"
 #include "control/FareDisplay.h"
+#include "control/OperationGuard.h"
 #include "control/PanelWidgets.h"
 #include "control/frmCtl.h"
 #include "fares/FareFileReader.h"
@@ -33,6 +34,22 @@ constexpr int LampTestMilliseconds = 3000;
 }  // namespace
 
 void FareOperation::RouteSet(const QString& routeText, const QString& sectionText) {
+    OperationGuard::Run([&] { routeSet(routeText, sectionText); });
+}
+
+void FareOperation::Step(int index) {
+    OperationGuard::Run([&] { step(index); });
+}
+
+void FareOperation::DispData(int n) {
+    OperationGuard::Run([&] { showStop(n); });
+}
+
+void FareOperation::DisplayClear(bool checked) {
+    OperationGuard::Run([&] { displayClear(checked); });
+}
+
+void FareOperation::routeSet(const QString& routeText, const QString& sectionText) {
     const Options& options = Windows::options();
     mdlSndAPI::SndPlay(options.SoundRouteSet, QStringLiteral("S1"), false, 0);
     m_route.RouteText = routeText;
@@ -63,7 +80,8 @@ void FareOperation::RouteSet(const QString& routeText, const QString& sectionTex
         reader.Close();
         DataIo::FillFareTable(m_table, records);
         startSequence();
-    } catch (const Failure& failure) {
+    } catch (const std::exception& caught) {
+        const Failure failure = OperationGuard::FailureOf(caught);
         host::showMessage(failure.code() == Failure::FileNotFound
                               ? QStringLiteral("指定した系統のデータがありません...")
                               : failure.description());
@@ -87,10 +105,10 @@ void FareOperation::startSequence() {
     m_routeSetDate = options.TicketDateMode() == 2
                          ? options.TicketFixedDate
                          : TicketDate::SystemDateText(host::currentDateTime().date());
-    DispData(m_route.CurrentStop);
+    showStop(m_route.CurrentStop);
 }
 
-void FareOperation::Step(int index) {
+void FareOperation::step(int index) {
     if (index == 0) {
         if (m_route.CurrentStop <= 1)
             return;
@@ -107,10 +125,11 @@ void FareOperation::Step(int index) {
         FareDisplay::StepSoundFile(options, m_table.Slot(m_route.CurrentStop));
     if (sound)
         mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), options.StepSoundSync(), 0);
-    DispData(m_route.CurrentStop);
+    showStop(m_route.CurrentStop);
 }
 
-void FareOperation::DispData(int n) {
+void FareOperation::showStop(int n) {
+    const quint64 generation = ++m_displayGeneration;
     Form1& board = Windows::board();
     const FareRecord& stop = m_table.Slot(n);
     const std::vector<CellWrite> writes =
@@ -119,6 +138,9 @@ void FareOperation::DispData(int n) {
         board.Degit(write.cell).setValue(write.value);
     drawTicketPreview(n);
     QCoreApplication::processEvents();
+    // A step handled meanwhile has shown a newer stop: its name stands.
+    if (generation != m_displayGeneration)
+        return;
     board.ChimeiCtl().SetChimei(stop.StopName);
 }
 
@@ -139,7 +161,7 @@ void FareOperation::drawTicketPreview(int n) {
     preview.update();
 }
 
-void FareOperation::DisplayClear(bool checked) {
+void FareOperation::displayClear(bool checked) {
     Form1& board = Windows::board();
     if (checked) {
         board.ChimeiCtl().SetChimei(QString());
@@ -161,5 +183,5 @@ void FareOperation::DisplayClear(bool checked) {
     if (board.TimeDegit(0).isVisibleTo(&board))
         board.Timer1().start();
     m_panel.grpH_Tape().setEnabled(mdlH_Tape::SpeechAvailable());
-    DispData(m_route.CurrentStop);
+    showStop(m_route.CurrentStop);
 }

@@ -20,6 +20,7 @@
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/PanelWidgets.h"
+#include "control/ReversedScrollBar.h"
 #include "host/ControlValues.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
@@ -45,16 +46,35 @@ const QColor DisplayOrange(0xFF, 0x80, 0x00);
 const QColor ValueOrange(0xFF, 0xC0, 0x80);
 const QColor TapeGrey(96, 96, 96);
 
+// Colours a control while it is enabled. Disabled, it keeps its background but takes the
+// standard greyed text and button face, so that it looks disabled.
 void paint(QWidget* widget, const QColor& background, const QColor& text) {
     QPalette palette = widget->palette();
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
-        palette.setColor(role, background);
+    const QPalette standard = host::StandardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            palette.setColor(group, role, background);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, text);
     }
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(role, text);
-    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, background);
+    palette.setColor(QPalette::Disabled, QPalette::Base, background);
+    for (auto role : {QPalette::Button, QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// A check box on a coloured ground whose box keeps the standard white face and check mark.
+void paintCheckBox(QWidget* widget, const QColor& background, const QColor& text) {
+    paint(widget, background, text);
+    QPalette palette = widget->palette();
+    const QPalette standard = host::StandardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (auto role : {QPalette::Base, QPalette::Text})
+            palette.setColor(group, role, standard.color(group, role));
+    }
+    widget->setPalette(palette);
 }
 
 // A standard grey button face with its own text colour, whatever the frame around it.
@@ -186,7 +206,7 @@ void frmCtl::buildListFrame() {
     makeLabel(frame, QStringLiteral("区間"), {87, 24, 40, 14})->setAlignment(Qt::AlignCenter);
     auto* bar = new QFrame(frame);
     bar->setGeometry(81, 24, 6, 118);
-    paint(bar, QColor(40, 40, 40), White);
+    paint(bar, Black, White);
 
     QStringList digits;
     for (int d = 0; d <= 9; ++d)
@@ -198,6 +218,11 @@ void frmCtl::buildListFrame() {
         list->setFont(sizedFont(this, 7, false));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // All ten digits share the list's height, so "9" shows as well as "0".
+        list->setUniformItemSizes(true);
+        const int rowHeight = list->contentsRect().height() / digits.size();
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSizeHint(QSize(list->contentsRect().width(), rowHeight));
         list->setCurrentRow(-1);
         list->clearSelection();
         connect(list, &QListWidget::itemClicked, this,
@@ -263,25 +288,26 @@ void frmCtl::buildScrollFrame() {
     const QPoint barAt[2] = {{8, 27}, {9, 60}};
     const int minimum[2] = {1, 0};
     const int maximum[2] = {2000, 3000};
+    // The bars start at the stop-name display's own Speed and ScrollStartWait, so that they
+    // show what is in effect and the first move changes it the way the bar shows.
+    const ChimeiCtl_A& stopName = Windows::board().ChimeiCtl();
+    const int start[2] = {stopName.Speed(), stopName.ScrollStartWait()};
     for (int i = 0; i < 2; ++i) {
         m_label3[i] = makeLabel(m_frame6, captions[i], {captionAt[i], QSize(64, 14)});
-        m_label1[i] = makeLabel(m_frame6, QString::number(minimum[i]), {valueAt[i], QSize(40, 15)});
+        m_label1[i] = makeLabel(m_frame6, QString::number(start[i]), {valueAt[i], QSize(40, 15)});
         m_label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_label1[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         paint(m_label1[i], Black, ValueOrange);
-        auto* bar = new QScrollBar(Qt::Horizontal, m_frame6);
+        auto* bar = new ReversedScrollBar(m_frame6);
         bar->setGeometry({barAt[i], QSize(100, 13)});
         bar->setRange(minimum[i], maximum[i]);
-        // Reversed: the left end is the largest value.
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(true);
-        bar->setValue(minimum[i]);
+        bar->setValue(start[i]);
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
         m_hScroll1[i] = bar;
     }
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setGeometry(7, 75, 101, 18);
-    paint(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
+    paintCheckBox(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
 }
 
 void frmCtl::buildPreviewArea() {
@@ -472,6 +498,10 @@ void frmCtl::closeEvent(QCloseEvent* event) {
                           host::MessageButtons::YesNo) != host::MessageAnswer::Yes) {
         return;
     }
+    EndProgram();
+}
+
+void frmCtl::EndProgram() {
     Form1& board = Windows::board();
     board.ChimeiCtl().SetChimei(QString());
     board.DeleteRgn();

@@ -5,26 +5,6 @@
 #include "host/Failure.h"
 #include "settings/OptionFields.h"
 #include "settings/frmOption.h"
-#include "settings/pages/TicketPage.h"
-#include "tickets/SetPlgin.h"
-
-namespace {
-
-TicketPageControls controlsOf(TicketPage& page) {
-    return {page.chkUseSeiriPrev(),
-            page.Frame10(),
-            page.txtSeiriPlgDir(),
-            page.Command1(),
-            page.Command11(),
-            page.List1(),
-            page.txtPlginComment(),
-            page.Frame7(),
-            {&page.Option4(0), &page.Option4(1), &page.Option4(2)},
-            page.Label10(),
-            page.Command7()};
-}
-
-}  // namespace
 
 Options GetOptionInfo() {
     return Windows::options();
@@ -46,6 +26,5 @@ void SetOptionInfo(const Options& stored) {
     }
     dialog.ShowOptions();
     // The page describes the stored plug-in; a file that is gone or refused leaves it empty.
-    TicketPageControls controls = controlsOf(dialog.ticketPage());
-    SetPlgin(Windows::options().TicketPluginFile, controls, panel);
+    dialog.SetPlgin(Windows::options().TicketPluginFile);
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStackedWidget>
 
+#include "board/Windows.h"
 #include "control/PanelWidgets.h"
 #include "settings/Options.h"
 #include "settings/SetProp.h"
@@ -15,6 +16,8 @@
 #include "settings/pages/SoundPage.h"
 #include "settings/pages/StopNamePage.h"
 #include "settings/pages/TicketPage.h"
+#include "tickets/SetPlgin.h"
+#include "tickets/TicketPageHandlers.h"
 
 namespace {
 
@@ -92,6 +95,7 @@ void frmOption::ConnectWidgets() {
             m_pages->setCurrentIndex(id);
     });
     connect(m_command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
+    m_ticketHandlers = new TicketPageHandlers(m_ticketPage->controls(), this);
 }
 
 void frmOption::Form_Load() {
@@ -106,6 +110,11 @@ void frmOption::ShowOptions() {
 
 CustomColorTable& frmOption::CustomColors() {
     return mdlIniIo::Image().state.CustomColors;
+}
+
+int frmOption::SetPlgin(const QString& path) {
+    TicketPageControls controls = m_ticketPage->controls();
+    return ::SetPlgin(path, controls, Windows::panel());
 }
 
 int frmOption::FrontPage() const {

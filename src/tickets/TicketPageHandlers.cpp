@@ -12,14 +12,13 @@
 #include "board/Windows.h"
 #include "control/frmCtl.h"
 #include "host/DateDialog.h"
+#include "host/FileChooser.h"
 #include "host/Modal.h"
 #include "settings/Options.h"
-#include "tickets/PluginFileChooser.h"
 #include "tickets/SetPlgin.h"
 
-TicketPageHandlers::TicketPageHandlers(const TicketPageControls& controls, frmCtl& panel,
-                                       QObject* parent)
-    : QObject(parent), m_controls(controls), m_panel(panel) {
+TicketPageHandlers::TicketPageHandlers(const TicketPageControls& controls, QObject* parent)
+    : QObject(parent), m_controls(controls) {
     // On `toggled`, so that the settings load setting the box runs the same handling.
     connect(&m_controls.chkUseSeiriPrev, &QCheckBox::toggled, this,
             &TicketPageHandlers::chkUseSeiriPrev_Click);
@@ -37,9 +36,13 @@ void TicketPageHandlers::chkUseSeiriPrev_Click(bool checked) {
 }
 
 void TicketPageHandlers::Command1_Click() {
-    const QString path = ChoosePluginFile(m_controls.Command1.window());
-    m_panel.Combo1().clear();
-    if (SetPlgin(path, m_controls, m_panel) == 2) {
+    const QString path = ApiLib::Kn3FileDlg(m_controls.Command1.window(), 0,
+                                            QStringLiteral("整理券プラグイン(*.4SP)") + QChar() +
+                                                QStringLiteral("*.4SP") + QChar() + QChar(),
+                                            QString(), QStringLiteral("プラグインの選択"));
+    frmCtl& panel = Windows::panel();
+    panel.Combo1().clear();
+    if (SetPlgin(path, m_controls, panel) == 2) {
         m_controls.txtSeiriPlgDir.setText(path);
         return;
     }

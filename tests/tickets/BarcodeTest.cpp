@@ -14,6 +14,10 @@ struct SymbologyCase {
     const char* scannedKind;
 };
 
+void PrintTo(const SymbologyCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class DrawnBarcode : public ::testing::TestWithParam<SymbologyCase> {};
 
 QImage whiteImage() {

@@ -65,6 +65,10 @@ struct SetPlginCase {
     int companies;
 };
 
+void PrintTo(const SetPlginCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class SetPlginOnPage : public StartedProgram, public ::testing::WithParamInterface<SetPlginCase> {};
 
 }  // namespace

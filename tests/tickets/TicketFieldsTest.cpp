@@ -10,6 +10,10 @@ struct FillCase {
     const char* filled;
 };
 
+void PrintTo(const FillCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class Fill : public ::testing::TestWithParam<FillCase> {};
 
 TicketData stop() {

@@ -20,7 +20,7 @@ class TicketPage : public StartedProgram {
   protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        handlers = std::make_unique<TicketPageHandlers>(page.controls(), panel());
+        handlers = std::make_unique<TicketPageHandlers>(page.controls());
         // The plug-in and date controls work only while the preview function is on.
         page.chkUseSeiriPrev.setChecked(true);
     }

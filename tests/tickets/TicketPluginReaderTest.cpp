@@ -22,6 +22,10 @@ struct RefusedCase {
     const char* why;
 };
 
+void PrintTo(const RefusedCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class Refused : public ::testing::TestWithParam<RefusedCase> {};
 
 }  // namespace

@@ -64,6 +64,10 @@ struct DateModeCase {
     const char* dateAfterMidnight;
 };
 
+void PrintTo(const DateModeCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class DateMode : public PreviewStep, public ::testing::WithParamInterface<DateModeCase> {};
 
 }  // namespace
