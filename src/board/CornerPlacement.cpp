@@ -20,6 +20,12 @@ void CornerPlacement::place(QWidget& window) {
     moveToCorner();
 }
 
+void CornerPlacement::release() {
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = nullptr;
+}
+
 void CornerPlacement::moveToCorner() {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     m_placedFrameSize = m_outerSize(*m_window);

@@ -23,6 +23,9 @@ class CornerPlacement : public QObject {
 
     // Places `window` now and watches it for its frame size.
     void place(QWidget& window);
+    // Stops watching: the window keeps the place it is given from now on (the place stored
+    // in the settings file), whatever frame the window manager puts around it later.
+    void release();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

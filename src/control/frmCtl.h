@@ -86,8 +86,8 @@ class frmCtl : public QWidget {
     void Check4_Click(bool checked);
     void MnuHideCopy_Click();
     // The orderly end without the question: the display blanked, the sounds closed, the
-    // speech engine released, the settings file written, then the process ends. Closing after Yes and a request from
-    // the system to end (a logout, `kill`) both come here.
+    // speech engine released, the settings file written, then the process ends. Closing after Yes
+    // and a request from the system to end (a logout, `kill`) both come here.
     void EndProgram();
 
     // The panel's part of the settings file: its place, scroll values, entry mode and toggles.

@@ -115,6 +115,8 @@ void LoadIni() {
         Form1& board = Windows::board();
         applyToBoard(Image(), board);
         SetOptionInfo(Image().options);
+        // The stored place stands, whatever frame the window manager adds later.
+        board.PanelPlacement().release();
         Windows::panel().SetCtrlDataInfo(Image().state.Panel);
         board.SetFormInfo(Image().state.BoardPosition);
         SetProp();

@@ -55,3 +55,12 @@ TEST_F(LateFrame, AMoveOfItsOwnStands) {
     QCoreApplication::sendEvent(&window, &event);
     EXPECT_EQ(window.pos(), QPoint(40, 30));
 }
+
+TEST_F(LateFrame, AReleasedWindowKeepsThePlaceItIsGiven) {
+    window.resize(200, 100);
+    placement.place(window);
+    placement.release();
+    window.move(40, 30);
+    frameArrives();
+    EXPECT_EQ(window.pos(), QPoint(40, 30));
+}

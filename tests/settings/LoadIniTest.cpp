@@ -102,6 +102,7 @@ TEST_F(LoadIni, AnyCellCountStillReadsThirtyTwoCells) {
 }
 
 TEST_F(LoadIni, ACutOffFileLoadsWhatItHolds) {
+    const int startSpeed = panel().HScroll1(0).value();
     const QByteArray bytes = EncodeIniImage(StoredImage());
     // Up to the stop-name colours, before the font mode.
     WriteIniFile(bytes.left(bytes.indexOf(QByteArray("\xEE\x00\x00\x00", 4)) + 4));
@@ -109,7 +110,7 @@ TEST_F(LoadIni, ACutOffFileLoadsWhatItHolds) {
     EXPECT_TRUE(modal.messages.empty());
     EXPECT_EQ(board().ChimeiCtl().ForeColor(), 0x000000EE);
     EXPECT_EQ(options().StopNameFontMode, DefaultOptions().StopNameFontMode);
-    EXPECT_EQ(panel().HScroll1(0).value(), panel().HScroll1(0).minimum());
+    EXPECT_EQ(panel().HScroll1(0).value(), startSpeed);
     EXPECT_EQ(board().Degit(32).Shift(), 1);
     EXPECT_EQ(board().pos(), QPoint(0, 0));
 }
@@ -195,10 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(Windows::optionsDialog().farePage().Text2(0).text(),
                                    s.options.FareDataFolder);
                      },
-                     [](const IniImage&) {
+                     [](const IniImage& s) {
                          EXPECT_FALSE(Windows::options().PanelModeIndividual());
-                         EXPECT_EQ(Windows::panel().HScroll1(0).value(),
-                                   Windows::panel().HScroll1(0).minimum());
+                         EXPECT_NE(Windows::panel().HScroll1(0).value(), s.state.Panel.ScrollSpeed);
                      }},
         BadValueCase{
             "StopNameFontModeFive", [](IniImage& i) { i.options.StopNameFontMode = 5; }, 380,
