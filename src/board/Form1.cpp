@@ -13,8 +13,8 @@
 #include "board/Windows.h"
 #include "board/mdl714_000.h"
 #include "control/frmCtl.h"
-#include "host/Fonts.h"
 #include "host/Clock.h"
+#include "host/Fonts.h"
 #include "settings/mdlIniIo.h"
 #include "stopname/ChimeiCtl_A.h"
 
