@@ -9,6 +9,7 @@
 #include "board/Form1.h"
 #include "board/H_Degit.h"
 #include "board/Windows.h"
+#include "control/OperationGuard.h"
 #include "control/frmCtl.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
@@ -120,7 +121,8 @@ void LoadIni() {
         Windows::panel().SetCtrlDataInfo(Image().state.Panel);
         board.SetFormInfo(Image().state.BoardPosition);
         SetProp();
-    } catch (const Failure& failure) {
+    } catch (const std::exception& caught) {
+        const Failure failure = OperationGuard::FailureOf(caught);
         if (failure.code() == Failure::FileNotFound || failure.code() == Failure::BadFileName)
             return;
         host::showMessage(failureText(failure) +
@@ -132,8 +134,8 @@ void SaveIni() {
     try {
         Image() = collect();
         writeFile(IniPath(), EncodeIniImage(Image()));
-    } catch (const Failure& failure) {
-        host::showMessage(failureText(failure));
+    } catch (const std::exception& caught) {
+        host::showMessage(failureText(OperationGuard::FailureOf(caught)));
     }
 }
 
