@@ -103,10 +103,12 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
             std::this_thread::yield();
         return Clock::time_point{Clock::duration(firstSampleAt.load())} - start;
     };
-    // The first speech opens the audio device, once for the whole process.
-    speakOnce();
+    // The first speech opens the audio device, once for the whole process: it is the first
+    // entry a user hears, so its time is shown beside the others.
+    const double firstMs = std::chrono::duration<double, std::milli>(speakOnce()).count();
     for (auto _ : state)
         state.SetIterationTime(std::chrono::duration<double>(speakOnce()).count());
+    state.counters["first_entry_ms"] = firstMs;
     Mix_SetPostMix(nullptr, nullptr);
     mdlH_Tape::ReleaseSpeech();
     Windows::destroyAll();
