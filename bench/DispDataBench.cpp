@@ -1,17 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "board/Form1.h"
 #include "board/Windows.h"
-#include "fares/FareCsv.h"
 #include "control/frmCtl.h"
-#include "host/Fonts.h"
+#include "fares/FareCsv.h"
 #include "host/Wait.h"
 #include "settings/Options.h"
+#include "tickets/TicketPreview.h"
 
 namespace {
 
@@ -22,39 +22,77 @@ class NoWaits final : public host::WaitService {
     qint64 now() const override { return 0; }
 };
 
+// The started program with route 5 of three stops, ten-character names and 32 fares, in a
+// folder of its own.
+class StartedWithRoute {
+  public:
+    StartedWithRoute() {
+        QFile file(m_folder.filePath(QStringLiteral("5.hy3")));
+        file.open(QIODevice::WriteOnly);
+        QString csv;
+        for (int stop = 1; stop <= 3; ++stop) {
+            csv += QStringLiteral("県立中央病院北口前%1,%1").arg(stop);
+            for (int column = 1; column <= 32; ++column)
+                csv += QStringLiteral(",%1").arg(100 + 10 * column);
+            csv += QLatin1Char('\n');
+        }
+        file.write(DataIo::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
+        file.close();
+        host::setWaitService(&m_waits);
+        Form1& board = Windows::board();
+        board.Form_Load();
+        board.show();
+        Windows::options().FareDataFolder = m_folder.path();
+    }
+    ~StartedWithRoute() {
+        host::setWaitService(nullptr);
+        Windows::destroyAll();
+    }
+
+    // Sets the route and shows stops 1 and 2 in turn while the state runs.
+    void stepThrough(benchmark::State& state) {
+        frmCtl& panel = Windows::panel();
+        panel.Fare().RouteSet(QStringLiteral("5"), QStringLiteral("1"));
+        QCoreApplication::processEvents();
+        int stop = 1;
+        for (auto _ : state) {
+            panel.Fare().DispData(stop);
+            stop = stop % 2 + 1;
+        }
+    }
+
+  private:
+    QTemporaryDir m_folder;
+    NoWaits m_waits;
+};
+
 }  // namespace
 
 // One stop on the board: 32 fares, the information digits and a ten-character stop name.
 static void BM_DispData(benchmark::State& state) {
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("5.hy3")));
-    file.open(QIODevice::WriteOnly);
-    QString csv;
-    for (int stop = 1; stop <= 3; ++stop) {
-        csv += QStringLiteral("県立中央病院北口前%1,%1").arg(stop);
-        for (int column = 1; column <= 32; ++column)
-            csv += QStringLiteral(",%1").arg(100 + 10 * column);
-        csv += QLatin1Char('\n');
-    }
-    file.write(DataIo::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
-    file.close();
-
-    NoWaits waits;
-    host::setWaitService(&waits);
-    Form1& board = Windows::board();
-    board.Form_Load();
-    board.show();
-    Windows::options().FareDataFolder = folder.path();
-    frmCtl& panel = Windows::panel();
-    panel.Fare().RouteSet(QStringLiteral("5"), QStringLiteral("1"));
-    QCoreApplication::processEvents();
-
-    int stop = 1;
-    for (auto _ : state) {
-        panel.Fare().DispData(stop);
-        stop = stop % 2 + 1;
-    }
-    host::setWaitService(nullptr);
-    Windows::destroyAll();
+    StartedWithRoute program;
+    program.stepThrough(state);
 }
 BENCHMARK(BM_DispData)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same with the ticket preview on (the rural sample: texts, a QR code and a Code 128
+// barcode); argument 1: the panel is shown and widened so that the preview also repaints.
+static void BM_DispDataWithPreview(benchmark::State& state) {
+    StartedWithRoute program;
+    Options& options = Windows::options();
+    options.UseTicketPreview = 1;
+    options.TicketPluginFile = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP");
+    frmCtl& panel = Windows::panel();
+    panel.picSeirikenPrev().resize(232, 112);
+    if (state.range(0) == 1) {
+        panel.Check4().setChecked(true);
+        panel.show();
+    }
+    program.stepThrough(state);
+}
+BENCHMARK(BM_DispDataWithPreview)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -4,12 +4,11 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "board/Form1.h"
 #include "board/Windows.h"
-#include "host/Fonts.h"
+#include "host/StandardLook.h"
 #include "settings/frmOption.h"
 #include "settings/pages/PanelPage.h"
 
@@ -19,8 +18,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: optionshots <folder>\n");
         return 2;
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    host::InstallFontStandIns();
+    host::SetUpApplication();
     Windows::board().Form_Load();
     frmOption& dialog = Windows::optionsDialog();
     // Show the per-state panel frames that the default state keeps hidden.

@@ -1,20 +1,19 @@
 #include "board/Form1.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
-#include <QTime>
 #include <QWindow>
 
 #include "board/BoardLayout.h"
+#include "board/CornerPlacement.h"
 #include "board/H_Degit.h"
 #include "board/Windows.h"
 #include "board/mdl714_000.h"
 #include "control/frmCtl.h"
 #include "host/Fonts.h"
+#include "host/Clock.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
@@ -120,9 +119,7 @@ void Form1::Form_Load() {
     panel.show();
     panel.raise();
     move(0, 0);
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    const QSize outer = panel.frameGeometry().size();
-    panel.move(screen.width() - outer.width(), screen.height() - outer.height());
+    m_panelPlacement.place(panel);
     applyRoundedRegion();
     update();
 }
@@ -147,8 +144,20 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()))
         return;
     emit dragRequested();
-    if (windowHandle())
-        windowHandle()->startSystemMove();
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    // No window manager that moves windows: the board follows the mouse itself.
+    m_manualDragOffset = event->globalPosition().toPoint() - pos();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    if (m_manualDragOffset && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *m_manualDragOffset);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_manualDragOffset.reset();
 }
 
 void Form1::paintEvent(QPaintEvent*) {
@@ -180,7 +189,7 @@ void Form1::Degit_DblClick(int index) {
 }
 
 void Form1::Timer1_Timer() {
-    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString now = host::currentDateTime().time().toString(QStringLiteral("HH:mm:ss"));
     TimeDegit(0).setValue(now.mid(0, 2).toInt());
     TimeDegit(1).setValue(now.mid(3, 2).toInt());
 }

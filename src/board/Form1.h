@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
+#include "board/CornerPlacement.h"
 #include "settings/Options.h"
 
 class ChimeiCtl_A;
@@ -39,6 +41,9 @@ class Form1 : public QWidget {
     WindowPosition GetFormInfo() const;
     void SetFormInfo(const WindowPosition& position);
 
+    // The clock tick: hours and minutes of the time of day into the clock cells.
+    void Timer1_Timer();
+
     // The window kept from input while a cell's settings dialog is open.
     void setControlPanel(QWidget* panel) { m_controlPanel = panel; }
 
@@ -48,11 +53,12 @@ class Form1 : public QWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void Degit_DblClick(int index);
-    void Timer1_Timer();
     void applyRoundedRegion();
 
     std::array<H_Degit*, 33> m_degit{};
@@ -63,4 +69,8 @@ class Form1 : public QWidget {
     QImage m_picture;
     QTimer m_timer1;
     QPointer<QWidget> m_controlPanel;
+    // The control panel at the screen's bottom-right corner, frame included.
+    CornerPlacement m_panelPlacement;
+    // While the board is dragged by hand: the press's place relative to the window.
+    std::optional<QPoint> m_manualDragOffset;
 };

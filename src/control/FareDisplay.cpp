@@ -1,8 +1,19 @@
 #include "control/FareDisplay.h"
 
+#include "host/Failure.h"
 #include "settings/Options.h"
 
 namespace FareDisplay {
+namespace {
+
+// An information digit's cell, read from the options: a fare cell 1 .. 32 or a failure.
+int checkedCell(int cell) {
+    if (cell < 1 || cell > 32)
+        throw Failure(Failure::IndexOutOfRange);
+    return cell;
+}
+
+}  // namespace
 
 std::vector<CellWrite> CellWrites(const FareRecord& stop, int stopIndex, const RouteState& route,
                                   const Options& options, bool nightFare) {
@@ -16,16 +27,17 @@ std::vector<CellWrite> CellWrites(const FareRecord& stop, int stopIndex, const R
         writes.push_back({cell, fare});
     }
     if (options.StopOrderOn()) {
-        writes.push_back(
-            {options.StopOrderCell(), stopIndex - (options.StopOrderFromZero() ? 1 : 0)});
+        writes.push_back({checkedCell(options.StopOrderCell()),
+                          stopIndex - (options.StopOrderFromZero() ? 1 : 0)});
     }
     if (options.TicketNumberOn()) {
-        writes.push_back({options.TicketNumberCell(), static_cast<int>(stop.TicketNumber)});
+        writes.push_back(
+            {checkedCell(options.TicketNumberCell()), static_cast<int>(stop.TicketNumber)});
     }
     if (options.RouteNumberOn())
-        writes.push_back({options.RouteNumberCell(), route.RouteText});
+        writes.push_back({checkedCell(options.RouteNumberCell()), route.RouteText});
     if (options.ColumnValueOn()) {
-        writes.push_back({options.ColumnValueCell(),
+        writes.push_back({checkedCell(options.ColumnValueCell()),
                           static_cast<int>(stop.Column(options.ColumnValueColumn()))});
     }
     return writes;

@@ -20,8 +20,9 @@ struct CellWrite {
 namespace FareDisplay {
 
 // The fares from the start section up to cell 32 (doubled at night, except the marker -1),
-// then the information digits, each overriding what its cell held. A doubled fare keeps its
-// true value even beyond 16 bits.
+// then the information digits, each overriding what its cell held; an information digit
+// whose cell from the options lies outside 1 .. 32 fails with IndexOutOfRange. A doubled fare keeps
+// its true value even beyond 16 bits.
 std::vector<CellWrite> CellWrites(const FareRecord& stop, int stopIndex, const RouteState& route,
                                   const Options& options, bool nightFare);
 

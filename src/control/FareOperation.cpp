@@ -1,8 +1,8 @@
 #include "control/FareOperation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -11,16 +11,21 @@
 #include "board/H_Degit.h"
 #include "board/Windows.h"
 #include "control/FareDisplay.h"
+#include "control/OperationGuard.h"
 #include "control/PanelWidgets.h"
 #include "control/frmCtl.h"
 #include "fares/FareFileReader.h"
 #include "fares/RouteRules.h"
+#include "host/Clock.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
+#include "host/TicketPluginCalls.h"
 #include "host/Wait.h"
 #include "settings/Options.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/TicketDate.h"
+#include "tickets/TicketPreview.h"
 
 namespace {
 
@@ -29,6 +34,22 @@ constexpr int LampTestMilliseconds = 3000;
 }  // namespace
 
 void FareOperation::RouteSet(const QString& routeText, const QString& sectionText) {
+    OperationGuard::Run([&] { routeSet(routeText, sectionText); });
+}
+
+void FareOperation::Step(int index) {
+    OperationGuard::Run([&] { step(index); });
+}
+
+void FareOperation::DispData(int n) {
+    OperationGuard::Run([&] { showStop(n); });
+}
+
+void FareOperation::DisplayClear(bool checked) {
+    OperationGuard::Run([&] { displayClear(checked); });
+}
+
+void FareOperation::routeSet(const QString& routeText, const QString& sectionText) {
     const Options& options = Windows::options();
     mdlSndAPI::SndPlay(options.SoundRouteSet, QStringLiteral("S1"), false, 0);
     m_route.RouteText = routeText;
@@ -59,7 +80,8 @@ void FareOperation::RouteSet(const QString& routeText, const QString& sectionTex
         reader.Close();
         DataIo::FillFareTable(m_table, records);
         startSequence();
-    } catch (const Failure& failure) {
+    } catch (const std::exception& caught) {
+        const Failure failure = OperationGuard::FailureOf(caught);
         host::showMessage(failure.code() == Failure::FileNotFound
                               ? QStringLiteral("指定した系統のデータがありません...")
                               : failure.description());
@@ -82,11 +104,11 @@ void FareOperation::startSequence() {
     const Options& options = Windows::options();
     m_routeSetDate = options.TicketDateMode() == 2
                          ? options.TicketFixedDate
-                         : QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
-    DispData(m_route.CurrentStop);
+                         : TicketDate::SystemDateText(host::currentDateTime().date());
+    showStop(m_route.CurrentStop);
 }
 
-void FareOperation::Step(int index) {
+void FareOperation::step(int index) {
     if (index == 0) {
         if (m_route.CurrentStop <= 1)
             return;
@@ -103,21 +125,43 @@ void FareOperation::Step(int index) {
         FareDisplay::StepSoundFile(options, m_table.Slot(m_route.CurrentStop));
     if (sound)
         mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), options.StepSoundSync(), 0);
-    DispData(m_route.CurrentStop);
+    showStop(m_route.CurrentStop);
 }
 
-void FareOperation::DispData(int n) {
+void FareOperation::showStop(int n) {
+    const quint64 generation = ++m_displayGeneration;
     Form1& board = Windows::board();
     const FareRecord& stop = m_table.Slot(n);
     const std::vector<CellWrite> writes =
         FareDisplay::CellWrites(stop, n, m_route, Windows::options(), m_panel.Check2().isChecked());
     for (const CellWrite& write : writes)
         board.Degit(write.cell).setValue(write.value);
+    drawTicketPreview(n);
     QCoreApplication::processEvents();
+    // A step handled meanwhile has shown a newer stop: its name stands.
+    if (generation != m_displayGeneration)
+        return;
     board.ChimeiCtl().SetChimei(stop.StopName);
 }
 
-void FareOperation::DisplayClear(bool checked) {
+void FareOperation::drawTicketPreview(int n) {
+    const Options& options = Windows::options();
+    const QDateTime now = host::currentDateTime();
+    const QString date = TicketDate::DateText(options.TicketDateMode(), now, m_routeSetDate,
+                                              options.TicketFixedDate);
+    TicketPreview& preview = m_panel.picSeirikenPrev();
+    preview.Clear();
+    if (!options.UseTicketPreviewOn())
+        return;
+    const FareRecord& stop = m_table.Slot(n);
+    ApiLib::KN4_DrawSeiriken(
+        options.TicketPluginFile, preview.Image(), stop.StopName, date, TicketDate::TimeText(now),
+        DataIo::RouteNumberText(m_route.RouteText).toInt(), stop.TicketNumber,
+        static_cast<qint16>(n), static_cast<qint16>(m_panel.Combo1().currentIndex()));
+    preview.update();
+}
+
+void FareOperation::displayClear(bool checked) {
     Form1& board = Windows::board();
     if (checked) {
         board.ChimeiCtl().SetChimei(QString());
@@ -141,5 +185,5 @@ void FareOperation::DisplayClear(bool checked) {
     if (board.TimeDegit(0).isVisibleTo(&board))
         board.Timer1().start();
     m_panel.grpH_Tape().setEnabled(mdlH_Tape::SpeechAvailable());
-    DispData(m_route.CurrentStop);
+    showStop(m_route.CurrentStop);
 }

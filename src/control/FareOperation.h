@@ -8,7 +8,8 @@
 class frmCtl;
 
 // The fare operation of the control panel: the route set, stepping from stop to stop, the
-// fare display and display clear. It owns the loaded route for the whole run.
+// fare display and display clear. It owns the loaded route for the whole run. Each public
+// operation catches every failure at its top and shows its message.
 class FareOperation {
   public:
     explicit FareOperation(frmCtl& panel) : m_panel(panel) {}
@@ -26,10 +27,20 @@ class FareOperation {
     const QString& RouteSetDate() const { return m_routeSetDate; }
 
   private:
+    // The operations themselves; what they raise ends them at the public entry above.
+    void routeSet(const QString& routeText, const QString& sectionText);
+    void step(int index);
+    void showStop(int n);
+    void displayClear(bool checked);
     void startSequence();
+    // Redraws the ticket of stop `n` into the preview, or blanks it when the preview is off.
+    void drawTicketPreview(int n);
 
     frmCtl& m_panel;
     FareTable m_table;
     RouteState m_route;
     QString m_routeSetDate;
+    // Counts the stops shown, so that a display that let events run can tell a newer one
+    // happened meanwhile.
+    quint64 m_displayGeneration = 0;
 };

@@ -2,12 +2,15 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainterPath>
 #include <QScrollBar>
 
@@ -16,6 +19,7 @@
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/PanelWidgets.h"
+#include "control/ReversedScrollBar.h"
 #include "host/Executable.h"
 #include "host/Modal.h"
 #include "host/Process.h"
@@ -26,6 +30,7 @@
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/TicketPreview.h"
 
 namespace {
 
@@ -37,16 +42,35 @@ const QColor DisplayOrange(0xFF, 0x80, 0x00);
 const QColor ValueOrange(0xFF, 0xC0, 0x80);
 const QColor TapeGrey(96, 96, 96);
 
+// Colours a control while it is enabled. Disabled, it keeps its background but takes the
+// standard greyed text and button face, so that it looks disabled.
 void paint(QWidget* widget, const QColor& background, const QColor& text) {
     QPalette palette = widget->palette();
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) {
-        palette.setColor(role, background);
+    const QPalette standard = host::StandardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            palette.setColor(group, role, background);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, text);
     }
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(role, text);
-    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, background);
+    palette.setColor(QPalette::Disabled, QPalette::Base, background);
+    for (auto role : {QPalette::Button, QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// A check box on a coloured ground whose box keeps the standard white face and check mark.
+void paintCheckBox(QWidget* widget, const QColor& background, const QColor& text) {
+    paint(widget, background, text);
+    QPalette palette = widget->palette();
+    const QPalette standard = host::StandardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (auto role : {QPalette::Base, QPalette::Text})
+            palette.setColor(group, role, standard.color(group, role));
+    }
+    widget->setPalette(palette);
 }
 
 // A standard grey button face with its own text colour, whatever the frame around it.
@@ -123,6 +147,8 @@ frmCtl::frmCtl()
     m_check4->setCheckable(true);
     setTextColor(m_check4, Black);
     m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    // On `toggled`, so that restoring the panel state runs the same handling as a click.
+    connect(m_check4, &QPushButton::toggled, this, &frmCtl::Check4_Click);
 
     buildPreviewArea();
     // The keypad is in front at first: the list frame is the one sent to the back.
@@ -176,7 +202,7 @@ void frmCtl::buildListFrame() {
     makeLabel(frame, QStringLiteral("区間"), {87, 24, 40, 14})->setAlignment(Qt::AlignCenter);
     auto* bar = new QFrame(frame);
     bar->setGeometry(81, 24, 6, 118);
-    paint(bar, QColor(40, 40, 40), White);
+    paint(bar, Black, White);
 
     QStringList digits;
     for (int d = 0; d <= 9; ++d)
@@ -188,6 +214,11 @@ void frmCtl::buildListFrame() {
         list->setFont(sizedFont(this, 7, false));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // All ten digits share the list's height, so "9" shows as well as "0".
+        list->setUniformItemSizes(true);
+        const int rowHeight = list->contentsRect().height() / digits.size();
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSizeHint(QSize(list->contentsRect().width(), rowHeight));
         list->setCurrentRow(-1);
         list->clearSelection();
         connect(list, &QListWidget::itemClicked, this,
@@ -253,33 +284,52 @@ void frmCtl::buildScrollFrame() {
     const QPoint barAt[2] = {{8, 27}, {9, 60}};
     const int minimum[2] = {1, 0};
     const int maximum[2] = {2000, 3000};
+    // The bars start at the stop-name display's own Speed and ScrollStartWait, so that they
+    // show what is in effect and the first move changes it the way the bar shows.
+    const ChimeiCtl_A& stopName = Windows::board().ChimeiCtl();
+    const int start[2] = {stopName.Speed(), stopName.ScrollStartWait()};
     for (int i = 0; i < 2; ++i) {
         m_label3[i] = makeLabel(m_frame6, captions[i], {captionAt[i], QSize(64, 14)});
-        m_label1[i] = makeLabel(m_frame6, QString::number(minimum[i]), {valueAt[i], QSize(40, 15)});
+        m_label1[i] = makeLabel(m_frame6, QString::number(start[i]), {valueAt[i], QSize(40, 15)});
         m_label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_label1[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         paint(m_label1[i], Black, ValueOrange);
-        auto* bar = new QScrollBar(Qt::Horizontal, m_frame6);
+        auto* bar = new ReversedScrollBar(m_frame6);
         bar->setGeometry({barAt[i], QSize(100, 13)});
         bar->setRange(minimum[i], maximum[i]);
-        // Reversed: the left end is the largest value.
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(true);
-        bar->setValue(minimum[i]);
+        bar->setValue(start[i]);
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { HScroll1_Change(i); });
         m_hScroll1[i] = bar;
     }
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setGeometry(7, 75, 101, 18);
-    paint(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
+    paintCheckBox(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
 }
 
 void frmCtl::buildPreviewArea() {
     m_label4 = makeLabel(this, QStringLiteral("整理券プレビュー"), {358, 9, 200, 14});
-    m_picSeirikenPrev = makeLabel(this, QString(), {361, 26, 220, 93});
-    paint(m_picSeirikenPrev, White, Black);
+    m_picSeirikenPrev = new TicketPreview(this);
+    m_picSeirikenPrev->setGeometry(361, 26, 220, 93);
     m_combo1 = new QComboBox(this);
     m_combo1->setGeometry(362, 144, 200, 20);
+    m_mnuHide = new QMenu(this);
+    m_mnuHideCopy = m_mnuHide->addAction(QStringLiteral("コピー(&C)"));
+    connect(m_mnuHideCopy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
+    connect(m_picSeirikenPrev, &TicketPreview::rightButtonPressed, m_mnuHide,
+            [this](const QPoint& at) { m_mnuHide->popup(at); });
+}
+
+void frmCtl::Check4_Click(bool checked) {
+    setFixedWidth(checked ? 600 : 359);
+    m_check4->setText(checked ? QStringLiteral("<<") : QStringLiteral(">>"));
+    m_check4->setToolTip(checked ? QStringLiteral("整理券プレビューを隠します")
+                                 : QStringLiteral("整理券プレビューを開きます"));
+}
+
+void frmCtl::MnuHideCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(m_picSeirikenPrev->Image());
 }
 
 void frmCtl::Form_Load() {
@@ -416,6 +466,10 @@ void frmCtl::closeEvent(QCloseEvent* event) {
                           host::MessageButtons::YesNo) != host::MessageAnswer::Yes) {
         return;
     }
+    EndProgram();
+}
+
+void frmCtl::EndProgram() {
     Form1& board = Windows::board();
     board.ChimeiCtl().SetChimei(QString());
     board.DeleteRgn();

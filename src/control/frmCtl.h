@@ -12,8 +12,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QScrollBar;
+class TicketPreview;
 
 // The operator's control panel "集中操作盤": route entry, stepping, display clear, the speech
 // tape, backlight, stop-name scroll settings, settings and version.
@@ -45,8 +47,11 @@ class frmCtl : public QWidget {
     QPushButton& Command8() { return *m_command8; }
     QPushButton& Check4() { return *m_check4; }
     QLabel& Label4() { return *m_label4; }
-    QLabel& picSeirikenPrev() { return *m_picSeirikenPrev; }
+    TicketPreview& picSeirikenPrev() { return *m_picSeirikenPrev; }
     QComboBox& Combo1() { return *m_combo1; }
+    // The preview's pop-up menu, never shown in a menu bar, and its one entry "コピー(&C)".
+    QMenu& MnuHide() { return *m_mnuHide; }
+    QAction& MnuHideCopy() { return *m_mnuHideCopy; }
 
     // Route and section entry.
     QLabel& Label2(int index) { return *m_label2.at(index); }
@@ -76,6 +81,13 @@ class frmCtl : public QWidget {
     void cmdTapeBack_Click();
     void cmdTapeStop_Click();
     void cmdTapeSet_Click();
+    // The preview toggle ">>" / "<<": widens the panel to show the ticket preview.
+    void Check4_Click(bool checked);
+    void MnuHideCopy_Click();
+    // The orderly end without the question: the display blanked, the sounds closed, the
+    // speech engine released, then the process ends. Closing after Yes and a request from
+    // the system to end (a logout, `kill`) both come here.
+    void EndProgram();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,8 +121,10 @@ class frmCtl : public QWidget {
     QPushButton* m_command8 = nullptr;
     QPushButton* m_check4 = nullptr;
     QLabel* m_label4 = nullptr;
-    QLabel* m_picSeirikenPrev = nullptr;
+    TicketPreview* m_picSeirikenPrev = nullptr;
     QComboBox* m_combo1 = nullptr;
+    QMenu* m_mnuHide = nullptr;
+    QAction* m_mnuHideCopy = nullptr;
 
     std::array<QLabel*, 3> m_label2{};
     std::array<QPushButton*, 12> m_keys{};

@@ -32,6 +32,23 @@ class Converter {
     iconv_t m_cd;
 };
 
+bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool isTrailByte(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+// How many bytes one undefined sequence at `in` spans: a lead byte with a trail byte after
+// it is one undefined character, anything else one byte.
+size_t undefinedLength(const char* in, size_t left) {
+    const auto first = static_cast<unsigned char>(in[0]);
+    if (left >= 2 && isLeadByte(first) && isTrailByte(static_cast<unsigned char>(in[1])))
+        return 2;
+    return 1;
+}
+
 const Converter& encoder() {
     thread_local Converter converter("CP932", Ucs4);
     return converter;
@@ -70,7 +87,10 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-QString decode(const QByteArray& bytes) {
+namespace {
+
+// The text of `bytes`, and how many undefined sequences became the substitute.
+QString decodeCounting(const QByteArray& bytes, qsizetype& substitutes) {
     QString out;
     out.reserve(bytes.size());
     const Converter& cv = decoder();
@@ -89,31 +109,28 @@ QString decode(const QByteArray& bytes) {
             continue;
         if (errno == E2BIG)
             continue;
-        // EILSEQ or an incomplete sequence at the end: one byte becomes the substitute.
+        // EILSEQ or an incomplete sequence at the end: one substitute per undefined character.
         cv.reset();
         out.append(QChar(DecodeSubstitute));
-        ++inPtr;
-        --inLeft;
+        ++substitutes;
+        const size_t skipped = undefinedLength(inPtr, inLeft);
+        inPtr += skipped;
+        inLeft -= skipped;
     }
     return out;
 }
 
+}  // namespace
+
+QString decode(const QByteArray& bytes) {
+    qsizetype substitutes = 0;
+    return decodeCounting(bytes, substitutes);
+}
+
 bool isShiftJis(const QByteArray& bytes) {
-    const Converter& cv = decoder();
-    cv.reset();
-    char* inPtr = const_cast<char*>(bytes.constData());
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    while (inLeft > 0) {
-        char32_t buffer[64];
-        char* outPtr = reinterpret_cast<char*>(buffer);
-        size_t outLeft = sizeof buffer;
-        if (iconv(cv.handle(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) &&
-            errno != E2BIG) {
-            cv.reset();
-            return false;
-        }
-    }
-    return true;
+    qsizetype substitutes = 0;
+    decodeCounting(bytes, substitutes);
+    return substitutes == 0;
 }
 
 }  // namespace ShiftJis

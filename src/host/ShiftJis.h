@@ -9,8 +9,8 @@ namespace ShiftJis {
 // A character without a Shift_JIS form becomes "?" (0x3F), as the code page's own
 // conversion does; nothing is dropped.
 inline constexpr char EncodeSubstitute = '?';
-// A byte sequence that is not Shift_JIS (a lone lead byte, an undefined code) becomes
-// "・" (U+30FB), the code page's default character.
+// A byte sequence that is not Shift_JIS becomes "・" (U+30FB), the code page's default
+// character: one for a lone or unpaired byte, one for an undefined double-byte code.
 inline constexpr char16_t DecodeSubstitute = u'\u30FB';
 
 QByteArray encode(const QString& text);

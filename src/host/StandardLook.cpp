@@ -1,9 +1,18 @@
 #include "host/StandardLook.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 #include <QWidget>
 
+#include "host/Fonts.h"
+
 namespace host {
+
+void SetUpApplication() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontStandIns();
+}
 
 QPalette StandardPalette() {
     const QPalette standard = QApplication::palette();

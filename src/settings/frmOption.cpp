@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStackedWidget>
 
+#include "board/Windows.h"
 #include "control/PanelWidgets.h"
 #include "settings/Options.h"
 #include "settings/SetProp.h"
@@ -14,6 +15,8 @@
 #include "settings/pages/SoundPage.h"
 #include "settings/pages/StopNamePage.h"
 #include "settings/pages/TicketPage.h"
+#include "tickets/SetPlgin.h"
+#include "tickets/TicketPageHandlers.h"
 
 namespace {
 
@@ -91,6 +94,7 @@ void frmOption::ConnectWidgets() {
             m_pages->setCurrentIndex(id);
     });
     connect(m_command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
+    m_ticketHandlers = new TicketPageHandlers(m_ticketPage->controls(), this);
 }
 
 void frmOption::Form_Load() {
@@ -101,6 +105,11 @@ void frmOption::Form_Load() {
 void frmOption::ShowOptions() {
     for (OptionsPage* page : m_frame1)
         page->ShowOptions();
+}
+
+int frmOption::SetPlgin(const QString& path) {
+    TicketPageControls controls = m_ticketPage->controls();
+    return ::SetPlgin(path, controls, Windows::panel());
 }
 
 int frmOption::FrontPage() const {

@@ -15,6 +15,7 @@ class QStackedWidget;
 class SoundPage;
 class StopNamePage;
 class TicketPage;
+class TicketPageHandlers;
 struct Options;
 
 // The options dialog "オプション": six pages over the options record, which it edits in place.
@@ -33,6 +34,10 @@ class frmOption : public QDialog {
     // click raises, in the order of the settings load: page by page, each page's controls in
     // their own order; the digit page ends by refreshing its preview digit.
     void ShowOptions();
+
+    // Describes the ticket plug-in at `path` on the ticket page: 2 when accepted, 0 when
+    // refused, and then nothing changes.
+    int SetPlgin(const QString& path);
 
     // "OK": applies the options to the board, then hides the dialog.
     void Command4_Click();
@@ -76,4 +81,5 @@ class frmOption : public QDialog {
     StopNamePage* m_stopNamePage = nullptr;
     SoundPage* m_soundPage = nullptr;
     TicketPage* m_ticketPage = nullptr;
+    TicketPageHandlers* m_ticketHandlers = nullptr;
 };

@@ -52,6 +52,9 @@ bool AudioDevice::openMixer() {
 }
 
 AudioDevice::AudioDevice() {
+    // The program ends itself on SIGTERM and SIGINT; SDL's own handlers would only queue an
+    // event that nothing reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
     m_open = openMixer();
     if (!m_open) {

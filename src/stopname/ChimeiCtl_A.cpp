@@ -43,8 +43,11 @@ ChimeiCtl_A::ChimeiCtl_A(QWidget* parent)
 }
 
 void ChimeiCtl_A::SetChimei(const QString& text) {
-    QCoreApplication::processEvents();
     const quint64 generation = ++m_textGeneration;
+    QCoreApplication::processEvents();
+    // A text set by a handler that ran meanwhile is newer: it stands.
+    if (generation != m_textGeneration)
+        return;
     m_surface.fill(toQColor(m_backColor));
     m_frameBackColor = m_backColor;
     update();
@@ -52,6 +55,9 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
     if (text.isEmpty())
         return;
 
+    // The new text is drawn at the top: a running scroll ends before any of it shows.
+    m_scroll.stop();
+    m_scrollTimer.stop();
     const stopname::ChimeiPlan plan = stopname::planChimei(text, m_mode);
     if (m_surface.height() != plan.surfaceHeight) {
         m_surface = QImage(SurfaceWidth, plan.surfaceHeight, QImage::Format_RGB32);
@@ -64,8 +70,6 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
     // A text set by a handler that ran meanwhile is newer; it stands as that call left it.
     if (generation != m_textGeneration)
         return;
-    m_scroll.stop();
-    m_scrollTimer.stop();
     if (plan.scrolls())
         ScrollChimei();
     update();

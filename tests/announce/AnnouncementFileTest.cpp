@@ -22,6 +22,10 @@ struct ReadCase {
     std::vector<TapeEntry> entries;
 };
 
+void PrintTo(const ReadCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class AnnouncementRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(AnnouncementRead, GivesTheLinesAndEntries) {
@@ -54,6 +58,10 @@ struct RefusedCase {
     QByteArray bytes;
     int code;
 };
+
+void PrintTo(const RefusedCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class AnnouncementRefused : public testing::TestWithParam<RefusedCase> {};
 

@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWindow>
 
+#include "FakeClock.h"
 #include "StartedProgram.h"
 #include "board/H_Degit.h"
 #include "host/DigitSettingsDialog.h"
@@ -122,6 +124,24 @@ TEST_F(BoardStartUp, OnlyALeftPressOnTheBoardItselfDrags) {
     EXPECT_EQ(drags, 1);
 }
 
+TEST_F(BoardStartUp, WithoutASystemMoveTheBoardFollowsTheMouse) {
+    board().show();
+    // The offscreen platform, like a bare X server, refuses to move windows itself.
+    ASSERT_NE(board().windowHandle(), nullptr);
+    ASSERT_FALSE(board().windowHandle()->startSystemMove());
+    board().move(100, 50);
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, board().mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&board(), &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(300, 5), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(340, 35), Qt::LeftButton);
+    EXPECT_EQ(board().pos(), QPoint(140, 80));
+    send(QEvent::MouseButtonRelease, QPoint(300, 5), Qt::NoButton);
+    send(QEvent::MouseMove, QPoint(200, 200), Qt::NoButton);
+    EXPECT_EQ(board().pos(), QPoint(140, 80));
+}
+
 TEST_F(BoardStartUp, PositionIsCollectedAndAppliedInTwips) {
     board().SetFormInfo({1500, 3015});
     EXPECT_EQ(board().pos(), QPoint(100, 201));
@@ -129,3 +149,51 @@ TEST_F(BoardStartUp, PositionIsCollectedAndAppliedInTwips) {
     EXPECT_EQ(position.Left, 1500);
     EXPECT_EQ(position.Top, 3015);
 }
+
+namespace {
+
+struct ClockCase {
+    const char* name;
+    QTime time;
+    int hours;
+    int minutes;
+};
+
+void PrintTo(const ClockCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+bool showsLitDigits(const H_Degit& cell) {
+    const QImage face = cell.Surface();
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            if (face.pixelColor(x, y) == toQColor(cell.DegitForeColor()))
+                return true;
+        }
+    }
+    return false;
+}
+
+class ClockTick : public StartedProgram, public testing::WithParamInterface<ClockCase> {
+  protected:
+    FakeClock clock;
+};
+
+}  // namespace
+
+TEST_P(ClockTick, PassesHoursAndMinutesAsNumbers) {
+    clock.time.setTime(GetParam().time);
+    board().Timer1_Timer();
+    EXPECT_EQ(board().TimeDegit(0).Value(), QVariant(GetParam().hours));
+    EXPECT_EQ(board().TimeDegit(1).Value(), QVariant(GetParam().minutes));
+    // With the default zero rule, 0 shows no lit digits.
+    EXPECT_EQ(showsLitDigits(board().TimeDegit(1)), GetParam().minutes != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ClockTick,
+    testing::Values(ClockCase{"TenOClock", QTime(10, 0, 0), 10, 0},
+                    ClockCase{"LeadingZerosDropped", QTime(9, 5, 30), 9, 5},
+                    ClockCase{"Midnight", QTime(0, 0, 0), 0, 0},
+                    ClockCase{"LastSecondOfTheDay", QTime(23, 59, 59), 23, 59}),
+    [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,6 +17,7 @@
 #include "StartedProgram.h"
 #include "control/PanelWidgets.h"
 #include "host/Executable.h"
+#include "host/StandardLook.h"
 #include "host/VersionDialog.h"
 #include "stopname/ChimeiCtl_A.h"
 
@@ -33,8 +36,11 @@ TEST_F(ControlPanel, SitsAtTheBottomRightWithItsCaptions) {
     EXPECT_FALSE(panel().Command2(0).isEnabled());
     EXPECT_EQ(panel().Command2(1).text(), QStringLiteral("データ送り"));
     EXPECT_TRUE(panel().Option4(0).isChecked());
-    EXPECT_EQ(panel().Label1(0).text(), QStringLiteral("1"));
-    EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("0"));
+    // The bars start at what the stop-name display runs with.
+    EXPECT_EQ(panel().HScroll1(0).value(), board().ChimeiCtl().Speed());
+    EXPECT_EQ(panel().HScroll1(1).value(), board().ChimeiCtl().ScrollStartWait());
+    EXPECT_EQ(panel().Label1(0).text(), QStringLiteral("5"));
+    EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("1500"));
     // Each key is clipped to its rounded face.
     const QRegion key = panel().CommandButton1(5).mask();
     for (const QPoint outside :
@@ -83,23 +89,120 @@ TEST_F(ControlPanel, KeypadSequences) {
     }
 }
 
+namespace {
+
+QRect partOf(const QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+void mouse(QScrollBar& bar, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, bar.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &event);
+}
+
+enum class Move {
+    LeftArrow,
+    RightArrow,
+    TroughLeftOfThumb,
+    TroughRightOfThumb,
+    DragLeft,
+    DragRight
+};
+
+struct BarCase {
+    const char* name;
+    int bar;
+    int start;
+    Move move;
+    int change;  // the sign of the value's change; 0: it stays
+};
+
+void PrintTo(const BarCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ReversedBar : public StartedProgram, public testing::WithParamInterface<BarCase> {};
+
+}  // namespace
+
+// Every way of moving a bar agrees: toward the left end is more.
+TEST_P(ReversedBar, ValueGrowsTowardTheLeft) {
+    QScrollBar& bar = panel().HScroll1(GetParam().bar);
+    bar.setValue(GetParam().start);
+    const int thumbBefore = partOf(bar, QStyle::SC_ScrollBarSlider).center().x();
+    const QPoint thumb = partOf(bar, QStyle::SC_ScrollBarSlider).center();
+    const auto click = [&](QPoint at) {
+        mouse(bar, QEvent::MouseButtonPress, at);
+        mouse(bar, QEvent::MouseButtonRelease, at);
+    };
+    switch (GetParam().move) {
+        case Move::LeftArrow:
+            click(partOf(bar, QStyle::SC_ScrollBarSubLine).center());
+            break;
+        case Move::RightArrow:
+            click(partOf(bar, QStyle::SC_ScrollBarAddLine).center());
+            break;
+        case Move::TroughLeftOfThumb:
+            click(QPoint(partOf(bar, QStyle::SC_ScrollBarSlider).left() - 2, thumb.y()));
+            break;
+        case Move::TroughRightOfThumb:
+            click(QPoint(partOf(bar, QStyle::SC_ScrollBarSlider).right() + 2, thumb.y()));
+            break;
+        case Move::DragLeft:
+        case Move::DragRight: {
+            const QPoint to = thumb + QPoint(GetParam().move == Move::DragLeft ? -10 : 10, 0);
+            mouse(bar, QEvent::MouseButtonPress, thumb);
+            mouse(bar, QEvent::MouseMove, to);
+            mouse(bar, QEvent::MouseButtonRelease, to);
+            break;
+        }
+    }
+    const int change = bar.value() - GetParam().start;
+    EXPECT_EQ((change > 0) - (change < 0), GetParam().change) << "value " << bar.value();
+    const int thumbMoved = partOf(bar, QStyle::SC_ScrollBarSlider).center().x() - thumbBefore;
+    // A small step may not move the thumb a whole pixel, but never the other way.
+    EXPECT_FALSE(change > 0 && thumbMoved > 0) << "thumb moved " << thumbMoved;
+    EXPECT_FALSE(change < 0 && thumbMoved < 0) << "thumb moved " << thumbMoved;
+    EXPECT_EQ(panel().Label1(GetParam().bar).text(), QString::number(bar.value()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ReversedBar,
+    testing::Values(BarCase{"SpeedRightArrowAtOneStays", 0, 1, Move::RightArrow, 0},
+                    BarCase{"SpeedLeftArrowAtOneGrows", 0, 1, Move::LeftArrow, 1},
+                    BarCase{"SpeedLeftArrowAtTheLeftEndStays", 0, 2000, Move::LeftArrow, 0},
+                    BarCase{"SpeedRightArrowShrinks", 0, 1000, Move::RightArrow, -1},
+                    BarCase{"SpeedTroughLeftGrows", 0, 1000, Move::TroughLeftOfThumb, 1},
+                    BarCase{"SpeedTroughRightShrinks", 0, 1000, Move::TroughRightOfThumb, -1},
+                    BarCase{"SpeedDragLeftGrows", 0, 1000, Move::DragLeft, 1},
+                    BarCase{"SpeedDragRightShrinks", 0, 1000, Move::DragRight, -1},
+                    BarCase{"IntervalLeftArrowGrows", 1, 1500, Move::LeftArrow, 1},
+                    BarCase{"IntervalRightArrowShrinks", 1, 1500, Move::RightArrow, -1},
+                    BarCase{"IntervalTroughLeftGrows", 1, 1500, Move::TroughLeftOfThumb, 1},
+                    BarCase{"IntervalTroughRightShrinks", 1, 1500, Move::TroughRightOfThumb, -1},
+                    BarCase{"IntervalDragLeftGrows", 1, 1500, Move::DragLeft, 1}),
+    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ControlPanel, ScrollBarsAreReversedAndDriveTheStopNameDisplay) {
     QScrollBar& speed = panel().HScroll1(0);
     EXPECT_EQ(speed.minimum(), 1);
     EXPECT_EQ(speed.maximum(), 2000);
     EXPECT_EQ(panel().HScroll1(1).maximum(), 3000);
     // At its smallest value the handle stands at the right end.
-    QStyleOptionSlider option;
-    option.initFrom(&speed);
-    option.orientation = Qt::Horizontal;
-    option.minimum = speed.minimum();
-    option.maximum = speed.maximum();
-    option.sliderPosition = speed.value();
-    option.sliderValue = speed.value();
-    option.upsideDown = speed.invertedAppearance();
-    const QRect handle = speed.style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                       QStyle::SC_ScrollBarSlider, &speed);
-    EXPECT_GT(handle.center().x(), speed.width() / 2);
+    speed.setValue(1);
+    EXPECT_GT(partOf(speed, QStyle::SC_ScrollBarSlider).center().x(), speed.width() / 2);
 
     speed.setValue(300);
     panel().HScroll1(1).setValue(1200);
@@ -123,6 +226,84 @@ TEST_F(ControlPanel, DoubleClickSwapsTheEntryFrames) {
         EXPECT_EQ(panel().List2(i).count(), 10);
     EXPECT_EQ(panel().List3(2).item(9)->text(), QStringLiteral("9"));
     EXPECT_EQ(panel().List3(0).currentItem(), nullptr);
+}
+
+TEST_F(ControlPanel, EveryDigitOfEveryListIsVisibleAndClickable) {
+    emit panel().Frame1(1).DblClick();
+    QCoreApplication::processEvents();
+    std::vector<QListWidget*> lists;
+    for (int i = 0; i < 5; ++i)
+        lists.push_back(&panel().List2(i));
+    for (int i = 0; i < 3; ++i)
+        lists.push_back(&panel().List3(i));
+    for (QListWidget* list : lists) {
+        const QRect visible = list->viewport()->rect();
+        for (int row = 0; row < 10; ++row) {
+            QListWidgetItem* item = list->item(row);
+            const QRect shown = list->visualItemRect(item);
+            EXPECT_FALSE(shown.isEmpty()) << item->text().toStdString();
+            EXPECT_TRUE(visible.contains(shown)) << item->text().toStdString();
+            EXPECT_EQ(list->itemAt(shown.center()), item) << item->text().toStdString();
+        }
+    }
+}
+
+namespace {
+
+// How many pixels of the widget's face, inside its border, are yellow of some shade.
+int yellowPixels(QWidget& widget) {
+    const QImage face = widget.grab().toImage();
+    constexpr int Border = 3;
+    int count = 0;
+    for (int y = Border; y < face.height() - Border; ++y) {
+        for (int x = Border; x < face.width() - Border; ++x) {
+            const QColor pixel = face.pixelColor(x, y);
+            count += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 100;
+        }
+    }
+    return count;
+}
+
+bool isWhite(QColor color) {
+    return color.red() > 230 && color.green() > 230 && color.blue() > 230;
+}
+
+}  // namespace
+
+TEST_F(ControlPanel, DisabledButtonsLookDisabled) {
+    const QPalette standard = host::StandardPalette();
+    QWidget* const yellowButtons[] = {&panel().Command2(0), &panel().Command2(1),
+                                      &panel().CommandButton1(10)};
+    panel().Frame1(1).setEnabled(false);
+    for (QWidget* button : yellowButtons) {
+        ASSERT_FALSE(button->isEnabled());
+        EXPECT_EQ(yellowPixels(*button), 0);
+    }
+    // The grey digit keys take the standard greyed face as well.
+    EXPECT_EQ(panel().CommandButton1(5).palette().color(QPalette::Disabled, QPalette::Button),
+              standard.color(QPalette::Disabled, QPalette::Button));
+    EXPECT_EQ(panel().CommandButton1(5).palette().color(QPalette::Disabled, QPalette::ButtonText),
+              standard.color(QPalette::Disabled, QPalette::ButtonText));
+
+    panel().Frame1(1).setEnabled(true);
+    for (QWidget* button : yellowButtons) {
+        button->setEnabled(true);
+        EXPECT_GT(yellowPixels(*button), 0);
+    }
+}
+
+TEST_F(ControlPanel, ListBarIsBlackAndTheNightFareBoxShows) {
+    emit panel().Frame1(1).DblClick();
+    const QImage lists = panel().Frame1(0).grab().toImage();
+    EXPECT_EQ(lists.pixelColor(83, 80), QColor(0, 0, 0));
+
+    QCheckBox& night = panel().Check2();
+    ASSERT_FALSE(night.isChecked());
+    QStyleOptionButton option;
+    option.initFrom(&night);
+    const QRect box = night.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &night);
+    const QImage face = night.grab().toImage();
+    EXPECT_TRUE(isWhite(face.pixelColor(box.center())));
 }
 
 TEST_F(ControlPanel, VersionDialogWithTheBoardDisabled) {

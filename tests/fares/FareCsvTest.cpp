@@ -126,6 +126,10 @@ struct NotCsvCase {
     QString error;
 };
 
+void PrintTo(const NotCsvCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class FareCsvNotCsv : public testing::TestWithParam<NotCsvCase> {};
 
 // Text that is not CSV is refused at its line, never read as some other table.
@@ -152,6 +156,10 @@ struct BackCase {
     QByteArray hy3;
     QString error;
 };
+
+void PrintTo(const BackCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class FareFileToCsvRefused : public testing::TestWithParam<BackCase> {};
 

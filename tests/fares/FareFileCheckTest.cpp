@@ -76,6 +76,10 @@ struct ShownCase {
     QString shown;
 };
 
+void PrintTo(const ShownCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class ShownStopName : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(ShownStopName, IsFitForATerminal) {

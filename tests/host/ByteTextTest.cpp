@@ -13,15 +13,49 @@ TEST(ShiftJis, RoundTripsJapaneseAndAscii) {
     EXPECT_EQ(ShiftJis::decode(bytes), text);
 }
 
-TEST(ShiftJis, SubstitutesWhatHasNoForm) {
+TEST(ShiftJis, EncodeSubstitutesWhatHasNoForm) {
     EXPECT_EQ(ShiftJis::encode(QStringLiteral("a😀b")), QByteArray("a?b"));
     EXPECT_EQ(ShiftJis::encode(QStringLiteral("é")), QByteArray("?"));
-    // A lone lead byte at the end and an undefined lead byte both become the default char.
-    EXPECT_EQ(ShiftJis::decode(QByteArray("1\x8E")), QStringLiteral("1・"));
-    EXPECT_EQ(ShiftJis::decode(QByteArray("\xA0"
-                                          "A")),
-              QStringLiteral("・A"));
 }
+
+namespace {
+
+struct DecodeCase {
+    const char* name;
+    QByteArray bytes;
+    const char16_t* text;
+};
+
+void PrintTo(const DecodeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ShiftJisDecode : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(ShiftJisDecode, OneDefaultCharacterPerUndefinedCharacter) {
+    EXPECT_EQ(ShiftJis::decode(GetParam().bytes), QString::fromUtf16(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShiftJisDecode,
+    testing::Values(DecodeCase{"LoneLeadByteAtEnd", "1\x8E", u"1・"},
+                    DecodeCase{"UndefinedSingleByte",
+                               "\xA0"
+                               "A",
+                               u"・A"},
+                    DecodeCase{"UndefinedPairInUserArea",
+                               "\xEB\x40"
+                               "A",
+                               u"・A"},
+                    DecodeCase{"UndefinedPairAfterSymbols", "\x81\xAD\x8E\x73", u"・市"},
+                    DecodeCase{"LeadByteBeforeNonTrailByte",
+                               "\x8E"
+                               "\x7F",
+                               u"・\x7F"},
+                    DecodeCase{"LeadByteBeforeControlByte", "\x8E\n", u"・\n"}),
+    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
 
 TEST(ByteText, LengthCountsDoubleByteCharactersTwice) {
     EXPECT_EQ(LenB_ASCII(ShiftJis::encode(QString())), 0);

@@ -23,6 +23,10 @@ struct FilterCase {
     QStringList filters;
 };
 
+void PrintTo(const FilterCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class FileFilterText : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FileFilterText, BecomesTheChoosersFilters) {

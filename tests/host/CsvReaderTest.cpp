@@ -10,6 +10,10 @@ struct ReadCase {
     std::vector<std::pair<int, QList<QByteArray>>> rows;
 };
 
+void PrintTo(const ReadCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class CsvRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(CsvRead, GivesEachRowWithItsLine) {
@@ -46,6 +50,10 @@ struct FaultCase {
     QByteArray bytes;
     int line;
 };
+
+void PrintTo(const FaultCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class CsvFault : public testing::TestWithParam<FaultCase> {};
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <csignal>
 
 #include "FakeModal.h"
 #include "host/DigitSettingsDialog.h"
 #include "host/Failure.h"
 #include "host/Fonts.h"
 #include "host/OsInfo.h"
+#include "host/TerminationSignals.h"
 #include "host/VersionDialog.h"
 
 TEST(Failure, CarriesCodeAndJapaneseDescription) {
@@ -83,4 +86,15 @@ TEST(VersionDialog, ShowsTheGivenText) {
     };
     ApiLib::Call_dlg110(nullptr, 1, QStringLiteral("型番：714\r\n"));
     EXPECT_EQ(shown, QStringLiteral("型番：714\r\n"));
+}
+
+TEST(TerminationSignals, ReachTheHandlerThroughTheEventLoop) {
+    int calls = 0;
+    host::OnTerminationSignal([&calls] { ++calls; });
+    ASSERT_EQ(raise(SIGHUP), 0);
+    EXPECT_EQ(calls, 0);  // never inside the signal handler itself
+    for (int round = 0; round < 100 && calls == 0; ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    host::OnTerminationSignal({});
+    EXPECT_EQ(calls, 1);
 }

@@ -37,6 +37,10 @@ struct BadFeedCase {
     const char* message;
 };
 
+void PrintTo(const BadFeedCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 FeedFiles withFile(const char* name, const QByteArray& bytes) {
     FeedFiles files = TestFeed::Files();
     files[QString::fromUtf8(name)] = bytes;
@@ -106,6 +110,10 @@ struct BadArchiveCase {
     qsizetype limit;
     const char* message;
 };
+
+void PrintTo(const BadArchiveCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class BadArchives : public testing::TestWithParam<BadArchiveCase> {};
 

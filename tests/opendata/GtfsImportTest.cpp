@@ -40,6 +40,10 @@ struct RouteCase {
     std::vector<Announcement> announcements;
 };
 
+void PrintTo(const RouteCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class ImportedRoutes : public testing::TestWithParam<RouteCase> {};
 
 TEST_P(ImportedRoutes, NumbersTicketsFaresAndAnnouncements) {
@@ -180,6 +184,10 @@ struct ReadingCase {
     const char16_t* lastEntry;
 };
 
+void PrintTo(const ReadingCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class Readings : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(Readings, AnnounceTheKanaReadingOrElseTheName) {
@@ -210,6 +218,10 @@ struct RuleCase {
     const char* destination;
     std::optional<qint16> fare;
 };
+
+void PrintTo(const RuleCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class FareRuleChoice : public testing::TestWithParam<RuleCase> {};
 

@@ -10,6 +10,10 @@ struct NumberCase {
     std::vector<int> numbers;
 };
 
+void PrintTo(const NumberCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class RouteNumbers : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(RouteNumbers, NameWhenFreeElseTheNextFree) {

@@ -116,6 +116,10 @@ struct EnablingCase {
     std::function<std::vector<QWidget*>(frmOption&)> controls;
 };
 
+void PrintTo(const EnablingCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class EnablingRule : public StartedProgram, public ::testing::WithParamInterface<EnablingCase> {
   protected:
     void expectEnabled(bool enabled) {
@@ -217,6 +221,10 @@ struct PairCase {
     bool sync;  // the consumer's test: decided by the first choice alone
 };
 
+void PrintTo(const PairCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class StoredFlagPair : public StartedProgram, public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(StoredFlagPair, ShowsAsTheLoadRuleSaysAndReadsThroughTheConsumersTest) {
@@ -240,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsDialog, DateModeWithNoChoiceStoredCountsAsFixed) {
     TicketPage& ticket = dialog().ticketPage();
-    ticket.Frame7().setEnabled(true);  // as the preview box does when checked
+    options().UseTicketPreview = 1;  // the date choices are enabled while the preview is used
     options().TicketDateModeFlags = {0, 0, 0};
     dialog().ShowOptions();
     for (int i = 0; i < 3; ++i)
@@ -277,6 +285,10 @@ struct SoundTextCase {
     const char* name;
     QString before;
 };
+
+void PrintTo(const SoundTextCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class SoundChooserCancelled : public StartedProgram,
                               public ::testing::WithParamInterface<SoundTextCase> {};

@@ -232,6 +232,32 @@ TEST_F(ChimeiCtlTest, NextTextEndsTheScroll) {
     EXPECT_EQ(ctl.textSurface().height(), 256);
 }
 
+TEST_F(ChimeiCtlTest, NewTextIsNeverShownAtTheOldScrollOffset) {
+    ctl.setSpeed(200);
+    ctl.SetChimei(SevenCells);
+    run(1600);
+    ASSERT_LT(ctl.surfaceTop(), 0);
+    // What a repaint while the new text is being set would show: posted during the first
+    // round of events, this runs in the second, after the new text is drawn.
+    int topWhileDrawn = 1;
+    int heightWhileDrawn = 0;
+    QMetaObject::invokeMethod(
+        &ctl,
+        [&] {
+            QMetaObject::invokeMethod(
+                &ctl,
+                [&] {
+                    topWhileDrawn = ctl.surfaceTop();
+                    heightWhileDrawn = ctl.textSurface().height();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    ctl.SetChimei(QStringLiteral("市役所前"));
+    EXPECT_EQ(heightWhileDrawn, 192);
+    EXPECT_EQ(topWhileDrawn, 0);
+}
+
 TEST_F(ChimeiCtlTest, EmptyTextBlanksButLeavesTheScrollRunning) {
     ctl.setSpeed(200);
     ctl.SetChimei(SevenCells);
@@ -258,6 +284,16 @@ TEST_F(ChimeiCtlTest, TextSetByAHandlerWhileDrawingStandsAsThatCallLeftIt) {
                 &ctl, [this] { ctl.SetChimei(SevenCells); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    ctl.SetChimei(QStringLiteral("駅"));
+    EXPECT_EQ(ctl.textSurface().height(), 224);
+    EXPECT_TRUE(ctl.isScrolling());
+}
+
+TEST_F(ChimeiCtlTest, TextSetByAHandlerBeforeDrawingIsNotOverwritten) {
+    // The handler runs in the first round of events, before the short name is drawn: being
+    // set later, the long name is the newer one and stands.
+    QMetaObject::invokeMethod(
+        &ctl, [this] { ctl.SetChimei(SevenCells); }, Qt::QueuedConnection);
     ctl.SetChimei(QStringLiteral("駅"));
     EXPECT_EQ(ctl.textSurface().height(), 224);
     EXPECT_TRUE(ctl.isScrolling());

@@ -7,12 +7,17 @@ using stopname::planChimei;
 namespace {
 
 struct LayoutCase {
+    const char* name;
     const char16_t* text;
     qint16 mode;
     QList<int> rows;  // top row of every piece, in order
     int surfaceHeight;
     bool scrolls;
 };
+
+void PrintTo(const LayoutCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class LayoutTable : public testing::TestWithParam<LayoutCase> {};
 
@@ -29,22 +34,30 @@ TEST_P(LayoutTable, PlacesEveryPieceAndSizesTheSurface) {
 
 INSTANTIATE_TEST_SUITE_P(
     CellCounts, LayoutTable,
-    testing::Values(LayoutCase{u"", 0, {}, 192, false}, LayoutCase{u"A", 0, {0}, 192, false},
-                    LayoutCase{u"駅", 0, {80}, 192, false},
-                    // n = 3: the final single byte is drawn over the one cell.
-                    LayoutCase{u"駅A", 0, {80, 80}, 192, false},
-                    LayoutCase{u"駅前", 0, {32, 128}, 192, false},
-                    LayoutCase{u"駅前", 2, {48, 112}, 192, false},
-                    // n = 5 with Mode 2: the single byte lands at row 176, half visible.
-                    LayoutCase{u"駅前A", 2, {48, 112, 176}, 192, false},
-                    LayoutCase{u"市役所", 0, {16, 80, 144}, 192, false},
-                    LayoutCase{u"市役所", 2, {16, 80, 144}, 192, false},
-                    LayoutCase{u"市役所前", 0, {8, 56, 104, 152}, 192, false},
-                    LayoutCase{u"中央病院前", 0, {4, 42, 80, 118, 156}, 192, false},
-                    LayoutCase{u"県立中央病院", 0, {0, 32, 64, 96, 128, 160}, 192, false},
-                    LayoutCase{u"県立中央病院前", 0, {0, 32, 64, 96, 128, 160, 192}, 224, true},
-                    LayoutCase{
-                        u"県立中央病院北口", 0, {0, 32, 64, 96, 128, 160, 192, 224}, 256, true}));
+    testing::Values(
+        LayoutCase{"Empty", u"", 0, {}, 192, false},
+        LayoutCase{"SingleByte", u"A", 0, {0}, 192, false},
+        LayoutCase{"OneCell", u"駅", 0, {80}, 192, false},
+        // n = 3: the final single byte is drawn over the one cell.
+        LayoutCase{"OneCellAndOddByte", u"駅A", 0, {80, 80}, 192, false},
+        LayoutCase{"TwoCells", u"駅前", 0, {32, 128}, 192, false},
+        LayoutCase{"TwoCellsMode2", u"駅前", 2, {48, 112}, 192, false},
+        // n = 5 with Mode 2: the single byte lands at row 176, half visible.
+        LayoutCase{"TwoCellsAndOddByteMode2", u"駅前A", 2, {48, 112, 176}, 192, false},
+        LayoutCase{"ThreeCells", u"市役所", 0, {16, 80, 144}, 192, false},
+        LayoutCase{"ThreeCellsMode2", u"市役所", 2, {16, 80, 144}, 192, false},
+        LayoutCase{"FourCells", u"市役所前", 0, {8, 56, 104, 152}, 192, false},
+        LayoutCase{"FiveCells", u"中央病院前", 0, {4, 42, 80, 118, 156}, 192, false},
+        LayoutCase{"SixCells", u"県立中央病院", 0, {0, 32, 64, 96, 128, 160}, 192, false},
+        LayoutCase{
+            "SevenCellsScroll", u"県立中央病院前", 0, {0, 32, 64, 96, 128, 160, 192}, 224, true},
+        LayoutCase{"EightCellsScroll",
+                   u"県立中央病院北口",
+                   0,
+                   {0, 32, 64, 96, 128, 160, 192, 224},
+                   256,
+                   true}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(PlanChimei, CutsTwoBytePiecesAndConvertsEachBack) {
     const stopname::ChimeiPlan plan = planChimei(QStringLiteral("（仮）駅前"), 0);

@@ -12,12 +12,17 @@ using stopname::verticalFormOf;
 namespace {
 
 struct FormCase {
+    const char* name;
     const char16_t* piece;
     qint16 fontMode;
     const char16_t* drawn;
     QPoint printAt;
     bool transposed;
 };
+
+void PrintTo(const FormCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class VerticalTable : public testing::TestWithParam<FormCase> {};
 
@@ -31,24 +36,26 @@ TEST_P(VerticalTable, AdaptsThePiece) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, VerticalTable,
-    testing::Values(FormCase{u"\u30FC", 0, u"\u4E28", {0, 0}, false},
-                    FormCase{u"\u30FC", 3, u"\u4E28", {0, 0}, false},
-                    FormCase{u"\u7533", 0, u"\u7533", {1, 0}, false},
-                    FormCase{u"\u5C71", 0, u"\u5C71", {1, 0}, false},
-                    FormCase{u"\u7533", 2, u"\u7533", {0, 0}, false},
-                    FormCase{u"\u5C71", -1, u"\u5C71", {0, 0}, false},
-                    FormCase{u"\u3002", 0, u"\u3002", {10, -10}, false},
-                    FormCase{u"\u3001", 1, u"\u3001", {10, -10}, false},
-                    // Whole-text comparison: a two-character piece never matches.
-                    FormCase{u"\u30FC\u30FC", 0, u"\u30FC\u30FC", {0, 0}, false},
-                    FormCase{u"\uFF08\uFF09", 0, u"\uFF08\uFF09", {0, 0}, false},
-                    FormCase{u"\u7533A", 0, u"\u7533A", {0, 0}, false},
-                    // Look-alikes stay as they are.
-                    FormCase{u"\uFF70", 0, u"\uFF70", {0, 0}, false},
-                    FormCase{u"-", 0, u"-", {0, 0}, false},
-                    FormCase{u"\u301C", 0, u"\u301C", {0, 0}, false},
-                    FormCase{u"(", 0, u"(", {0, 0}, false},
-                    FormCase{u"\u99C5", 0, u"\u99C5", {0, 0}, false}));
+    testing::Values(
+        FormCase{"LongVowelMarkInGothic", u"\u30FC", 0, u"\u4E28", {0, 0}, false},
+        FormCase{"LongVowelMarkInMincho", u"\u30FC", 3, u"\u4E28", {0, 0}, false},
+        FormCase{"NarrowKanjiShiftsRight", u"\u7533", 0, u"\u7533", {1, 0}, false},
+        FormCase{"MountainShiftsRight", u"\u5C71", 0, u"\u5C71", {1, 0}, false},
+        FormCase{"NarrowKanjiInModeTwoStays", u"\u7533", 2, u"\u7533", {0, 0}, false},
+        FormCase{"MountainInNegativeModeStays", u"\u5C71", -1, u"\u5C71", {0, 0}, false},
+        FormCase{"FullStopMovesUpRight", u"\u3002", 0, u"\u3002", {10, -10}, false},
+        FormCase{"CommaMovesUpRight", u"\u3001", 1, u"\u3001", {10, -10}, false},
+        // Whole-text comparison: a two-character piece never matches.
+        FormCase{"TwoLongVowelMarks", u"\u30FC\u30FC", 0, u"\u30FC\u30FC", {0, 0}, false},
+        FormCase{"BracketPair", u"\uFF08\uFF09", 0, u"\uFF08\uFF09", {0, 0}, false},
+        FormCase{"KanjiAndLetter", u"\u7533A", 0, u"\u7533A", {0, 0}, false},
+        // Look-alikes stay as they are.
+        FormCase{"HalfWidthLongVowel", u"\uFF70", 0, u"\uFF70", {0, 0}, false},
+        FormCase{"Hyphen", u"-", 0, u"-", {0, 0}, false},
+        FormCase{"WaveDash", u"\u301C", 0, u"\u301C", {0, 0}, false},
+        FormCase{"HalfWidthBracket", u"(", 0, u"(", {0, 0}, false},
+        FormCase{"StationKanji", u"\u99C5", 0, u"\u99C5", {0, 0}, false}),
+    [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 TEST(TransposedCharacters, AreTheBracketsArrowsAndDashes) {
     const QString transposed = QStringLiteral("（）『』〔〕「」［］＜＞｛｝〈〉《》【】～＝→←⇒⇔－");
@@ -72,10 +79,15 @@ TEST(ShiftJisCode, ReadsTheFirstCharacterAsSigned16Bit) {
 }
 
 struct FaceCase {
+    const char* name;
     qint16 fontMode;
     int code;
     const QString& face;
 };
+
+void PrintTo(const FaceCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class FaceTable : public testing::TestWithParam<FaceCase> {};
 
@@ -92,20 +104,28 @@ constexpr int HalfWidthDigit = '1';
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, FaceTable,
-    testing::Values(FaceCase{0, Kanji, GothicFace}, FaceCase{0, LastBeforeKanji, GothicFace},
-                    FaceCase{1, Kanji, MinchoFace}, FaceCase{1, HalfWidthDigit, MinchoFace},
-                    FaceCase{2, Kanji, GothicFace}, FaceCase{2, LastBeforeKanji, MinchoFace},
-                    FaceCase{3, Kanji, MinchoFace}, FaceCase{3, LastBeforeKanji, GothicFace},
-                    FaceCase{4, FullWidthZero, GothicFace},
-                    FaceCase{4, FullWidthSmallZ, GothicFace},
-                    FaceCase{4, FullWidthZero - 1, MinchoFace},
-                    FaceCase{4, FullWidthSmallZ + 1, MinchoFace}, FaceCase{4, Kanji, MinchoFace},
+    testing::Values(FaceCase{"Mode0Kanji", 0, Kanji, GothicFace},
+                    FaceCase{"Mode0BelowKanji", 0, LastBeforeKanji, GothicFace},
+                    FaceCase{"Mode1Kanji", 1, Kanji, MinchoFace},
+                    FaceCase{"Mode1HalfWidth", 1, HalfWidthDigit, MinchoFace},
+                    FaceCase{"Mode2Kanji", 2, Kanji, GothicFace},
+                    FaceCase{"Mode2BelowKanji", 2, LastBeforeKanji, MinchoFace},
+                    FaceCase{"Mode3Kanji", 3, Kanji, MinchoFace},
+                    FaceCase{"Mode3BelowKanji", 3, LastBeforeKanji, GothicFace},
+                    FaceCase{"Mode4FullWidthZero", 4, FullWidthZero, GothicFace},
+                    FaceCase{"Mode4FullWidthSmallZ", 4, FullWidthSmallZ, GothicFace},
+                    FaceCase{"Mode4BelowFullWidthLetters", 4, FullWidthZero - 1, MinchoFace},
+                    FaceCase{"Mode4AboveFullWidthLetters", 4, FullWidthSmallZ + 1, MinchoFace},
+                    FaceCase{"Mode4Kanji", 4, Kanji, MinchoFace},
                     // A single-byte code is positive: at or above the kanji, outside the
                     // full-width letters.
-                    FaceCase{2, HalfWidthDigit, GothicFace},
-                    FaceCase{3, HalfWidthDigit, MinchoFace},
-                    FaceCase{4, HalfWidthDigit, MinchoFace}, FaceCase{-1, Kanji, GothicFace},
-                    FaceCase{-1, HalfWidthDigit, GothicFace}, FaceCase{5, Kanji, GothicFace}));
+                    FaceCase{"Mode2HalfWidth", 2, HalfWidthDigit, GothicFace},
+                    FaceCase{"Mode3HalfWidth", 3, HalfWidthDigit, MinchoFace},
+                    FaceCase{"Mode4HalfWidth", 4, HalfWidthDigit, MinchoFace},
+                    FaceCase{"NegativeModeKanji", -1, Kanji, GothicFace},
+                    FaceCase{"NegativeModeHalfWidth", -1, HalfWidthDigit, GothicFace},
+                    FaceCase{"UnknownModeKanji", 5, Kanji, GothicFace}),
+    [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
 
 TEST(FaceChoice, LongVowelMarkTakesTheFaceOfItsStroke) {
     const QString drawn = verticalFormOf(QStringLiteral("ー"), 3).drawn;

@@ -116,6 +116,11 @@ QGroupBox* TicketPage::createDateFrame() {
     return m_frame7;
 }
 
+TicketPageControls TicketPage::controls() {
+    return {*m_chkUseSeiriPrev, *m_frame10, *m_txtSeiriPlgDir, *m_command1, *m_command11, *m_list1,
+            *m_txtPlginComment, *m_frame7,  m_option4,         *m_label10,  *m_command7};
+}
+
 void TicketPage::setTicketFixedDate(const QString& date) {
     m_fixedDate->setText(date);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "settings/pages/OptionsPage.h"
+#include "tickets/TicketPageControls.h"
 
 class BoundCaption;
 class QCheckBox;
@@ -32,6 +33,9 @@ class TicketPage : public OptionsPage {
     QRadioButton& Option4(int index) { return *m_option4.at(index); }
     QLabel& Label10() { return *m_label10; }
     QPushButton& Command7() { return *m_command7; }
+
+    // The controls the ticket preview's handlers and SetPlgin work on.
+    TicketPageControls controls();
 
     // The fixed ticket date: the caption of Label10 and the option together.
     void setTicketFixedDate(const QString& date);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <functional>
+
+class QWidget;
+
+// Keeps a window's outer frame flush with the bottom-right corner of its screen. A window
+// manager tells the frame's size only after the window is shown, so the window is placed
+// again whenever its frame size changes; a move by the user or the program keeps the frame
+// size and stands.
+class CornerPlacement : public QObject {
+    Q_OBJECT
+  public:
+    // How big the window is with its frame; tests stand in for a window manager with their
+    // own.
+    using OuterSize = std::function<QSize(const QWidget&)>;
+
+    CornerPlacement();
+    explicit CornerPlacement(OuterSize outerSize);
+
+    // Places `window` now and watches it for its frame size.
+    void place(QWidget& window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void moveToCorner();
+
+    OuterSize m_outerSize;
+    QPointer<QWidget> m_window;
+    QSize m_placedFrameSize;
+};

@@ -1,0 +1,67 @@
+#include "host/TicketPluginCalls.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <optional>
+
+#include "host/Failure.h"
+#include "tickets/TicketDrawing.h"
+#include "tickets/TicketPluginReader.h"
+
+namespace ApiLib {
+namespace {
+
+std::optional<TicketDescription> load(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    try {
+        return TicketPluginReader::Load(path);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+qint32 KN4_GetPlgInfo(const QString& path, PluginInfo& info) {
+    const std::optional<TicketDescription> ticket = load(path);
+    if (!ticket)
+        return 0;
+    info = ticket->info;
+    return 1;
+}
+
+qint32 KN4_SetPlgComment(const QString& path, QPlainTextEdit& box) {
+    const std::optional<TicketDescription> ticket = load(path);
+    if (!ticket)
+        return 0;
+    box.setPlainText(ticket->notes);
+    return 1;
+}
+
+qint32 KN4_SetCorpAddList(const QString& path, QComboBox& list) {
+    const std::optional<TicketDescription> ticket = load(path);
+    if (!ticket)
+        return 0;
+    // Adding names chooses none: the operator picks the company.
+    const int selected = list.currentIndex();
+    list.addItems(ticket->companies);
+    list.setCurrentIndex(selected);
+    return 1;
+}
+
+qint32 KN4_DrawSeiriken(const QString& path, QImage& image, const QString& stopName,
+                        const QString& date, const QString& time, qint32 route, qint16 ticketNumber,
+                        qint16 stopIndex, qint16 company) {
+    const std::optional<TicketDescription> ticket = load(path);
+    if (!ticket)
+        return 0;
+    TicketData data{stopName, date, time, route, ticketNumber, stopIndex, QString()};
+    if (company >= 0 && company < ticket->companies.size())
+        data.company = ticket->companies.at(company);
+    TicketDrawing::Draw(image, *ticket, data);
+    return 1;
+}
+
+}  // namespace ApiLib

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "tickets/TicketDescription.h"
+
+// Reads ticket plug-in files: UTF-8 JSON documents that describe a ticket. Anything that is not
+// such a document, or asks for more than a ticket needs, is refused with a Failure that says
+// why; nothing in a file is ever run.
+namespace TicketPluginReader {
+
+// A larger file is refused unread.
+constexpr qint64 MaxFileBytes = 64 * 1024;
+constexpr int MaxSize = 2000;
+constexpr int MaxElements = 100;
+constexpr int MaxCompanies = 32;
+constexpr qsizetype MaxTextLength = 256;
+constexpr qsizetype MaxNotesLength = 4000;
+
+// The pure entry point: bytes in, a description or a Failure out.
+TicketDescription Parse(const QByteArray& bytes);
+
+// Reads and parses the file at `path`.
+TicketDescription Load(const QString& path);
+
+}  // namespace TicketPluginReader

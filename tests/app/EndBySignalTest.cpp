@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <csignal>
+
+namespace {
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const SignalCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// Whether the process has a handler of its own for `signal`, from its status in /proc.
+bool catches(qint64 pid, int signal) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            bool ok = false;
+            const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+            return ok && (mask >> (signal - 1)) & 1u;
+        }
+    }
+    return false;
+}
+
+class EndBySignal : public testing::TestWithParam<SignalCase> {};
+
+}  // namespace
+
+// A logout or `kill` ends the running program in order, through its event loop: it exits
+// normally with code 0 instead of dying from the signal or ignoring it.
+TEST_P(EndBySignal, ExitsInOrder) {
+    QProcess program;
+    program.setProgram(QStringLiteral(FAREBOARD_PROGRAM));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    const qint64 pid = program.processId();
+    QElapsedTimer started;
+    started.start();
+    // Running its event loop with the handler in place; the wait ends as soon as it is.
+    while (!catches(pid, GetParam().signal) && started.elapsed() < 10000)
+        ASSERT_FALSE(program.waitForFinished(5)) << "ended by itself";
+    ASSERT_TRUE(catches(pid, GetParam().signal)) << "never took the signal";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), GetParam().signal), 0);
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndBySignal,
+                         testing::Values(SignalCase{"Terminate", SIGTERM},
+                                         SignalCase{"Interrupt", SIGINT},
+                                         SignalCase{"HangUp", SIGHUP}),
+                         [](const testing::TestParamInfo<SignalCase>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include "board/CornerPlacement.h"
+
+namespace {
+
+// A window manager that tells the frame only after the window is shown: 4 pixels each side
+// and a 24-pixel title bar once `framed` is set.
+class LateFrame : public testing::Test {
+  protected:
+    QSize outer(const QWidget& window) const {
+        return framed ? window.size() + QSize(8, 28) : window.size();
+    }
+    QPoint placedBottomRight() const {
+        return window.pos() + QPoint(outer(window).width() - 1, outer(window).height() - 1);
+    }
+    static QPoint screenCorner() {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        return {screen.width() - 1, screen.height() - 1};
+    }
+    // What the window system sends once it has put its frame around the window.
+    void frameArrives() {
+        framed = true;
+        QMoveEvent event(window.pos(), window.pos());
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    bool framed = false;
+    QWidget window;
+    CornerPlacement placement{[this](const QWidget& w) { return outer(w); }};
+};
+
+}  // namespace
+
+TEST_F(LateFrame, PlacedAgainOnceTheFrameIsKnown) {
+    window.resize(353, 173);
+    placement.place(window);
+    EXPECT_EQ(placedBottomRight(), screenCorner());
+    frameArrives();
+    EXPECT_EQ(placedBottomRight(), screenCorner());
+}
+
+TEST_F(LateFrame, AMoveOfItsOwnStands) {
+    window.resize(200, 100);
+    placement.place(window);
+    frameArrives();
+    window.move(40, 30);
+    QMoveEvent event(QPoint(40, 30), window.pos());
+    QCoreApplication::sendEvent(&window, &event);
+    EXPECT_EQ(window.pos(), QPoint(40, 30));
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "StartedProgram.h"
+#include "TicketPageWidgets.h"
+#include "tickets/SetPlgin.h"
+#include "tickets/TicketPreview.h"
+
+namespace {
+
+QByteArray sample(const char* name) {
+    QFile file(QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QStringList CityLines = {
+    QStringLiteral("日付の印字 ---> 可能"),     QStringLiteral("時刻の印字 ---> 不可"),
+    QStringLiteral("系統番号の印字 ---> 不可"), QStringLiteral("停名の印字 ---> 可能"),
+    QStringLiteral("バーコード印字 ---> 不可"), QStringLiteral("社名切り替え:---> 不可"),
+};
+
+const QStringList RuralLines = {
+    QStringLiteral("日付の印字 ---> 可能"),
+    QStringLiteral("時刻の印字 ---> 可能"),
+    QStringLiteral("系統番号の印字 ---> 可能"),
+    QStringLiteral("停名の印字 ---> 可能"),
+    QStringLiteral("バーコード印字 ---> 可能"),
+    QStringLiteral("バーコード本数 ---> 2"),
+    QStringLiteral("バーコード系統方式 ---> 系統番号＋往復フラグ"),
+    QStringLiteral("設定可能な系統範囲 ---> 1 ～ 999"),
+    QStringLiteral("停留所認識範囲 ---> 1 ～ 99"),
+    QStringLiteral("社名切り替え:---> 可能"),
+};
+
+const QStringList SerialLines = {
+    QStringLiteral("日付の印字 ---> 不可"),
+    QStringLiteral("時刻の印字 ---> 不可"),
+    QStringLiteral("系統番号の印字 ---> 可能"),
+    QStringLiteral("停名の印字 ---> 不可"),
+    QStringLiteral("バーコード印字 ---> 可能"),
+    QStringLiteral("バーコード本数 ---> 1"),
+    QStringLiteral("バーコード系統方式 ---> 連番式"),
+    QStringLiteral("設定可能な系統範囲 ---> 1 ～ 30"),
+    QStringLiteral("停留所認識範囲 ---> 1 ～ 301"),
+    QStringLiteral("社名切り替え:---> 不可"),
+};
+
+const QByteArray SerialItf = R"({"width": 180, "height": 60, "barcodeNumbering": "serial",
+    "routeRange": 30, "elements": [{"type": "barcode", "symbology": "itf", "x": 0, "y": 0,
+    "width": 180, "height": 60, "content": "{route:4}"}]})";
+
+// What the page showed before the call; a refused plug-in leaves it so.
+const QStringList EarlierLines = {QStringLiteral("earlier")};
+
+struct SetPlginCase {
+    const char* name;
+    QByteArray file;  // null: no file at the path
+    bool emptyPath;
+    int result;
+    QStringList lines;
+    QSize previewSize;
+    int companies;
+};
+
+void PrintTo(const SetPlginCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class SetPlginOnPage : public StartedProgram, public ::testing::WithParamInterface<SetPlginCase> {};
+
+}  // namespace
+
+TEST_P(SetPlginOnPage, ResultListAndPreview) {
+    const SetPlginCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString path = c.emptyPath ? QString() : folder.filePath(QStringLiteral("t.4SP"));
+    if (!c.file.isNull()) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.file);
+    }
+    TicketPageWidgets page;
+    page.List1.addItems(EarlierLines);
+    page.txtPlginComment.setPlainText(QStringLiteral("earlier"));
+    TicketPageControls controls = page.controls();
+
+    EXPECT_EQ(SetPlgin(path, controls, panel()), c.result);
+
+    QStringList lines;
+    for (int i = 0; i < page.List1.count(); ++i)
+        lines << page.List1.item(i)->text();
+    EXPECT_EQ(lines, c.result == 2 ? c.lines : EarlierLines);
+    EXPECT_EQ(panel().picSeirikenPrev().size(), c.previewSize);
+    EXPECT_EQ(panel().picSeirikenPrev().Image().size(), c.previewSize);
+    EXPECT_EQ(panel().Combo1().count(), c.companies);
+    EXPECT_EQ(page.txtPlginComment.toPlainText().startsWith(QStringLiteral("earlier")),
+              c.result == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetPlgin, SetPlginOnPage,
+    ::testing::Values(
+        SetPlginCase{"NoBarcodes", sample("city.4SP"), false, 2, CityLines, {220, 93}, 0},
+        SetPlginCase{
+            "BarcodesAndCompanySwitch", sample("rural.4SP"), false, 2, RuralLines, {232, 112}, 3},
+        SetPlginCase{"SerialNumbering", SerialItf, false, 2, SerialLines, {180, 60}, 0},
+        SetPlginCase{"BrokenJson", "{\"width\": 220, \"height\"", false, 0, {}, {220, 93}, 0},
+        SetPlginCase{"SizeOutOfRange",
+                     R"({"width": 2500, "height": 93, "elements": []})",
+                     false,
+                     0,
+                     {},
+                     {220, 93},
+                     0},
+        SetPlginCase{"UnknownElement",
+                     R"({"width": 20, "height": 9, "elements": [{"type": "sound"}]})",
+                     false,
+                     0,
+                     {},
+                     {220, 93},
+                     0},
+        SetPlginCase{"MissingFile", QByteArray(), false, 0, {}, {220, 93}, 0},
+        SetPlginCase{"EmptyPath", QByteArray(), true, 0, {}, {220, 93}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "BarcodeScan.h"
+#include "host/TicketPluginCalls.h"
+
+namespace {
+
+const QString City = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/city.4SP");
+const QString Rural = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP");
+
+// The ticket a plug-in draws on a white picture of its own size.
+QImage render(const QString& plugin, const QString& stop, qint16 ticket, qint16 company = -1) {
+    PluginInfo info;
+    EXPECT_NE(ApiLib::KN4_GetPlgInfo(plugin, info), 0);
+    QImage image(info.PreviewWidth, info.PreviewHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    EXPECT_EQ(ApiLib::KN4_DrawSeiriken(plugin, image, stop, QStringLiteral("12-20-2026"),
+                                       QStringLiteral("07:45:00"), 12, ticket, 3, company),
+              1);
+    return image;
+}
+
+int darkPixels(const QImage& image, const QRect& box) {
+    int dark = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+bool sameIn(const QImage& a, const QImage& b, const QRect& box) {
+    return a.copy(box) == b.copy(box);
+}
+
+// Where the city sample puts the ticket number and the stop name.
+const QRect CityTicketBox(4, 20, 92, 66);
+const QRect CityStopBox(104, 10, 110, 26);
+
+}  // namespace
+
+TEST(TicketDrawing, CitySampleDrawsTheNumberAndTheStopInTheirBoxes) {
+    const QImage base = render(City, QStringLiteral("市役所前"), 7);
+    EXPECT_GT(darkPixels(base, CityTicketBox.adjusted(2, 2, -2, -2)), 100);
+    EXPECT_GT(darkPixels(base, CityStopBox), 40);
+
+    const QImage otherNumber = render(City, QStringLiteral("市役所前"), 8);
+    EXPECT_FALSE(sameIn(base, otherNumber, CityTicketBox));
+    EXPECT_TRUE(sameIn(base, otherNumber, CityStopBox));
+
+    const QImage otherStop = render(City, QStringLiteral("中央病院"), 7);
+    EXPECT_FALSE(sameIn(base, otherStop, CityStopBox));
+    EXPECT_TRUE(sameIn(base, otherStop, CityTicketBox));
+}
+
+TEST(TicketDrawing, RuralSampleBarcodesScanBackToTheStop) {
+    const QImage ticket = render(Rural, QStringLiteral("上原"), 7, 1);
+    const std::vector<ScannedCode> codes = ScanBarcodes(ticket);
+    ASSERT_EQ(codes.size(), 2u);
+    QStringList read;
+    for (const ScannedCode& code : codes)
+        read << code.kind + u' ' + code.content;
+    read.sort();
+    EXPECT_EQ(read, QStringList({QStringLiteral("CODE-128 012007003"),
+                                 QStringLiteral("QR-Code R012T007S003D12-20-2026")}));
+}
+
+TEST(TicketDrawing, CompanyIndexChoosesTheName) {
+    // The company name stands at the top right of the rural sample.
+    const QRect companyBox(86, 3, 140, 16);
+    const QImage none = render(Rural, QStringLiteral("上原"), 7, -1);
+    EXPECT_EQ(darkPixels(none, companyBox), 0);
+    EXPECT_GT(darkPixels(render(Rural, QStringLiteral("上原"), 7, 0), companyBox), 20);
+    EXPECT_EQ(render(Rural, QStringLiteral("上原"), 7, 3), none);  // past the list: none
+}
+
+TEST(TicketDrawing, RefusedPluginDrawsNothing) {
+    QImage image(50, 50, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    EXPECT_EQ(ApiLib::KN4_DrawSeiriken(QStringLiteral("/nonexistent.4SP"), image, {}, {}, {}, 1, 1,
+                                       1, -1),
+              0);
+    EXPECT_EQ(image, blank);
+}

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "StartedProgram.h"
+#include "settings/frmOption.h"
+#include "settings/pages/TicketPage.h"
+
+namespace {
+
+const QString Rural = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP");
+
+class TicketPageOnDialog : public StartedProgram {
+  protected:
+    frmOption& dialog() { return Windows::optionsDialog(); }
+    TicketPage& page() { return dialog().ticketPage(); }
+};
+
+TEST_F(TicketPageOnDialog, PreviewBoxShowsThePluginAndDateFrames) {
+    page().chkUseSeiriPrev().click();
+    EXPECT_FALSE(page().Frame10().isHidden());
+    EXPECT_TRUE(page().Frame7().isEnabled());
+    EXPECT_EQ(options().UseTicketPreview, 1);
+    page().chkUseSeiriPrev().click();
+    EXPECT_TRUE(page().Frame10().isHidden());
+    EXPECT_FALSE(page().Frame7().isEnabled());
+}
+
+TEST_F(TicketPageOnDialog, ChosenPluginIsDescribedAndKept) {
+    page().chkUseSeiriPrev().click();
+    modal.onDialog = [](QDialog& dialog) {
+        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("プラグインの選択"));
+        EXPECT_EQ(chooser.nameFilters(), QStringList{QStringLiteral("整理券プラグイン(*.4SP)")});
+        chooser.selectFile(Rural);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    page().Command1().click();
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(page().txtSeiriPlgDir().text(), Rural);
+    EXPECT_EQ(options().TicketPluginFile, Rural);
+    EXPECT_EQ(page().List1().count(), 10);
+    EXPECT_GT(panel().Combo1().count(), 0);
+}
+
+TEST_F(TicketPageOnDialog, SetPlginOfTheDialogRefusesWhatIsNoPlugin) {
+    EXPECT_EQ(dialog().SetPlgin(QString()), 0);
+    EXPECT_EQ(dialog().SetPlgin(QStringLiteral(FAREBOARD_SAMPLES_DIR "/1.csv")), 0);
+    EXPECT_EQ(page().List1().count(), 0);
+    EXPECT_EQ(dialog().SetPlgin(Rural), 2);
+    EXPECT_EQ(page().List1().count(), 10);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// Draws the board and the control panel after sample route 1 is set, side by side in one
+// picture, for the user guide: screenshot <fare data folder> <picture file>.
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <cstdio>
+
+#include "board/Form1.h"
+#include "board/Windows.h"
+#include "control/frmCtl.h"
+#include "host/StandardLook.h"
+#include "settings/Options.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: screenshot <fare data folder> <picture file>\n");
+        return 2;
+    }
+    host::SetUpApplication();
+
+    Form1& board = Windows::board();
+    board.Form_Load();
+    board.show();
+    Windows::options().FareDataFolder = QString::fromLocal8Bit(argv[1]);
+    frmCtl& panel = Windows::panel();
+    // As an operator keys it in: "系統" 1, "区間" 1, "リセット", then one stop forward.
+    for (int key : {10, 1, 11, 1})
+        panel.CommandButton1(key).click();
+    panel.Command1(1).click();
+    panel.Command2(1).click();
+    QApplication::processEvents();
+
+    constexpr int Gap = 12;
+    const QImage boardFace = board.grab().toImage();
+    const QImage panelFace = panel.grab().toImage();
+    QImage picture(boardFace.width() + Gap + panelFace.width(),
+                   qMax(boardFace.height(), panelFace.height()), QImage::Format_RGB32);
+    picture.fill(QColor(48, 48, 48));
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, boardFace);
+    painter.drawImage(boardFace.width() + Gap, picture.height() - panelFace.height(), panelFace);
+    painter.end();
+    const bool saved = picture.save(QString::fromLocal8Bit(argv[2]));
+    Windows::destroyAll();
+    if (!saved) {
+        std::fprintf(stderr, "screenshot: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
