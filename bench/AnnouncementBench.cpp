@@ -1,14 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL_mixer.h>
-
 #include <QFile>
 #include <QGroupBox>
 #include <QTemporaryDir>
-#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "FirstMixedSample.h"
 #include "announce/AnnouncementFileReader.h"
 #include "announce/AnnouncementFileWriter.h"
 #include "announce/mdlH_Tape.h"
@@ -16,8 +14,6 @@
 #include "sound/JapaneseSpeechEngine.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A long route's tape: 300 entries, next-stop words with kanji and kana, some quoted.
 QByteArray LongTape() {
@@ -52,24 +48,6 @@ void BM_ReadAnnouncementFileOf300Entries(benchmark::State& state) {
     }
 }
 
-// The mixer's output after all channels are mixed: the first sample that is not silence
-// marks the speech reaching the mixer.
-std::atomic<bool> listening = false;
-std::atomic<Clock::rep> firstSampleAt = 0;
-
-void WatchMixedOutput(void*, Uint8* stream, int length) {
-    if (!listening)
-        return;
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i < length / 2; ++i) {
-        if (samples[i] != 0) {
-            firstSampleAt = Clock::now().time_since_epoch().count();
-            listening = false;
-            return;
-        }
-    }
-}
-
 // "送り" on a fresh tape whose first entry is twenty characters, no chime, until the speech
 // reaches the mixer.
 void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
@@ -90,26 +68,18 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
         return;
     }
     const QString tapeFolder = folder.path() + QLatin1Char('/');
-    Mix_SetPostMix(&WatchMixedOutput, nullptr);
     const auto speakOnce = [&] {
         mdlH_Tape::LoadTapeData(tapeFolder, QStringLiteral("1"));
         engine->EngineStop();
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        firstSampleAt = 0;
-        listening = true;
-        const Clock::time_point start = Clock::now();
-        mdlH_Tape::TapeNext();
-        while (listening)
-            std::this_thread::yield();
-        return Clock::time_point{Clock::duration(firstSampleAt.load())} - start;
+        return FirstMixedSample::SecondsUntilHeard([] { mdlH_Tape::TapeNext(); });
     };
     // The first speech opens the audio device, once for the whole process: it is the first
     // entry a user hears, so its time is shown beside the others.
-    const double firstMs = std::chrono::duration<double, std::milli>(speakOnce()).count();
+    const double firstMs = speakOnce() * 1000;
     for (auto _ : state)
-        state.SetIterationTime(std::chrono::duration<double>(speakOnce()).count());
+        state.SetIterationTime(speakOnce());
     state.counters["first_entry_ms"] = firstMs;
-    Mix_SetPostMix(nullptr, nullptr);
     mdlH_Tape::ReleaseSpeech();
     Windows::destroyAll();
 }

@@ -1,20 +1,17 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL_mixer.h>
-
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "FirstMixedSample.h"
 #include "SoundFiles.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/mdlSndAPI.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int ThreeMinutesMs = 3 * 60 * 1000;
 
 // Three minutes of tone and three minutes of notes, written once.
@@ -57,24 +54,6 @@ void BM_AsyncSndPlayThreeMinuteMidi(benchmark::State& state) {
     AsyncPlay(state, Files().midi);
 }
 
-// The mixer's output after all channels are mixed: the first sample that is not silence
-// marks the speech reaching the mixer.
-std::atomic<bool> listening = false;
-std::atomic<Clock::rep> firstSampleAt = 0;
-
-void WatchMixedOutput(void*, Uint8* stream, int length) {
-    if (!listening)
-        return;
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i < length / 2; ++i) {
-        if (samples[i] != 0) {
-            firstSampleAt = Clock::now().time_since_epoch().count();
-            listening = false;
-            return;
-        }
-    }
-}
-
 void BM_EngineSpeakUntilFirstSampleReachesTheMixer(benchmark::State& state) {
     const auto engine = JapaneseSpeechEngine::Create({});
     if (!engine) {
@@ -83,20 +62,12 @@ void BM_EngineSpeakUntilFirstSampleReachesTheMixer(benchmark::State& state) {
     }
     // Fifteen characters, kanji among them.
     const QString announcement = QStringLiteral("まもなく市役所前に到着します。");
-    Mix_SetPostMix(&WatchMixedOutput, nullptr);
     for (auto _ : state) {
         engine->EngineStop();
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        firstSampleAt = 0;
-        listening = true;
-        const Clock::time_point start = Clock::now();
-        engine->EngineSpeak(announcement);
-        while (listening)
-            std::this_thread::yield();
-        const Clock::time_point reached{Clock::duration(firstSampleAt.load())};
-        state.SetIterationTime(std::chrono::duration<double>(reached - start).count());
+        state.SetIterationTime(
+            FirstMixedSample::SecondsUntilHeard([&] { engine->EngineSpeak(announcement); }));
     }
-    Mix_SetPostMix(nullptr, nullptr);
     engine->EngineStop();
 }
 
