@@ -12,8 +12,8 @@
 #include "board/Windows.h"
 #include "board/mdl714_000.h"
 #include "control/frmCtl.h"
-#include "host/Fonts.h"
 #include "host/Clock.h"
+#include "host/Fonts.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
