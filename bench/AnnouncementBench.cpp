@@ -74,10 +74,12 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         return FirstMixedSample::SecondsUntilHeard([] { mdlH_Tape::TapeNext(); });
     };
-    // The first speech opens the audio device, once for the whole process.
-    speakOnce();
+    // The first speech opens the audio device, once for the whole process: it is the first
+    // entry a user hears, so its time is shown beside the others.
+    const double firstMs = speakOnce() * 1000;
     for (auto _ : state)
         state.SetIterationTime(speakOnce());
+    state.counters["first_entry_ms"] = firstMs;
     mdlH_Tape::ReleaseSpeech();
     Windows::destroyAll();
 }

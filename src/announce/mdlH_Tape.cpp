@@ -9,13 +9,21 @@
 #include "host/OsInfo.h"
 #include "settings/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/SpeechEngineStart.h"
 #include "sound/mdlSndAPI.h"
 
 namespace mdlH_Tape {
 namespace {
 
 std::unique_ptr<JapaneseSpeechEngine> speechEngine;
+std::unique_ptr<SpeechEngineStart> speechStart;
+// Tells a ready call of an ended start from the current one's.
+quint64 startCount = 0;
+// Whether the last file loaded while the engine was starting could be loaded: its effect on
+// the group follows the engine's.
+std::optional<bool> loadedDuringStart;
 SpeechResources speechResources;
+SpeechEngineFactory engineFactory;
 SpeechTape tape;
 QPointer<QGroupBox> tapeGroup;
 
@@ -30,53 +38,97 @@ void playChime(TapeChime chime, const QString& channel) {
         mdlSndAPI::SndPlay(file, channel, options.ChimeSoundSync(), 0);
 }
 
+void showLoad(bool loaded) {
+    if (!tapeGroup)
+        return;
+    if (!loaded) {
+        tapeGroup->setEnabled(false);
+        return;
+    }
+    if (!speechEngine)
+        return;
+    tapeGroup->setEnabled(true);
+    // The group holds the four tape buttons and nothing else.
+    for (QPushButton* button : tapeGroup->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        button->setEnabled(true);
+}
+
+void showAvailability() {
+    if (!tapeGroup)
+        return;
+    // The tape buttons stay as they are: a loaded announcement file enables them.
+    tapeGroup->setEnabled(speechEngine != nullptr);
+    tapeGroup->setTitle(speechEngine ? QStringLiteral("音合使用可")
+                                     : QStringLiteral("音合使用不可"));
+}
+
+// eSpeak NG holds one state per process: the old engine ends before a new one starts.
+void endEngine() {
+    speechStart.reset();
+    loadedDuringStart.reset();
+    speechEngine.reset();
+}
+
 }  // namespace
 
 void InitSpeech(QGroupBox& grpH_Tape) {
     tapeGroup = &grpH_Tape;
-    // eSpeak NG holds one state per process: the old engine goes before a new one starts.
-    speechEngine.reset();
-    if (!onVista())
-        speechEngine = JapaneseSpeechEngine::Create(speechResources);
-    // The tape buttons stay as they are: a loaded announcement file enables them.
-    grpH_Tape.setEnabled(SpeechAvailable());
-    grpH_Tape.setTitle(SpeechAvailable() ? QStringLiteral("音合使用可")
-                                         : QStringLiteral("音合使用不可"));
+    endEngine();
+    showAvailability();
+    if (onVista())
+        return;
+    const SpeechEngineFactory create =
+        engineFactory ? engineFactory : SpeechEngineFactory(&JapaneseSpeechEngine::Create);
+    speechStart = std::make_unique<SpeechEngineStart>(
+        [create, resources = speechResources] { return create(resources); },
+        [start = ++startCount] {
+            if (start == startCount)
+                FinishSpeechStart();
+        });
+}
+
+// The group shows the engine as if it had started before the files loaded meanwhile.
+void FinishSpeechStart() {
+    if (!speechStart)
+        return;
+    speechEngine = speechStart->Take();
+    speechStart.reset();
+    showAvailability();
+    if (loadedDuringStart)
+        showLoad(*loadedDuringStart);
+    loadedDuringStart.reset();
 }
 
 void ReleaseSpeech() {
-    speechEngine.reset();
+    endEngine();
 }
 
 bool SpeechAvailable() {
+    FinishSpeechStart();
     return speechEngine != nullptr;
 }
 
 JapaneseSpeechEngine* SpeechEngine() {
+    FinishSpeechStart();
     return speechEngine.get();
 }
 
 void LoadTapeData(const QString& folder, const QString& route) {
     if (onVista())
         return;
+    bool loaded = true;
     try {
         tape.Load(DataIo::ReadAnnouncementFile(folder, route));
     } catch (const Failure&) {
         // An unloadable file leaves no entry of an older one to be spoken once the group
         // is enabled again (display clear gives it back).
         tape.Clear();
-        if (tapeGroup)
-            tapeGroup->setEnabled(false);
-        return;
+        loaded = false;
     }
-    if (SpeechAvailable() && tapeGroup) {
-        tapeGroup->setEnabled(true);
-        // The group holds the four tape buttons and nothing else.
-        for (QPushButton* button :
-             tapeGroup->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-            button->setEnabled(true);
-        }
-    }
+    // A route set does not wait for the engine: the buttons enable once both are there.
+    if (speechStart)
+        loadedDuringStart = loaded;
+    showLoad(loaded);
 }
 
 void TapeNext() {
@@ -104,12 +156,13 @@ void TapeBack() {
 }
 
 void TapeSpeak(qint32 pos) {
-    if (!speechEngine)
+    JapaneseSpeechEngine* engine = SpeechEngine();
+    if (!engine)
         return;
-    speechEngine->EngineStop();
-    speechEngine->EngineSpeak(tape.Entry(pos).Text);
-    if (speechEngine->EngineFlag() == -1)
-        speechEngine->EngineStop();
+    engine->EngineStop();
+    engine->EngineSpeak(tape.Entry(pos).Text);
+    if (engine->EngineFlag() == -1)
+        engine->EngineStop();
 }
 
 qint32 GetTapeCount() {
@@ -150,6 +203,10 @@ QString ChimeFile(const Options& options, TapeChime chime) {
 
 void SetSpeechResources(const SpeechResources& resources) {
     speechResources = resources;
+}
+
+void SetSpeechEngineFactory(SpeechEngineFactory factory) {
+    engineFactory = std::move(factory);
 }
 
 }  // namespace mdlH_Tape

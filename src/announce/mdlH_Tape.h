@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "announce/SpeechTape.h"
 
@@ -13,12 +15,17 @@ struct SpeechResources;
 // engine's life. Everything here fails silently: at worst the tape group is disabled.
 namespace mdlH_Tape {
 
-// Creates the engine and sets the tape group's caption and enabled state. The group is
-// remembered: loading a file enables it and its buttons.
+// Starts the engine in the background and returns at once; the tape group is unavailable
+// until the engine is ready, then takes its caption and enabled state from the event loop.
+// The group is remembered: loading a file enables it and its buttons.
 void InitSpeech(QGroupBox& grpH_Tape);
-// Ends the engine: no speech after it, no thread left running.
+// Ends the engine, also one still starting: no speech after it, no thread left running.
 void ReleaseSpeech();
-// True while an engine exists: from a successful InitSpeech to ReleaseSpeech.
+// Waits for an engine still starting and shows it on the tape group; the event loop does
+// this by itself once the engine is ready.
+void FinishSpeechStart();
+// True while an engine exists: from a successful InitSpeech to ReleaseSpeech. Waits for an
+// engine still starting, as does everything that uses the engine.
 bool SpeechAvailable();
 // The engine, or nullptr when there is none.
 JapaneseSpeechEngine* SpeechEngine();
@@ -43,5 +50,10 @@ QString ChimeFile(const Options& options, TapeChime chime);
 
 // Where the next InitSpeech looks for the dictionary and the voice (tests point it elsewhere).
 void SetSpeechResources(const SpeechResources& resources);
+// How the next InitSpeech creates the engine, on the starting thread (tests hold it back);
+// an empty one restores JapaneseSpeechEngine::Create.
+using SpeechEngineFactory =
+    std::function<std::unique_ptr<JapaneseSpeechEngine>(const SpeechResources&)>;
+void SetSpeechEngineFactory(SpeechEngineFactory factory);
 
 }  // namespace mdlH_Tape

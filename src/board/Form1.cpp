@@ -9,7 +9,6 @@
 #include "board/BoardLayout.h"
 #include "board/CornerPlacement.h"
 #include "board/H_Degit.h"
-#include "board/PanelPicture.h"
 #include "board/Windows.h"
 #include "board/mdl714_000.h"
 #include "control/frmCtl.h"
@@ -83,7 +82,10 @@ Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     m_chimeiCtl = new ChimeiCtl_A(this);
     m_chimeiCtl->setGeometry(BoardLayout::StopNameRect);
 
-    m_imgRes[0] = BuiltInPanelPicture();
+    // Drawn by the build (BuiltInPanelPicture): drawing it here would load two Japanese faces
+    // and their fallbacks for a few words.
+    m_imgRes[0] =
+        QImage(QStringLiteral(":/board/BuiltInPanel.png")).convertToFormat(QImage::Format_RGB32);
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "announce/mdlH_Tape.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
 #include "settings/Options.h"
@@ -59,6 +60,8 @@ frmOption& optionsDialog() {
 
 void destroyAll() {
     Registry& r = registry();
+    // The panel started the speech engine, maybe still starting: it ends with the windows.
+    mdlH_Tape::ReleaseSpeech();
     r.panel.reset();
     // The dialog's controls refer to the options, so it ends first.
     r.optionsDialog.reset();

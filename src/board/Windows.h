@@ -17,7 +17,8 @@ Options& options();
 // The options dialog over that record; created hidden and loaded on first use.
 frmOption& optionsDialog();
 
-// Ends every window and starts the options and the settings file image afresh (for tests).
+// Ends every window and the speech engine and starts the options and the settings file image
+// afresh (for tests).
 void destroyAll();
 
 }  // namespace Windows

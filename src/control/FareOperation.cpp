@@ -177,6 +177,8 @@ void FareOperation::displayClear(bool checked) {
         control->setEnabled(!checked);
     }
     if (checked) {
+        // An engine still starting would enable the group under the cleared display.
+        mdlH_Tape::FinishSpeechStart();
         m_panel.grpH_Tape().setEnabled(false);
         return;
     }

@@ -24,8 +24,7 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
     std::unique_ptr<KanaReader> reader = KanaReader::Open(resources.dictionaryFolder);
     if (!reader)
         return nullptr;
-    std::unique_ptr<JapaneseSpeechEngine> engine(
-        new JapaneseSpeechEngine(std::move(reader), AudioDevice::instance()));
+    std::unique_ptr<JapaneseSpeechEngine> engine(new JapaneseSpeechEngine(std::move(reader)));
     std::promise<bool> started;
     std::future<bool> voiceFound = started.get_future();
     engine->m_worker = std::thread(
@@ -37,11 +36,8 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
     return engine;
 }
 
-JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader,
-                                           std::shared_ptr<AudioDevice> device)
-    : m_reader(std::move(reader)),
-      m_device(std::move(device)),
-      m_settings(SpeechSettings::Load()) {}
+JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader)
+    : m_reader(std::move(reader)), m_settings(SpeechSettings::Load()) {}
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine() {
     {
@@ -60,6 +56,8 @@ void JapaneseSpeechEngine::EngineSpeak(const QString& text) {
 
 void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& settings) {
     const QString kana = SpeakableKana::Read(*m_reader, text);
+    if (!m_device)
+        m_device = AudioDevice::instance();
     {
         const std::lock_guard lock(m_mutex);
         stopLocked();
@@ -67,7 +65,7 @@ void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& sett
         m_failed = !canSpeak;
         if (!canSpeak)
             return;
-        m_pending = Request{kana, settings, m_generation};
+        m_pending = Request{kana, settings, m_generation, m_device};
     }
     m_requested.notify_all();
 }
@@ -130,7 +128,7 @@ void JapaneseSpeechEngine::synthesise(const QByteArray& voice, std::promise<bool
         lock.unlock();
         const QByteArray wave = EspeakSynth::Speak(
             request.kana, request.settings, [&] { return m_generation != request.generation; });
-        Mix_Chunk* chunk = wave.isEmpty() ? nullptr : m_device->loadMemory(wave);
+        Mix_Chunk* chunk = wave.isEmpty() ? nullptr : request.device->loadMemory(wave);
         lock.lock();
         m_synthesising.reset();
         if (request.generation != m_generation || m_quitting) {
@@ -145,6 +143,6 @@ void JapaneseSpeechEngine::synthesise(const QByteArray& voice, std::promise<bool
             continue;
         }
         m_chunk = chunk;
-        m_lastSpeechMs = m_device->lengthMs(*chunk);
+        m_lastSpeechMs = request.device->lengthMs(*chunk);
     }
 }

@@ -58,16 +58,18 @@ class JapaneseSpeechEngine {
         QString kana;
         SpeechSettings settings;
         quint64 generation;
+        std::shared_ptr<AudioDevice> device;
     };
 
-    JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader, std::shared_ptr<AudioDevice> device);
+    explicit JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader);
     void speak(const QString& text, const SpeechSettings& settings);
     void stopLocked();
     void synthesise(const QByteArray& voice, std::promise<bool> started);
     void play(const QByteArray& wave, quint64 generation);
 
     const std::unique_ptr<KanaReader> m_reader;
-    const std::shared_ptr<AudioDevice> m_device;
+    // Opened by the first speech, not by the start: until then nothing needs the mixer.
+    std::shared_ptr<AudioDevice> m_device;
     SpeechSettings m_settings;
     std::atomic<bool> m_failed = false;
 

@@ -31,7 +31,10 @@ TEST(BuiltInPanel, FillsTheBoard) {
 
 using PanelStartUp = StartedProgram;
 
-TEST_F(PanelStartUp, AllThreeStatesHoldTheBuiltInPanel) {
+TEST_F(PanelStartUp, AllThreeStatesHoldTheBuiltInPanelAsItIsDrawn) {
+    // The board shows the picture the build drew, pixel for pixel.
+    EXPECT_FALSE(board().imgRes(0).isNull());
+    EXPECT_EQ(board().imgRes(0), BuiltInPanelPicture());
     EXPECT_EQ(board().Picture(), board().imgRes(0));
     EXPECT_EQ(board().imgRes(1), board().imgRes(0));
     EXPECT_EQ(board().imgRes(2), board().imgRes(0));

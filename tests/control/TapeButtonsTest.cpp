@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <future>
 
 #include "FareBytes.h"
 #include "SoundFiles.h"
@@ -24,6 +29,14 @@ class TapeButtons : public StartedProgram {
     void SetUp() override {
         StartedProgram::SetUp();
         ASSERT_TRUE(mdlH_Tape::SpeechAvailable());
+        writeRoute();
+    }
+    void TearDown() override {
+        mdlSndAPI::SndCloseAll();
+        StartedProgram::TearDown();
+    }
+
+    void writeRoute() {
         options().FareDataFolder = folder.path();
         options().AnnounceDataFolder = folder.path();
         options().ChimeSound.SyncFlags = {0, -1};
@@ -36,10 +49,6 @@ class TapeButtons : public StartedProgram {
         writeTape(u"5"_qs, {{u"発車します"_qs, 0, 3},
                             {u"次は停留所2です"_qs, 1, 1},
                             {u"次は停留所3です"_qs, 1, 2}});
-    }
-    void TearDown() override {
-        mdlSndAPI::SndCloseAll();
-        StartedProgram::TearDown();
     }
 
     QString chime(int n) const { return folder.filePath(QStringLiteral("chime%1.wav").arg(n)); }
@@ -65,7 +74,106 @@ class TapeButtons : public StartedProgram {
     QTemporaryDir folder;
 };
 
+// The same panel with the engine's start held back until the test lets it go: the real engine,
+// created once released.
+class TapeStart : public TapeButtons {
+  protected:
+    void SetUp() override {
+        mdlH_Tape::SetSpeechEngineFactory(
+            [gate = released.get_future().share()](const SpeechResources& resources) {
+                gate.wait();
+                return JapaneseSpeechEngine::Create(resources);
+            });
+        StartedProgram::SetUp();
+        writeRoute();
+    }
+    void TearDown() override {
+        release();
+        TapeButtons::TearDown();
+        mdlH_Tape::SetSpeechEngineFactory({});
+    }
+
+    void release() {
+        if (!isReleased)
+            released.set_value();
+        isReleased = true;
+    }
+    // Runs the event loop until `condition` holds; it sleeps only until an event comes.
+    template <typename Condition>
+    static bool RunEventsUntil(Condition condition) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        return condition();
+    }
+    bool unavailable() {
+        return !panel().grpH_Tape().isEnabled() &&
+               panel().grpH_Tape().title() == u"音合使用不可"_qs;
+    }
+
+    std::promise<void> released;
+    bool isReleased = false;
+};
+
 }  // namespace
+
+TEST_F(TapeStart, TheGroupIsUnavailableUntilTheEventLoopHearsTheEngineIsReady) {
+    EXPECT_TRUE(unavailable());
+    EXPECT_TRUE(panel().isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unavailable());
+
+    release();
+    ASSERT_TRUE(RunEventsUntil([&] { return panel().grpH_Tape().isEnabled(); }));
+    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
+    EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
+    EXPECT_TRUE(mdlH_Tape::SpeechAvailable());
+}
+
+TEST_F(TapeStart, ARouteSetMeanwhileLoadsTheTapeAndTheButtonsEnableWithTheEngine) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
+    EXPECT_EQ(currentStop(), 1);
+    EXPECT_TRUE(unavailable());
+    EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
+
+    release();
+    ASSERT_TRUE(RunEventsUntil([&] { return tapeReady(); }));
+    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
+}
+
+TEST_F(TapeStart, AFailedLoadMeanwhileKeepsTheGroupDisabledOnceTheEngineIsReady) {
+    write(u"6.hy3"_qs, FareBytes::route(5));
+    write(u"6tp.csv"_qs, "a,1,1\r\nb,x,1\r\n");
+    panel().Fare().RouteSet(u"6"_qs, u"1"_qs);
+    release();
+    ASSERT_TRUE(RunEventsUntil([&] { return panel().grpH_Tape().title() == u"音合使用可"_qs; }));
+    EXPECT_FALSE(panel().grpH_Tape().isEnabled());
+    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
+}
+
+TEST_F(TapeStart, ATapeButtonPressedBeforeTheEngineIsReadyWaitsForItAndSpeaks) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    ASSERT_FALSE(tapeReady());
+    release();
+    panel().cmdTapeNext_Click();
+    EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
+    EXPECT_TRUE(engine().Speaking());
+    EXPECT_TRUE(tapeReady());
+    panel().cmdTapeStop_Click();
+    EXPECT_FALSE(engine().Speaking());
+}
+
+TEST_F(TapeStart, ReleaseDuringTheStartEndsItAndTheLateReadyChangesNothing) {
+    release();
+    mdlH_Tape::ReleaseSpeech();
+    EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
+    EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(unavailable());
+    EXPECT_FALSE(Mix_Playing(AudioDevice::SpeechChannel));
+}
 
 TEST_F(TapeButtons, NextSpeaksAndStepsTheBoardAndStopEndsTheSpeech) {
     EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
@@ -186,6 +294,8 @@ TEST_F(StartedProgram, SampleRouteIsDrivenByTheTapeAlone) {
         panel().CommandButton1(key).click();
     panel().Command1(1).click();
     ASSERT_TRUE(modal.messages.empty());
+    // What the event loop does by itself once the engine has started.
+    mdlH_Tape::FinishSpeechStart();
     ASSERT_TRUE(panel().cmdTapeNext().isEnabled());
     ASSERT_TRUE(panel().grpH_Tape().isEnabled());
     EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
