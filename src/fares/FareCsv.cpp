@@ -18,24 +18,48 @@ struct CsvRow {
     QStringList cells;
 };
 
-// Splits CSV text into rows of cells, keeping the line each row starts on.
-std::vector<CsvRow> splitRows(const QString& text) {
+QString lineText(int line) {
+    return QStringLiteral("line %1: ").arg(line);
+}
+
+struct SplitText {
     std::vector<CsvRow> rows;
+    // Empty when the whole text was split; otherwise the fault, naming its line.
+    QString error;
+};
+
+// Splits CSV text into rows of cells, keeping the line each row starts on. A quote opens a
+// quoted cell only at the start of a cell and a closed one ends the cell; any other quote, or
+// one still open at the end, is a fault, so no name swallows the rows after it.
+SplitText splitRows(const QString& text) {
+    SplitText split;
     CsvRow row;
     QString cell;
     bool quoted = false;
+    bool closedQuote = false;
     bool rowStarted = false;
     bool comment = false;
     int line = 1;
+    const auto endCell = [&] {
+        row.cells.append(cell);
+        cell.clear();
+        closedQuote = false;
+    };
     const auto endRow = [&] {
         if (rowStarted && !comment) {
-            row.cells.append(cell);
-            rows.push_back(row);
+            endCell();
+            split.rows.push_back(row);
         }
         row = CsvRow{};
         cell.clear();
+        closedQuote = false;
         rowStarted = false;
         comment = false;
+    };
+    const auto fault = [&](const QString& what) {
+        split.rows.clear();
+        split.error = lineText(line) + what;
+        return split;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -59,22 +83,32 @@ std::vector<CsvRow> splitRows(const QString& text) {
                 ++i;
             } else {
                 quoted = false;
+                closedQuote = true;
             }
             continue;
         }
-        if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            row.cells.append(cell);
-            cell.clear();
+        if (c == QLatin1Char(',')) {
+            endCell();
         } else if (c == QLatin1Char('\n')) {
             endRow();
-        } else if (c != QLatin1Char('\r')) {
+        } else if (c == QLatin1Char('\r')) {
+            continue;
+        } else if (closedQuote) {
+            return fault(QStringLiteral("text after the closing quote of a cell"));
+        } else if (c == QLatin1Char('"')) {
+            if (!cell.isEmpty())
+                return fault(QStringLiteral("a quote in the middle of a cell"));
+            quoted = true;
+        } else {
             cell.append(c);
         }
     }
+    if (quoted) {
+        line = row.line;
+        return fault(QStringLiteral("a quote left open at the end"));
+    }
     endRow();
-    return rows;
+    return split;
 }
 
 bool isBlankRow(const QStringList& cells) {
@@ -83,10 +117,6 @@ bool isBlankRow(const QStringList& cells) {
             return false;
     }
     return true;
-}
-
-QString lineText(int line) {
-    return QStringLiteral("line %1: ").arg(line);
 }
 
 // A number cell: empty is 0, otherwise a whole number in the signed 16-bit range.
@@ -166,7 +196,12 @@ std::vector<FareRecord> ParseFareCsv(const QByteArray& utf8, QStringList& errors
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     std::vector<FareRecord> records;
-    for (const CsvRow& row : splitRows(text)) {
+    const SplitText split = splitRows(text);
+    if (!split.error.isEmpty()) {
+        errors.append(split.error);
+        return records;
+    }
+    for (const CsvRow& row : split.rows) {
         if (isBlankRow(row.cells))
             continue;
         FareRecord record;

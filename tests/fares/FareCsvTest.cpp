@@ -90,6 +90,9 @@ TEST(FareCsv, BadRowsAreNamedByLine) {
          QStringLiteral("line 4: more than 150 data columns")},
         {"😀,1\n", QStringLiteral("line 1: stop name \"😀\" has characters that Shift_JIS")},
         {"# only a comment\n\n", QStringLiteral("no stops found")},
+        {"A,1\nB\"x,2\n", QStringLiteral("line 2: a quote in the middle of a cell")},
+        {"A,1\n\"B\"x,2\n", QStringLiteral("line 2: text after the closing quote of a cell")},
+        {"A,1\n\"B,2\nC,3\n", QStringLiteral("line 2: a quote left open at the end")},
         {QByteArray("A,1\n").repeated(302), QStringLiteral("302 stops: a route holds at most 301")},
     };
     for (const auto& c : cases) {
