@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 
 #include "host/Failure.h"
 #include "host/Files.h"
@@ -80,7 +81,9 @@ std::vector<FareRecord> FareFileReader::ReadRecords() {
     std::vector<FareRecord> records;
     if (m_count <= 0)
         return records;
-    records.reserve(static_cast<size_t>(m_count));
+    // Room for no more records than the bytes left can hold, whatever the count claims.
+    const qint64 fit = m_device->bytesAvailable() / (2 + FieldBlockSize);
+    records.reserve(static_cast<size_t>(std::min<qint64>(m_count, fit)));
     for (int k = 0; k < m_count; ++k)
         records.push_back(ReadRecord());
     return records;
