@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(conversion.Bytes.isEmpty());
         return 0;
     }
-    FUZZ_CHECK(!records.empty() && static_cast<int>(records.size()) <= DataIo::MaxFareCsvStops);
+    FUZZ_CHECK(records.size() >= 2 && static_cast<int>(records.size()) <= DataIo::MaxFareCsvStops);
 
     // What the converter writes reads back whole, as the records of the CSV.
     const DataIo::FareFileReport report = DataIo::CheckFareFile(conversion.Bytes);

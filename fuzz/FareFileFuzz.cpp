@@ -48,32 +48,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!report.Truncated);
     FUZZ_CHECK(report.Count == contents->Count);
     FUZZ_CHECK(report.CompleteRecords == static_cast<int>(contents->Records.size()));
-    if (!contents->Records.empty()) {
-        FUZZ_CHECK(report.FirstStop == contents->Records.front().StopName);
-        FUZZ_CHECK(report.LastStop == contents->Records.back().StopName);
-    }
-
-    const DataIo::FareConversion csv = DataIo::ConvertFareFileToCsv(bytes);
-    FUZZ_CHECK(csv.ok() == (contents->Count >= 0));
-    if (!csv.ok() || !namesFitTheLayout(contents->Records))
-        return 0;
 
     // Written back and read again: the same records.
     const std::vector<FareRecord> expected = oneRoundOfNames(contents->Records);
-    const QByteArray written = DataIo::EncodeFareFile(contents->Records);
-    FUZZ_CHECK(DataIo::ReadFareBytes(written).Records == expected);
+    if (namesFitTheLayout(contents->Records)) {
+        const QByteArray written = DataIo::EncodeFareFile(contents->Records);
+        FUZZ_CHECK(DataIo::ReadFareBytes(written).Records == expected);
+    }
 
-    // .hy3 -> CSV -> .hy3 -> CSV: the same records and the same CSV text.
-    // The CSV form refuses names that Shift_JIS cannot give back as they are.
-    const bool convertible = !expected.empty() &&
-                             static_cast<int>(expected.size()) <= DataIo::MaxFareCsvStops &&
-                             expected == contents->Records;
-    const DataIo::FareConversion back = DataIo::ConvertCsvToFareFile(csv.Bytes);
-    FUZZ_CHECK(back.ok() == convertible);
-    if (!back.ok())
+    // What becomes CSV is a route the checker passes, and it comes back whole:
+    // .hy3 -> CSV -> .hy3 gives the same records, and CSV again the same text.
+    const DataIo::FareConversion csv = DataIo::ConvertFareFileToCsv(bytes);
+    if (!csv.ok())
         return 0;
+    FUZZ_CHECK(report.ok());
+    const DataIo::FareConversion back = DataIo::ConvertCsvToFareFile(csv.Bytes);
+    FUZZ_CHECK(back.ok());
     FUZZ_CHECK(DataIo::ReadFareBytes(back.Bytes).Records == expected);
-    FUZZ_CHECK(DataIo::ConvertFareFileToCsv(back.Bytes).Bytes ==
-               DataIo::ConvertFareFileToCsv(written).Bytes);
+    const DataIo::FareConversion again = DataIo::ConvertFareFileToCsv(back.Bytes);
+    FUZZ_CHECK(again.ok() && again.Bytes == csv.Bytes);
     return 0;
 }

@@ -7,15 +7,18 @@ namespace DataIo {
 
 namespace {
 
-QByteArray encodeText(const TapeEntry& entry, size_t number) {
+enum class Encoding { ShiftJis, Utf8 };
+
+QByteArray encodeText(const TapeEntry& entry, size_t number, Encoding encoding) {
     const auto refuse = [&](const QString& what) {
         throw Failure(Failure::InvalidPropertyValue,
                       QStringLiteral("%1 番目の案内文に%2があります。").arg(number).arg(what));
     };
     if (entry.Text.contains(QLatin1Char('\n')) || entry.Text.contains(QLatin1Char('\r')))
         refuse(QStringLiteral("改行"));
-    const QByteArray bytes = ShiftJis::encode(entry.Text);
-    if (ShiftJis::decode(bytes) != entry.Text)
+    const QByteArray bytes =
+        encoding == Encoding::Utf8 ? entry.Text.toUtf8() : ShiftJis::encode(entry.Text);
+    if (encoding == Encoding::ShiftJis && ShiftJis::decode(bytes) != entry.Text)
         refuse(QStringLiteral("Shift_JIS で書けない文字"));
     if (!bytes.contains(',') && !bytes.contains('"'))
         return bytes;
@@ -24,16 +27,24 @@ QByteArray encodeText(const TapeEntry& entry, size_t number) {
     return '"' + quoted + '"';
 }
 
-}  // namespace
-
-QByteArray EncodeAnnouncementFile(const std::vector<TapeEntry>& entries) {
+QByteArray encodeEntries(const std::vector<TapeEntry>& entries, Encoding encoding) {
     QByteArray bytes;
     for (size_t i = 0; i < entries.size(); ++i) {
         const TapeEntry& entry = entries[i];
-        bytes += encodeText(entry, i + 1) + ',' + QByteArray::number(entry.StepFlag) + ',' +
-                 QByteArray::number(entry.ChimeFlag) + "\r\n";
+        bytes += encodeText(entry, i + 1, encoding) + ',' + QByteArray::number(entry.StepFlag) +
+                 ',' + QByteArray::number(entry.ChimeFlag) + "\r\n";
     }
     return bytes;
+}
+
+}  // namespace
+
+QByteArray EncodeAnnouncementFile(const std::vector<TapeEntry>& entries) {
+    return encodeEntries(entries, Encoding::ShiftJis);
+}
+
+QByteArray EncodeAnnouncementCsv(const std::vector<TapeEntry>& entries) {
+    return encodeEntries(entries, Encoding::Utf8);
 }
 
 }  // namespace DataIo

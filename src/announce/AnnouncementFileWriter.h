@@ -12,4 +12,7 @@ namespace DataIo {
 // the entry's number when a text has a character without a Shift_JIS form or a line break.
 QByteArray EncodeAnnouncementFile(const std::vector<TapeEntry>& entries);
 
+// The same lines in UTF-8, the form users edit; only a line break in a text is refused.
+QByteArray EncodeAnnouncementCsv(const std::vector<TapeEntry>& entries);
+
 }  // namespace DataIo

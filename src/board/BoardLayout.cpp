@@ -23,6 +23,10 @@ QPoint CellPlace(int cell) {
     return {Pixels(CellLeft[column]), Pixels(CellTop[row])};
 }
 
+QRect CellRect(int cell) {
+    return {CellPlace(cell), CellSize};
+}
+
 QRect LabelRect(int label) {
     const int row = (label - 1) / 8;
     const int column = (label - 1) % 8;

@@ -39,7 +39,7 @@ void drawStopNameStrip(QPainter& painter) {
 void drawTexts(QPainter& painter) {
     painter.setPen(InkBlack);
     const int cellsLeft = BoardLayout::CellPlace(1).x();
-    const int cellsRight = BoardLayout::CellPlace(8).x() + 52;
+    const int cellsRight = BoardLayout::CellRect(8).right() + 1;
 
     painter.setFont(host::MakeFont(QStringLiteral("ＭＳ 明朝"), 26, true));
     painter.drawText(QRect(cellsLeft, 8, cellsRight - cellsLeft - 150, 54), Qt::AlignCenter,
@@ -66,8 +66,7 @@ void drawSegmentPatterns(QPainter& painter) {
     painter.setFont(digits);
     painter.setPen(SegmentGrey);
     for (int cell = 1; cell <= BoardLayout::CellCount; ++cell) {
-        const QPoint place = BoardLayout::CellPlace(cell);
-        painter.drawText(QRect(place, QSize(52, 20)), Qt::AlignCenter, QStringLiteral("8888"));
+        painter.drawText(BoardLayout::CellRect(cell), Qt::AlignCenter, QStringLiteral("8888"));
     }
 }
 

@@ -5,12 +5,14 @@
 #include "board/Form1.h"
 #include "control/frmCtl.h"
 #include "settings/Options.h"
+#include "settings/frmOption.h"
 
 namespace Windows {
 namespace {
 
 struct Registry {
     std::unique_ptr<Options> options;
+    std::unique_ptr<frmOption> optionsDialog;
     std::unique_ptr<frmCtl> panel;
     std::unique_ptr<Form1> board;
 };
@@ -45,9 +47,20 @@ Options& options() {
     return *r.options;
 }
 
+frmOption& optionsDialog() {
+    Registry& r = registry();
+    if (!r.optionsDialog) {
+        r.optionsDialog = std::make_unique<frmOption>(options());
+        r.optionsDialog->Form_Load();
+    }
+    return *r.optionsDialog;
+}
+
 void destroyAll() {
     Registry& r = registry();
     r.panel.reset();
+    // The dialog's controls refer to the options, so it ends first.
+    r.optionsDialog.reset();
     r.board.reset();
     r.options.reset();
 }

@@ -12,6 +12,7 @@
 #include "host/Modal.h"
 #include "settings/Options.h"
 #include "settings/SetProp.h"
+#include "settings/frmOption.h"
 
 namespace mdl714_000 {
 
@@ -21,9 +22,11 @@ void ResetAllDegit(Form1& board) {
 }
 
 void SetDefaultProp() {
+    frmOption& dialog = Windows::optionsDialog();
     Options& options = Windows::options();
     options.AutoTicketNumbers = 1;
     options.TicketNumberColors = {0x00008000, 0x0000C000, 0x0000C000};
+    dialog.ShowOptions();
     Form1& board = Windows::board();
     board.setPicture(board.imgRes(0));
     board.imgRes(1) = board.imgRes(0);

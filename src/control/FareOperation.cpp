@@ -6,19 +6,19 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "announce/mdlH_Tape.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
 #include "board/Windows.h"
 #include "control/FareDisplay.h"
-#include "fares/FareFileReader.h"
 #include "control/PanelWidgets.h"
-#include "fares/RouteRules.h"
 #include "control/frmCtl.h"
+#include "fares/FareFileReader.h"
+#include "fares/RouteRules.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
 #include "host/Wait.h"
 #include "settings/Options.h"
-#include "sound/mdlH_Tape.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
 
@@ -35,6 +35,8 @@ void FareOperation::RouteSet(const QString& routeText, const QString& sectionTex
     m_route.StartSection = DataIo::SectionFromText(sectionText);
     const QString path = DataIo::FareFilePath(options.FareDataFolder, m_route.RouteText);
     try {
+        mdlH_Tape::LoadTapeData(DataIo::FolderWithSeparator(options.AnnounceDataFolder),
+                                DataIo::RouteNumberText(m_route.RouteText));
         DataIo::FareFileReader reader(path);
         const qint16 count = reader.ReadCount();
         m_route.StopCount = count;

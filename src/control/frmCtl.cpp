@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QScrollBar>
 
+#include "announce/mdlH_Tape.h"
+#include "board/Backlight.h"
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/PanelWidgets.h"
@@ -20,7 +22,8 @@
 #include "host/StandardLook.h"
 #include "host/VersionDialog.h"
 #include "settings/Options.h"
-#include "sound/mdlH_Tape.h"
+#include "settings/frmOption.h"
+#include "sound/JapaneseSpeechEngine.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
 
@@ -114,6 +117,7 @@ frmCtl::frmCtl()
     m_command8 = makeButton<QPushButton>(this, QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), {286, 150, 58, 20});
     setTextColor(m_command4, Black);
     setTextColor(m_command8, Black);
+    connect(m_command4, &QPushButton::clicked, this, &frmCtl::Command4_Click);
     connect(m_command8, &QPushButton::clicked, this, &frmCtl::Command8_Click);
     m_check4 = makeButton<QPushButton>(this, QStringLiteral(">>"), {329, 3, 22, 20});
     m_check4->setCheckable(true);
@@ -215,6 +219,10 @@ void frmCtl::buildTapeGroup() {
     m_cmdTapeBack = makeTapeButton(QStringLiteral("戻し"), {44, 18, 37, 30});
     m_cmdTapeStop = makeTapeButton(QStringLiteral("■"), {5, 50, 37, 30});
     m_cmdTapeSet = makeTapeButton(QStringLiteral("調整"), {44, 50, 37, 30});
+    connect(m_cmdTapeNext, &QPushButton::clicked, this, &frmCtl::cmdTapeNext_Click);
+    connect(m_cmdTapeBack, &QPushButton::clicked, this, &frmCtl::cmdTapeBack_Click);
+    connect(m_cmdTapeStop, &QPushButton::clicked, this, &frmCtl::cmdTapeStop_Click);
+    connect(m_cmdTapeSet, &QPushButton::clicked, this, &frmCtl::cmdTapeSet_Click);
 }
 
 void frmCtl::buildBacklightFrame() {
@@ -232,6 +240,7 @@ void frmCtl::buildBacklightFrame() {
         group->addButton(m_option4[i], i);
     }
     m_option4[0]->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, &frmCtl::Option4_Click);
 }
 
 void frmCtl::buildScrollFrame() {
@@ -291,6 +300,10 @@ DoubleClickFrame& frmCtl::Frame1(int index) {
 
 std::array<bool, 3> frmCtl::BacklightSelection() const {
     return {m_option4[0]->isChecked(), m_option4[1]->isChecked(), m_option4[2]->isChecked()};
+}
+
+void frmCtl::Option4_Click(int index) {
+    Backlight::Apply(Windows::board(), Windows::options(), index);
 }
 
 void frmCtl::CommandButton1_Click(int index) {
@@ -354,11 +367,46 @@ QString frmCtl::VersionText() {
            lineBreak;
 }
 
+void frmCtl::Command4_Click() {
+    Form1& board = Windows::board();
+    board.setEnabled(false);
+    setEnabled(false);
+    host::runDialog(Windows::optionsDialog());
+    board.setEnabled(true);
+    setEnabled(true);
+    // Changed display options take effect on the stop name at once.
+    board.ChimeiCtl().SetChimei(QString());
+    board.ChimeiCtl().SetChimei(m_fare.Table().Slot(m_fare.Route().CurrentStop).StopName);
+}
+
 void frmCtl::Command8_Click() {
     Form1& board = Windows::board();
     board.setEnabled(false);
     ApiLib::Call_dlg110(this, 1, VersionText());
     board.setEnabled(true);
+}
+
+// The step flag is read where the tape stands after the move, also when it could not move.
+void frmCtl::cmdTapeNext_Click() {
+    mdlH_Tape::TapeNext();
+    if (mdlH_Tape::GetStepFlag(mdlH_Tape::GetTapePos()) == 1)
+        m_fare.Step(1);
+}
+
+void frmCtl::cmdTapeBack_Click() {
+    mdlH_Tape::TapeBack();
+    if (mdlH_Tape::GetStepFlag(mdlH_Tape::GetTapePos()) == 1)
+        m_fare.Step(0);
+}
+
+void frmCtl::cmdTapeStop_Click() {
+    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine())
+        engine->EngineStop();
+}
+
+void frmCtl::cmdTapeSet_Click() {
+    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine())
+        engine->EngineAdjustDialog(this, QStringLiteral("音声の調節"));
 }
 
 void frmCtl::closeEvent(QCloseEvent* event) {

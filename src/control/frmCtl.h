@@ -59,6 +59,9 @@ class frmCtl : public QWidget {
 
     // Which of OFF, ON1 and ON2 is selected.
     std::array<bool, 3> BacklightSelection() const;
+    // The backlight switch: shows state `index`'s panel picture and ticket-number colour on the
+    // board. The selection of the buttons is left as it is.
+    void Option4_Click(int index);
     // The version dialog's text.
     static QString VersionText();
 
@@ -67,7 +70,12 @@ class frmCtl : public QWidget {
     void CommandButton1_Click(int index);
     void Command1_Click(int index);
     void Frame1_DblClick(int index);
+    void Command4_Click();
     void Command8_Click();
+    void cmdTapeNext_Click();
+    void cmdTapeBack_Click();
+    void cmdTapeStop_Click();
+    void cmdTapeSet_Click();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,8 +2,11 @@
 
 #include <limits>
 
+#include "fares/FareFileCheck.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareFileWriter.h"
+#include "fares/RouteRules.h"
+#include "host/CsvReader.h"
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 
@@ -18,97 +21,46 @@ struct CsvRow {
     QStringList cells;
 };
 
-QString lineText(int line) {
-    return QStringLiteral("line %1: ").arg(line);
+// The text as the CSV reader takes it: without a leading byte order mark, and with every
+// comment line emptied (its line end kept, so rows keep their line numbers).
+QByteArray withoutComments(const QByteArray& utf8) {
+    QByteArray text = utf8.startsWith("\xEF\xBB\xBF") ? utf8.mid(3) : utf8;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        if (text[start] == '#') {
+            text.remove(start, end - start);
+            end = start;
+        }
+        start = end + 1;
+    }
+    return text;
 }
 
-struct SplitText {
+// The rows of the CSV text, or an error naming the line of the first fault: a quote in the
+// middle of a cell, a quote left open, a line break inside a cell.
+std::vector<CsvRow> splitRows(const QByteArray& utf8, QStringList& errors) {
+    const Csv::Table table = Csv::Parse(withoutComments(utf8));
+    if (!table.ok()) {
+        errors.append(QStringLiteral("line %1: %2").arg(table.errorLine).arg(table.error));
+        return {};
+    }
     std::vector<CsvRow> rows;
-    // Empty when the whole text was split; otherwise the fault, naming its line.
-    QString error;
-};
-
-// Splits CSV text into rows of cells, keeping the line each row starts on. A quote opens a
-// quoted cell only at the start of a cell and a closed one ends the cell; any other quote, or
-// one still open at the end, is a fault, so no name swallows the rows after it.
-SplitText splitRows(const QString& text) {
-    SplitText split;
-    CsvRow row;
-    QString cell;
-    bool quoted = false;
-    bool closedQuote = false;
-    bool rowStarted = false;
-    bool comment = false;
-    int line = 1;
-    const auto endCell = [&] {
-        row.cells.append(cell);
-        cell.clear();
-        closedQuote = false;
-    };
-    const auto endRow = [&] {
-        if (rowStarted && !comment) {
-            endCell();
-            split.rows.push_back(row);
-        }
-        row = CsvRow{};
-        cell.clear();
-        closedQuote = false;
-        rowStarted = false;
-        comment = false;
-    };
-    const auto fault = [&](const QString& what) {
-        split.rows.clear();
-        split.error = lineText(line) + what;
-        return split;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!rowStarted) {
-            rowStarted = true;
-            row.line = line;
-            comment = c == QLatin1Char('#');
-        }
-        if (c == QLatin1Char('\n'))
-            ++line;
-        if (comment) {
-            if (c == QLatin1Char('\n'))
-                endRow();
-            continue;
-        }
-        if (quoted) {
-            if (c != QLatin1Char('"')) {
-                cell.append(c);
-            } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                cell.append(c);
-                ++i;
-            } else {
-                quoted = false;
-                closedQuote = true;
+    rows.reserve(table.rows.size());
+    for (const Csv::Row& row : table.rows) {
+        CsvRow cells{row.line, {}};
+        for (const QByteArray& field : row.fields) {
+            if (field.contains('\n') || field.contains('\r')) {
+                errors.append(QStringLiteral("line %1: a line break inside a cell").arg(row.line));
+                return {};
             }
-            continue;
+            cells.cells.append(QString::fromUtf8(field));
         }
-        if (c == QLatin1Char(',')) {
-            endCell();
-        } else if (c == QLatin1Char('\n')) {
-            endRow();
-        } else if (c == QLatin1Char('\r')) {
-            continue;
-        } else if (closedQuote) {
-            return fault(QStringLiteral("text after the closing quote of a cell"));
-        } else if (c == QLatin1Char('"')) {
-            if (!cell.isEmpty())
-                return fault(QStringLiteral("a quote in the middle of a cell"));
-            quoted = true;
-        } else {
-            cell.append(c);
-        }
+        rows.push_back(std::move(cells));
     }
-    if (quoted) {
-        line = row.line;
-        return fault(QStringLiteral("a quote left open at the end"));
-    }
-    endRow();
-    return split;
+    return rows;
 }
 
 bool isBlankRow(const QStringList& cells) {
@@ -117,6 +69,10 @@ bool isBlankRow(const QStringList& cells) {
             return false;
     }
     return true;
+}
+
+QString lineText(int line) {
+    return QStringLiteral("line %1: ").arg(line);
 }
 
 // A number cell: empty is 0, otherwise a whole number in the signed 16-bit range.
@@ -192,29 +148,20 @@ QString csvName(const QString& name) {
 }  // namespace
 
 std::vector<FareRecord> ParseFareCsv(const QByteArray& utf8, QStringList& errors) {
-    QString text = QString::fromUtf8(utf8);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     std::vector<FareRecord> records;
-    const SplitText split = splitRows(text);
-    if (!split.error.isEmpty()) {
-        errors.append(split.error);
-        return records;
-    }
-    for (const CsvRow& row : split.rows) {
+    const qsizetype errorsBefore = errors.size();
+    for (const CsvRow& row : splitRows(utf8, errors)) {
         if (isBlankRow(row.cells))
             continue;
         FareRecord record;
         if (parseRow(row, record, errors))
             records.push_back(record);
     }
-    if (records.empty() && errors.isEmpty())
-        errors.append(QStringLiteral("no stops found"));
-    if (static_cast<int>(records.size()) > MaxFareCsvStops) {
-        errors.append(QStringLiteral("%1 stops: a route holds at most %2")
-                          .arg(records.size())
-                          .arg(MaxFareCsvStops));
-    }
+    // A bad row may hide a stop; a count beyond the table stays too many whatever it hides.
+    const int count = int(records.size());
+    const QString fault = StopCountFault(count);
+    if (!fault.isEmpty() && (errors.size() == errorsBefore || count > MaxFareCsvStops))
+        errors.append(fault);
     return records;
 }
 
@@ -245,17 +192,40 @@ FareConversion ConvertCsvToFareFile(const QByteArray& utf8) {
 
 FareConversion ConvertFareFileToCsv(const QByteArray& hy3) {
     FareConversion conversion;
+    std::vector<FareRecord> records;
     try {
-        const FareFileContents contents = ReadFareBytes(hy3);
-        if (contents.Count < 0) {
-            conversion.Errors.append(
-                QStringLiteral("record count %1 is negative").arg(contents.Count));
+        FareFileReader reader(hy3);
+        const qint16 count = reader.ReadCount();
+        // What to-hy3 would refuse is not written: the CSV could not come back.
+        if (const QString fault = StopCountFault(count); !fault.isEmpty()) {
+            conversion.Errors.append(fault);
             return conversion;
         }
-        conversion.Bytes = WriteFareCsv(contents.Records);
+        records.reserve(size_t(count));
+        for (int k = 1; k <= count; ++k) {
+            QByteArray name;
+            FareRecord record = reader.ReadRecord(&name);
+            const QString which =
+                QStringLiteral("record %1 (%2): ").arg(k).arg(ShownStopName(name));
+            if (name.size() > MaxNameBytes) {
+                conversion.Errors.append(which + QStringLiteral("name of %1 bytes, more than %2")
+                                                     .arg(name.size())
+                                                     .arg(MaxNameBytes));
+            }
+            if (name.contains('\n') || name.contains('\r'))
+                conversion.Errors.append(which + QStringLiteral("a line break in the name"));
+            if (!ShiftJis::isShiftJis(name)) {
+                conversion.Warnings.append(
+                    which + QStringLiteral("bytes that are not Shift_JIS were written as ・"));
+            }
+            records.push_back(std::move(record));
+        }
     } catch (const Failure&) {
         conversion.Errors.append(QStringLiteral("the file ends before its last record"));
+        return conversion;
     }
+    if (conversion.ok())
+        conversion.Bytes = WriteFareCsv(records);
     return conversion;
 }
 

@@ -1,8 +1,9 @@
 #include "fares/FareFileCheck.h"
 
 #include "fares/FareFileReader.h"
-#include "fares/FareTable.h"
+#include "fares/RouteRules.h"
 #include "host/Failure.h"
+#include "host/ShiftJis.h"
 
 namespace DataIo {
 
@@ -12,22 +13,14 @@ namespace {
 constexpr qint64 RecordSizeWithoutName = 304;
 constexpr qint64 SignedNameLimit = 32767;
 
+bool isControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
 void checkCount(FareFileReport& report) {
-    if (report.Count < 0) {
-        report.Errors.append(QStringLiteral("record count %1 is negative: the route set refuses it")
-                                 .arg(report.Count));
-    } else if (report.Count == 0) {
-        report.Errors.append(QStringLiteral("no records: the route set refuses a count of 0"));
-    } else if (report.Count == 1) {
-        report.Errors.append(
-            QStringLiteral("one record: no section can be set, a route needs at least 2 stops"));
-    } else if (report.Count > FareTable::SlotCount) {
-        report.Errors.append(QStringLiteral("%1 records: the fare table holds %2, the route set "
-                                            "fails at record %3")
-                                 .arg(report.Count)
-                                 .arg(FareTable::SlotCount)
-                                 .arg(FareTable::SlotCount + 1));
-    }
+    const QString fault = StopCountFault(report.Count);
+    if (!fault.isEmpty())
+        report.Errors.append(fault);
 }
 
 }  // namespace
@@ -48,10 +41,18 @@ FareFileReport CheckFareFile(const QByteArray& bytes) {
     for (int k = 1; k <= report.Count; ++k) {
         const qint64 start = reader.Position();
         try {
-            const FareRecord record = reader.ReadRecord();
+            QByteArray name;
+            reader.ReadRecord(&name);
+            const QString shown = ShownStopName(name);
             if (k == 1)
-                report.FirstStop = record.StopName;
-            report.LastStop = record.StopName;
+                report.FirstStop = shown;
+            report.LastStop = shown;
+            if (!ShiftJis::isShiftJis(name)) {
+                report.Warnings.append(
+                    QStringLiteral("record %1 (%2): bytes that are not Shift_JIS, shown as ・")
+                        .arg(k)
+                        .arg(shown));
+            }
         } catch (const Failure&) {
             report.Truncated = true;
             report.Errors.append(
@@ -73,6 +74,24 @@ FareFileReport CheckFareFile(const QByteArray& bytes) {
                                    .arg(report.TrailingBytes));
     }
     return report;
+}
+
+QString ShownStopName(const QByteArray& nameBytes) {
+    const QString name = ShiftJis::decode(nameBytes);
+    const QList<uint> codes = name.toUcs4();
+    QString shown;
+    qsizetype characters = 0;
+    for (uint code : codes) {
+        if (characters == ShownNameLength) {
+            return shown + QStringLiteral("… (%1 bytes)").arg(nameBytes.size());
+        }
+        ++characters;
+        if (isControl(code))
+            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else
+            shown += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+    }
+    return shown;
 }
 
 }  // namespace DataIo

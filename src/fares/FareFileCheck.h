@@ -17,17 +17,26 @@ struct FareFileReport {
     bool Truncated = false;
     // Bytes after the last record, which nothing reads.
     qsizetype TrailingBytes = 0;
+    // The first and last stop names as ShownStopName gives them.
     QString FirstStop;
     QString LastStop;
     // Reasons the route cannot be set from the file: a short file, a negative count, no
     // records, a single record (no section fits), more than 301 records.
     QStringList Errors;
-    // Oddities that do not stop the route set: trailing bytes, names above 32767 bytes.
+    // Oddities that do not stop the route set: trailing bytes, names above 32767 bytes,
+    // names with bytes that are not Shift_JIS (shown as "・").
     QStringList Warnings;
 
     bool ok() const { return Errors.isEmpty(); }
 };
 
 FareFileReport CheckFareFile(const QByteArray& bytes);
+
+// The most characters of a stop name a report shows.
+inline constexpr qsizetype ShownNameLength = 40;
+
+// A stop name fit for a terminal: control characters written as "\xNN", and a name longer
+// than ShownNameLength characters cut there, followed by "…" and its length in bytes.
+QString ShownStopName(const QByteArray& nameBytes);
 
 }  // namespace DataIo

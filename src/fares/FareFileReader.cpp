@@ -64,10 +64,13 @@ qint16 FareFileReader::ReadCount() {
     return m_count;
 }
 
-FareRecord FareFileReader::ReadRecord() {
+FareRecord FareFileReader::ReadRecord(QByteArray* nameBytes) {
     const quint16 nameLength = qFromLittleEndian<quint16>(readExactly(2).constData());
     FareRecord record;
-    record.StopName = ShiftJis::decode(readExactly(nameLength));
+    const QByteArray name = readExactly(nameLength);
+    record.StopName = ShiftJis::decode(name);
+    if (nameBytes)
+        *nameBytes = name;
     const QByteArray fields = readExactly(FieldBlockSize);
     const char* data = fields.constData();
     record.TicketNumber = qFromLittleEndian<qint16>(data);
@@ -81,9 +84,9 @@ std::vector<FareRecord> FareFileReader::ReadRecords() {
     std::vector<FareRecord> records;
     if (m_count <= 0)
         return records;
-    // Room for no more records than the bytes left can hold, whatever the count claims.
-    const qint64 fit = m_device->bytesAvailable() / (2 + FieldBlockSize);
-    records.reserve(static_cast<size_t>(std::min<qint64>(m_count, fit)));
+    // A count is only a claim: reserve no more records than the bytes left can hold.
+    const qint64 left = std::max<qint64>(0, m_device->size() - m_device->pos());
+    records.reserve(size_t(std::min<qint64>(m_count, left / (2 + FieldBlockSize))));
     for (int k = 0; k < m_count; ++k)
         records.push_back(ReadRecord());
     return records;

@@ -40,8 +40,8 @@ class FareFileReader {
 
     // The signed 16-bit record count N at the start of the file.
     qint16 ReadCount();
-    // The next record.
-    FareRecord ReadRecord();
+    // The next record; its name's bytes as stored go to `nameBytes` when given.
+    FareRecord ReadRecord(QByteArray* nameBytes = nullptr);
     // The N records after the count (reading the count first if it was not read); none
     // when N is 0 or negative.
     std::vector<FareRecord> ReadRecords();

@@ -1,13 +1,16 @@
 #include "fares/FareTool.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
 #include <optional>
 
+#include "announce/AnnouncementConversion.h"
 #include "fares/FareCsv.h"
 #include "fares/FareFileCheck.h"
+#include "opendata/GtfsTool.h"
 
 namespace FareTool {
 
@@ -17,15 +20,35 @@ const QString Usage = QStringLiteral(
     "usage: faretool to-hy3 FARES.csv ROUTE.hy3   make a fare data file from a UTF-8 CSV table\n"
     "       faretool to-csv ROUTE.hy3 FARES.csv   write a fare data file as a UTF-8 CSV table\n"
     "       faretool check ROUTE.hy3 ...          check fare data files\n"
-    "CSV rows: stop name, ticket number, data columns 1 to 150 (missing columns are 0).\n");
+    "       faretool gtfs FEED --out DIR          import a GTFS-JP feed (zip file or folder)\n"
+    "       faretool tape-start FARES.csv ROUTEtp.csv\n"
+    "                                 write a starter announcement file from a fare CSV table\n"
+    "       faretool tape-to-sjis TAPE.csv ROUTEtp.csv\n"
+    "                                 make an announcement file from a UTF-8 CSV\n"
+    "       faretool tape-to-utf8 ROUTEtp.csv TAPE.csv\n"
+    "                                 write an announcement file as a UTF-8 CSV\n"
+    "CSV rows: stop name, ticket number, data columns 1 to 150 (missing columns are 0).\n"
+    "Announcement rows: text to speak, step flag (1 steps the board), chime (1, 2, 3).\n");
 
+// Regular files only, and none larger than any file the tool makes: a device or a pipe
+// would be read without end.
 std::optional<QByteArray> readFile(const QString& path, QTextStream& err) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        err << "cannot read " << path << ": not a regular file\n";
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         err << "cannot read " << path << ": " << file.errorString() << "\n";
         return std::nullopt;
     }
-    return file.readAll();
+    QByteArray bytes = file.read(InputSizeLimit + 1);
+    if (bytes.size() > InputSizeLimit) {
+        err << "cannot read " << path << ": larger than " << InputSizeLimit << " bytes\n";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes, QTextStream& err) {
@@ -53,6 +76,8 @@ int convert(const QString& from, const QString& to, Converter converter, QTextSt
     }
     if (!writeFile(to, conversion.Bytes, err))
         return UsageOrAccess;
+    for (const QString& warning : conversion.Warnings)
+        err << from << ": warning: " << warning << "\n";
     out << "wrote " << to << " (" << conversion.Bytes.size() << " bytes)\n";
     return Success;
 }
@@ -89,6 +114,19 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (command == QStringLiteral("to-csv") && arguments.size() == 3) {
         return convert(arguments[1], arguments[2], DataIo::ConvertFareFileToCsv, out, err);
+    }
+    if (command == QStringLiteral("gtfs"))
+        return OpenData::RunGtfsImport(arguments.mid(1), out, err);
+    if (command == QStringLiteral("tape-start") && arguments.size() == 3) {
+        return convert(arguments[1], arguments[2], DataIo::ConvertFareCsvToStarterTape, out, err);
+    }
+    if (command == QStringLiteral("tape-to-sjis") && arguments.size() == 3) {
+        return convert(arguments[1], arguments[2], DataIo::ConvertTapeCsvToAnnouncementFile, out,
+                       err);
+    }
+    if (command == QStringLiteral("tape-to-utf8") && arguments.size() == 3) {
+        return convert(arguments[1], arguments[2], DataIo::ConvertAnnouncementFileToTapeCsv, out,
+                       err);
     }
     if (command == QStringLiteral("check") && arguments.size() >= 2) {
         int result = Success;

@@ -4,9 +4,12 @@
 
 class QTextStream;
 
-// The fare data tool for users: converts fare tables between UTF-8 CSV and .hy3 and checks
-// .hy3 files. `arguments` leaves out the program name.
+// The fare data tool for users: converts fare tables between UTF-8 CSV and .hy3, checks
+// .hy3 files, and makes announcement files. `arguments` leaves out the program name.
 namespace FareTool {
+
+// The largest file the tool reads: a route's fare file is at most about 20 MB.
+inline constexpr qint64 InputSizeLimit = 32 * 1024 * 1024;
 
 enum Exit {
     Success = 0,

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
+#include "fares/FareTable.h"
+
 namespace DataIo {
 
 namespace {
@@ -90,6 +92,22 @@ qint16 SectionFromText(const QString& sectionText) {
     if (rounded > HighestSection)
         return HighestSection;
     return static_cast<qint16>(rounded);
+}
+
+QString StopCountFault(int count) {
+    if (count < 0)
+        return QStringLiteral("record count %1 is negative: the route set refuses it").arg(count);
+    if (count == 0)
+        return QStringLiteral("no stops: the route set refuses a count of 0");
+    if (count == 1)
+        return QStringLiteral("one stop: no section can be set, a route needs at least 2 stops");
+    if (count > FareTable::SlotCount) {
+        return QStringLiteral("%1 stops: the fare table holds %2, the route set fails at record %3")
+            .arg(count)
+            .arg(FareTable::SlotCount)
+            .arg(FareTable::SlotCount + 1);
+    }
+    return {};
 }
 
 }  // namespace DataIo

@@ -28,4 +28,8 @@ QString FareFilePath(const QString& folder, const QString& routeText);
 // rather than failing, so the route set never starts from a section outside its table.
 qint16 SectionFromText(const QString& sectionText);
 
+// A route needs two stops, since the last one can never be the start, and fits the 301
+// slots of the fare table. Why `count` stops cannot make a route; empty when they can.
+QString StopCountFault(int count);
+
 }  // namespace DataIo

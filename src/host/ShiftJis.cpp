@@ -98,4 +98,22 @@ QString decode(const QByteArray& bytes) {
     return out;
 }
 
+bool isShiftJis(const QByteArray& bytes) {
+    const Converter& cv = decoder();
+    cv.reset();
+    char* inPtr = const_cast<char*>(bytes.constData());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    while (inLeft > 0) {
+        char32_t buffer[64];
+        char* outPtr = reinterpret_cast<char*>(buffer);
+        size_t outLeft = sizeof buffer;
+        if (iconv(cv.handle(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) &&
+            errno != E2BIG) {
+            cv.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace ShiftJis

@@ -16,4 +16,7 @@ inline constexpr char16_t DecodeSubstitute = u'\u30FB';
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
 
+// True when `decode` replaces nothing: every byte sequence of `bytes` is Shift_JIS.
+bool isShiftJis(const QByteArray& bytes);
+
 }  // namespace ShiftJis

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
@@ -21,24 +22,23 @@ void setDigitColors(H_Degit& cell, const Options& options) {
 
 }  // namespace
 
-void SetProp(const Options& options, Form1& board, const std::array<bool, 3>& backlight) {
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+void SetProp() {
+    const Options& options = Windows::options();
+    Form1& board = Windows::board();
+    frmCtl& panel = Windows::panel();
+
+    for (int i = 1; i <= BoardLayout::CellCount; ++i)
         board.lblSeiriNum(i).setVisible(options.AutoTicketNumbersOn());
-    }
     mdl714_000::SeirikenNumSet(options.TicketNumberScheme, options.TicketNumberZeroPad);
 
     // The three tests run one after another: with none selected the colour stays black.
+    const std::array<bool, 3> backlight = panel.BacklightSelection();
     BgrColor labelColor = 0;
     for (int state = 0; state < 3; ++state) {
         if (backlight[state])
             labelColor = options.TicketNumberColors[state];
     }
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
-        QLabel& label = board.lblSeiriNum(i);
-        QPalette palette = label.palette();
-        palette.setColor(QPalette::WindowText, toQColor(labelColor));
-        label.setPalette(palette);
-    }
+    Backlight::ColorTicketNumbers(board, labelColor);
 
     for (int i = 1; i <= BoardLayout::CellCount; ++i)
         setDigitColors(board.Degit(i), options);
@@ -50,9 +50,7 @@ void SetProp(const Options& options, Form1& board, const std::array<bool, 3>& ba
     stopName.setForeColor(options.StopNameColors[1]);
     stopName.setFontMode(options.StopNameFontMode);
     stopName.setFontBold(options.StopNameBoldOn());
-}
 
-void SetProp() {
-    frmCtl& panel = Windows::panel();
-    SetProp(Windows::options(), Windows::board(), panel.BacklightSelection());
+    const int state = backlight[0] ? 0 : backlight[1] ? 1 : 2;
+    panel.Option4_Click(state);
 }

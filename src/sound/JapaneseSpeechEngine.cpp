@@ -6,6 +6,7 @@
 
 #include "host/Modal.h"
 #include "sound/EspeakSynth.h"
+#include "sound/SpeakableKana.h"
 #include "sound/SpeechAdjustDialog.h"
 
 namespace {
@@ -58,7 +59,7 @@ void JapaneseSpeechEngine::EngineSpeak(const QString& text) {
 }
 
 void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& settings) {
-    const QString kana = m_reader->kana(text, KanaReader::Form::Pronunciation);
+    const QString kana = SpeakableKana::Read(*m_reader, text);
     {
         const std::lock_guard lock(m_mutex);
         stopLocked();

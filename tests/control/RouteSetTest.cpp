@@ -9,11 +9,11 @@
 
 #include "FareBytes.h"
 #include "StartedProgram.h"
+#include "announce/mdlH_Tape.h"
 #include "board/H_Degit.h"
-#include "fares/FareFileReader.h"
 #include "control/PanelWidgets.h"
+#include "fares/FareFileReader.h"
 #include "host/Failure.h"
-#include "sound/mdlH_Tape.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ TEST(FareCsv, RoundTripKeepsEveryRecord) {
     std::vector<FareRecord> records = {
         makeRecord(QString(), 0, {}),
         makeRecord(QStringLiteral("#1 乗り場"), -5, {-32768, 32767}),
-        makeRecord(QStringLiteral("二行\n目,\"引用\""), 7, {170, 0, 0, 180}),
+        makeRecord(QStringLiteral("二行目,\"引用\""), 7, {170, 0, 0, 180}),
         makeRecord(QStringLiteral(" 空白 "), 1, {}),
     };
     records[0].Columns[149] = 3;
@@ -86,14 +86,12 @@ TEST(FareCsv, BadRowsAreNamedByLine) {
         {"A,1\nB,x\n", QStringLiteral("line 2: ticket number \"x\"")},
         {"A,1,170\nB,2,40000\n", QStringLiteral("line 2: column 1 \"40000\"")},
         {"A,1,1.5\n", QStringLiteral("line 1: column 1 \"1.5\"")},
-        {"# c\n\"A\nB\",1\nC,2," + QByteArray(151, '1').replace("1", "1,") + "\n",
+        {"# c\nA,1\n\nC,2," + QByteArray(151, '1').replace("1", "1,") + "\n",
          QStringLiteral("line 4: more than 150 data columns")},
         {"😀,1\n", QStringLiteral("line 1: stop name \"😀\" has characters that Shift_JIS")},
-        {"# only a comment\n\n", QStringLiteral("no stops found")},
-        {"A,1\nB\"x,2\n", QStringLiteral("line 2: a quote in the middle of a cell")},
-        {"A,1\n\"B\"x,2\n", QStringLiteral("line 2: text after the closing quote of a cell")},
-        {"A,1\n\"B,2\nC,3\n", QStringLiteral("line 2: a quote left open at the end")},
-        {QByteArray("A,1\n").repeated(302), QStringLiteral("302 stops: a route holds at most 301")},
+        {"# only a comment\n\n", QStringLiteral("no stops: the route set refuses")},
+        {"# \"quoted, comment\n駅前,1\n", QStringLiteral("one stop: no section can be set")},
+        {QByteArray("A,1\n").repeated(302), QStringLiteral("302 stops: the fare table holds 301")},
     };
     for (const auto& c : cases) {
         const DataIo::FareConversion conversion = ConvertCsvToFareFile(c.csv);
@@ -104,11 +102,11 @@ TEST(FareCsv, BadRowsAreNamedByLine) {
 }
 
 TEST(FareCsv, TrailingEmptyCellsBeyond150AreAccepted) {
-    const QByteArray csv = "A,1," + QByteArray(149, '0').replace("0", "0,") + "9,,,\n";
+    const QByteArray csv = "A,1," + QByteArray(149, '0').replace("0", "0,") + "9,,,\nB,2\n";
     QStringList errors;
     const std::vector<FareRecord> records = parse(csv, errors);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    ASSERT_EQ(records.size(), 1u);
+    ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].Column(150), 9);
 }
 
@@ -117,5 +115,81 @@ TEST(FareCsv, UnreadableFareFilesAreNotConverted) {
     EXPECT_EQ(ConvertFareFileToCsv(whole.chopped(1)).Errors,
               QStringList{QStringLiteral("the file ends before its last record")});
     EXPECT_EQ(ConvertFareFileToCsv(FareBytes().count(-1).bytes()).Errors,
-              QStringList{QStringLiteral("record count -1 is negative")});
+              QStringList{QStringLiteral("record count -1 is negative: the route set refuses it")});
+}
+
+namespace {
+
+struct NotCsvCase {
+    const char* name;
+    QByteArray csv;
+    QString error;
+};
+
+class FareCsvNotCsv : public testing::TestWithParam<NotCsvCase> {};
+
+// Text that is not CSV is refused at its line, never read as some other table.
+TEST_P(FareCsvNotCsv, IsRefusedWithItsLine) {
+    const DataIo::FareConversion conversion = ConvertCsvToFareFile(GetParam().csv);
+    EXPECT_TRUE(conversion.Bytes.isEmpty());
+    EXPECT_EQ(conversion.Errors, QStringList{GetParam().error});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FareCsvNotCsv,
+    testing::Values(NotCsvCase{"QuoteInMidCell", "A,1,170\nB\"x,2,180\nC,3\nD,4\n",
+                               u"line 2: a quote in the middle of a field"_qs},
+                    NotCsvCase{"QuotesInsideACell", "A,1\nab\"cd\"ef,2\n",
+                               u"line 2: a quote in the middle of a field"_qs},
+                    NotCsvCase{"QuoteOpenAtTheEnd", "A,1\nB,2\n\"C,3\nD,4\n",
+                               u"line 3: a quote left open at the end"_qs},
+                    NotCsvCase{"LineBreakInsideAStopName", "A,1\n\"B\nC\",2\nD,3\n",
+                               u"line 2: a line break inside a cell"_qs}),
+    [](const testing::TestParamInfo<NotCsvCase>& info) { return std::string(info.param.name); });
+
+struct BackCase {
+    const char* name;
+    QByteArray hy3;
+    QString error;
+};
+
+class FareFileToCsvRefused : public testing::TestWithParam<BackCase> {};
+
+// What could not come back through to-hy3 is not written.
+TEST_P(FareFileToCsvRefused, NamesWhy) {
+    const DataIo::FareConversion conversion = ConvertFareFileToCsv(GetParam().hy3);
+    EXPECT_TRUE(conversion.Bytes.isEmpty());
+    ASSERT_EQ(conversion.Errors.size(), 1);
+    EXPECT_TRUE(conversion.Errors[0].startsWith(GetParam().error))
+        << conversion.Errors[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FareFileToCsvRefused,
+    testing::Values(
+        BackCase{"OneRecord", FareBytes::route(1), u"one stop"_qs},
+        BackCase{"Records302", FareBytes::route(302), u"302 stops"_qs},
+        BackCase{
+            "NameBeyond32767Bytes",
+            FareBytes()
+                .count(2)
+                .record(QByteArray(32768, 'A'), 1)
+                .record(QByteArray("B"), 2)
+                .bytes(),
+            u"record 1 ("_qs + QString(40, u'A') + u"… (32768 bytes)): name of 32768 bytes"_qs},
+        BackCase{
+            "LineBreakInAName",
+            FareBytes().count(2).record(QByteArray("A\r\nB"), 1).record(QByteArray("C"), 2).bytes(),
+            u"record 1 (A\\x0d\\x0aB): a line break in the name"_qs}),
+    [](const testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+TEST(FareCsv, ReplacedNamesAreNamedInWarnings) {
+    const DataIo::FareConversion conversion = ConvertFareFileToCsv(
+        FareBytes().count(2).record(QByteArray("A"), 1).record(QByteArray("B\x81"), 2).bytes());
+    ASSERT_TRUE(conversion.ok());
+    EXPECT_TRUE(conversion.Bytes.endsWith("B・,2\n"));
+    EXPECT_EQ(conversion.Warnings,
+              QStringList{u"record 2 (B・): bytes that are not Shift_JIS were written as ・"_qs});
 }

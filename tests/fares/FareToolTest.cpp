@@ -6,6 +6,7 @@
 
 #include "FareBytes.h"
 #include "fares/FareTool.h"
+#include "host/ShiftJis.h"
 
 namespace {
 
@@ -82,4 +83,77 @@ TEST_F(FareToolTest, WrongArgumentsOrMissingFilesShowWhy) {
     EXPECT_TRUE(out.startsWith(QStringLiteral("usage: faretool")));
     EXPECT_EQ(run({"check", path("none.hy3")}), FareTool::UsageOrAccess);
     EXPECT_TRUE(err.startsWith(QStringLiteral("cannot read ") + path("none.hy3")));
+}
+
+// to-hy3 and check apply one rule: a route needs two stops.
+TEST_F(FareToolTest, OneStopIsRefusedByEveryVerb) {
+    write("one.csv", "駅前,1,170\n");
+    EXPECT_EQ(run({"to-hy3", path("one.csv"), path("one.hy3")}), FareTool::BadData);
+    EXPECT_TRUE(err.contains(u"one stop"_qs)) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("one.hy3")));
+    write("one.hy3", FareBytes::route(1));
+    EXPECT_EQ(run({"check", path("one.hy3")}), FareTool::BadData);
+    EXPECT_TRUE(out.contains(u"error: one stop"_qs)) << out.toStdString();
+    EXPECT_EQ(run({"to-csv", path("one.hy3"), path("one.csv")}), FareTool::BadData);
+}
+
+TEST_F(FareToolTest, ReadsOnlyRegularFilesUpToTheLimit) {
+    EXPECT_EQ(run({"check", u"/dev/zero"_qs}), FareTool::UsageOrAccess);
+    EXPECT_TRUE(err.contains(u"not a regular file"_qs)) << err.toStdString();
+    {
+        QFile big(path("big.hy3"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(FareTool::InputSizeLimit + 1));
+    }
+    EXPECT_EQ(run({"check", path("big.hy3")}), FareTool::UsageOrAccess);
+    EXPECT_TRUE(err.contains(u"larger than"_qs)) << err.toStdString();
+}
+
+TEST_F(FareToolTest, CheckShowsNamesCutEscapedAndWithBadBytesNamed) {
+    write("odd.hy3", FareBytes()
+                         .count(2)
+                         .record(QByteArray(40000, 'N'), 1)
+                         .record(QByteArray("\x1B]0;x\x07\x81"), 2)
+                         .bytes());
+    EXPECT_EQ(run({"check", path("odd.hy3")}), FareTool::Success);
+    EXPECT_TRUE(out.contains(QString(40, u'N') + u"… (40000 bytes) .. "_qs)) << out.toStdString();
+    EXPECT_FALSE(out.contains(QString(41, u'N')));
+    EXPECT_FALSE(out.contains(QChar(0x1B)));
+    EXPECT_TRUE(out.contains(u"record 2 (\\x1b]0;x\\x07・): bytes that are not Shift_JIS"_qs))
+        << out.toStdString();
+}
+
+TEST_F(FareToolTest, ToCsvSaysWhichNamesItReplaced) {
+    write("sjis.hy3",
+          FareBytes().count(2).record(QByteArray("A\x81"), 1).record(QByteArray("B"), 2).bytes());
+    EXPECT_EQ(run({"to-csv", path("sjis.hy3"), path("sjis.csv")}), FareTool::Success);
+    EXPECT_TRUE(err.contains(u"warning: record 1 (A・): bytes that are not Shift_JIS"_qs))
+        << err.toStdString();
+}
+
+TEST_F(FareToolTest, StarterTapeAndTapeConversionsBothWays) {
+    write("fares.csv", "駅前,1\n市役所前,2\n終点,3\n");
+    EXPECT_EQ(run({"tape-start", path("fares.csv"), path("7tp.csv")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_EQ(read("7tp.csv"),
+              ShiftJis::encode(u"次は、市役所前です。,1,1\r\n次は、終点です。,1,1\r\n"_qs));
+
+    EXPECT_EQ(run({"tape-to-utf8", path("7tp.csv"), path("tape.csv")}), FareTool::Success);
+    EXPECT_EQ(read("tape.csv"),
+              u"次は、市役所前です。,1,1\r\n次は、終点です。,1,1\r\n"_qs.toUtf8());
+
+    write("edited.csv", "\xEF\xBB\xBF\"発車します, ご注意ください\",0,2\n次は、終点です。,1,1\n");
+    EXPECT_EQ(run({"tape-to-sjis", path("edited.csv"), path("8tp.csv")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_EQ(
+        read("8tp.csv"),
+        ShiftJis::encode(u"\"発車します, ご注意ください\",0,2\r\n次は、終点です。,1,1\r\n"_qs));
+}
+
+TEST_F(FareToolTest, TapeTextWithoutAShiftJisFormIsRefusedWithItsEntry) {
+    write("emoji.csv", "次は、駅前です。,1,1\n😀,0,0\n");
+    EXPECT_EQ(run({"tape-to-sjis", path("emoji.csv"), path("9tp.csv")}), FareTool::BadData);
+    EXPECT_TRUE(err.contains(u"2 番目の案内文にShift_JIS で書けない文字があります。"_qs))
+        << err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("9tp.csv")));
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "announce/AnnouncementFileReader.h"
 #include "fares/FareCsv.h"
 #include "fares/FareFileCheck.h"
 #include "fares/FareFileReader.h"
@@ -50,5 +51,30 @@ TEST(Samples, FaresRiseInTensFromTheStopThatIssuesTheTicket) {
                 previous = fare;
             }
         }
+    }
+}
+
+// Driven by "送り" alone from the first stop, each sample tape names the stop it steps to and
+// ends at the terminal.
+TEST(Samples, EachTapeAnnouncesTheStopItStepsTo) {
+    for (const QString& route : SampleRoutes) {
+        SCOPED_TRACE(route.toStdString());
+        const std::vector<FareRecord> stops =
+            DataIo::ReadFareBytes(sample(route + QStringLiteral(".hy3"))).Records;
+        const QByteArray bytes = sample(route + QStringLiteral("tp.csv"));
+        ASSERT_TRUE(bytes.endsWith("\r\n"));
+        const DataIo::AnnouncementFile tape = DataIo::DecodeAnnouncementFile(bytes);
+        EXPECT_EQ(size_t(tape.lineCount), tape.entries.size());
+        size_t stop = 0;
+        for (const TapeEntry& entry : tape.entries) {
+            if (entry.StepFlag != 1)
+                continue;
+            ++stop;
+            ASSERT_LT(stop, stops.size());
+            EXPECT_TRUE(entry.Text.startsWith(QStringLiteral("次は、")));
+            EXPECT_TRUE(entry.Text.contains(stops[stop].StopName)) << entry.Text.toStdString();
+            EXPECT_EQ(entry.ChimeFlag, 1);
+        }
+        EXPECT_EQ(stop, stops.size() - 1);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <vector>
 
 #include "StartedProgram.h"
 #include "board/H_Degit.h"
@@ -9,7 +11,31 @@
 #include "settings/SetProp.h"
 #include "stopname/ChimeiCtl_A.h"
 
-using ApplyingOptions = StartedProgram;
+namespace {
+
+class ApplyingOptions : public StartedProgram {
+  protected:
+    QColor labelColor(int label) {
+        return board().lblSeiriNum(label).palette().color(QPalette::WindowText);
+    }
+    // A one-colour picture file for a user panel.
+    QString panelFile(const QString& name, const QColor& color) {
+        QImage picture(596, 244, QImage::Format_RGB32);
+        picture.fill(color);
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(picture.save(path, "BMP"));
+        return path;
+    }
+    void useUserPanelFor(int state) {
+        options().PanelMode = {0, -1};
+        options().PanelSources[state] = {0, -1};
+    }
+    QColor boardPixel() { return board().grab().toImage().pixelColor(590, 120); }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
 
 TEST_F(ApplyingOptions, StartUpDefaultsAreApplied) {
     EXPECT_EQ(options().AutoTicketNumbers, 1);
@@ -23,16 +49,22 @@ TEST_F(ApplyingOptions, StartUpDefaultsAreApplied) {
 TEST_F(ApplyingOptions, EveryOptionReachesItsControl) {
     options().AutoTicketNumbers = 0;
     options().TicketNumberScheme = 3;
+    options().TicketNumberColors[0] = 0x00123456;
     options().DigitColors = {0x00102030, 0x00405060, 0x00708090};
     options().StopNameColors = {0x00111111, 0x00222222};
     options().StopNameFontMode = 2;
     options().StopNameBold = 2;  // only 1 counts as on
     SetProp();
-    for (int i = 1; i <= 32; ++i)
+    // Hidden labels still take their texts and colour.
+    for (int i = 1; i <= 32; ++i) {
         EXPECT_TRUE(board().lblSeiriNum(i).isHidden());
+        EXPECT_EQ(labelColor(i), toQColor(0x00123456));
+    }
     EXPECT_EQ(board().lblSeiriNum(1).text(), QStringLiteral("な し"));
-    for (H_Degit* cell :
-         {&board().Degit(1), &board().Degit(32), &board().TimeDegit(0), &board().TimeDegit(1)}) {
+    std::vector<H_Degit*> cells{&board().TimeDegit(0), &board().TimeDegit(1)};
+    for (int i = 1; i <= 32; ++i)
+        cells.push_back(&board().Degit(i));
+    for (H_Degit* cell : cells) {
         EXPECT_EQ(cell->BackColor(), 0x00102030);
         EXPECT_EQ(cell->BaseForeColor(), 0x00405060);
         EXPECT_EQ(cell->DegitForeColor(), 0x00708090);
@@ -41,19 +73,23 @@ TEST_F(ApplyingOptions, EveryOptionReachesItsControl) {
     EXPECT_EQ(board().ChimeiCtl().ForeColor(), 0x00222222);
     EXPECT_EQ(board().ChimeiCtl().FontMode(), 2);
     EXPECT_FALSE(board().ChimeiCtl().FontBold());
+
     options().AutoTicketNumbers = 2;  // a greyed box counts as on
     options().StopNameBold = 1;
+    options().StopNameFontMode = -1;
     SetProp();
-    EXPECT_FALSE(board().lblSeiriNum(5).isHidden());
+    for (int i = 1; i <= 32; ++i)
+        EXPECT_FALSE(board().lblSeiriNum(i).isHidden());
     EXPECT_TRUE(board().ChimeiCtl().FontBold());
+    EXPECT_EQ(board().ChimeiCtl().FontMode(), -1);
 }
 
 TEST_F(ApplyingOptions, LabelColourFollowsTheSelectedBacklight) {
     options().TicketNumberColors = {0x00000011, 0x00000022, 0x00000033};
     panel().Option4(2).setChecked(true);
     SetProp();
-    EXPECT_EQ(board().lblSeiriNum(9).palette().color(QPalette::WindowText), toQColor(0x00000033));
-    EXPECT_EQ(board().lblSeiriNum(0).palette().color(QPalette::WindowText), toQColor(0x00008000));
+    EXPECT_EQ(labelColor(9), toQColor(0x00000033));
+    EXPECT_EQ(labelColor(0), toQColor(0x00008000));
 }
 
 TEST_F(ApplyingOptions, LabelSchemesSwitchTheFirstLabelsFace) {
@@ -70,5 +106,31 @@ TEST_F(ApplyingOptions, LabelSchemesSwitchTheFirstLabelsFace) {
     EXPECT_EQ(board().lblSeiriNum(1).text(), QString());
     EXPECT_EQ(first(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(board().lblSeiriNum(2).text(), QStringLiteral("０２"));
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+TEST_F(ApplyingOptions, ChangedPanelFileShowsAtTheNextApply) {
+    useUserPanelFor(1);
+    options().PanelFiles[1] = panelFile(QStringLiteral("red.bmp"), Qt::red);
+    panel().Option4(1).click();
+    EXPECT_EQ(boardPixel(), QColor(Qt::red));
+    options().PanelFiles[1] = panelFile(QStringLiteral("blue.bmp"), Qt::blue);
+    EXPECT_EQ(boardPixel(), QColor(Qt::red));
+    SetProp();
+    EXPECT_EQ(boardPixel(), QColor(Qt::blue));
+    EXPECT_TRUE(modal.messages.empty());
+}
+
+TEST_F(ApplyingOptions, TwiceIsOnce) {
+    useUserPanelFor(2);
+    options().PanelFiles[2] = panelFile(QStringLiteral("green.bmp"), Qt::green);
+    options().TicketNumberScheme = 5;
+    panel().Option4(2).click();
+    SetProp();
+    const QImage once = board().grab().toImage();
+    SetProp();
+    EXPECT_EQ(board().grab().toImage(), once);
+    EXPECT_EQ(board().lblSeiriNum(1).text(), QStringLiteral("無 券"));
+    EXPECT_EQ(labelColor(32), toQColor(options().TicketNumberColors[2]));
     EXPECT_TRUE(modal.messages.empty());
 }

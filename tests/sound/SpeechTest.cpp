@@ -14,10 +14,10 @@
 
 #include "FakeModal.h"
 #include "SoundFiles.h"
+#include "announce/mdlH_Tape.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/KanaReader.h"
 #include "sound/SpeechAdjustDialog.h"
-#include "sound/mdlH_Tape.h"
 #include "sound/mdlSndAPI.h"
 
 namespace {

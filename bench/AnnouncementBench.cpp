@@ -1,0 +1,122 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL_mixer.h>
+
+#include <QFile>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "announce/AnnouncementFileReader.h"
+#include "announce/AnnouncementFileWriter.h"
+#include "announce/mdlH_Tape.h"
+#include "board/Windows.h"
+#include "sound/JapaneseSpeechEngine.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A long route's tape: 300 entries, next-stop words with kanji and kana, some quoted.
+QByteArray LongTape() {
+    std::vector<TapeEntry> entries;
+    for (int i = 1; i <= 300; ++i) {
+        const QString text = i % 10 == 0 ? QStringLiteral("次は、%1丁目、市民病院前です。").arg(i)
+                                         : QStringLiteral("次は、本町%1丁目です。").arg(i);
+        entries.push_back({text, 1, qint16(i % 4)});
+    }
+    return DataIo::EncodeAnnouncementFile(entries);
+}
+
+void BM_DecodeAnnouncementFileOf300Entries(benchmark::State& state) {
+    const QByteArray bytes = LongTape();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DataIo::DecodeAnnouncementFile(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// Reading the file from disk too, as the route set does.
+void BM_ReadAnnouncementFileOf300Entries(benchmark::State& state) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("300tp.csv")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(LongTape()) < 0) {
+        state.SkipWithError("cannot write the tape");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            DataIo::ReadAnnouncementFile(folder.path() + QLatin1Char('/'), QStringLiteral("300")));
+    }
+}
+
+// The mixer's output after all channels are mixed: the first sample that is not silence
+// marks the speech reaching the mixer.
+std::atomic<bool> listening = false;
+std::atomic<Clock::rep> firstSampleAt = 0;
+
+void WatchMixedOutput(void*, Uint8* stream, int length) {
+    if (!listening)
+        return;
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    for (int i = 0; i < length / 2; ++i) {
+        if (samples[i] != 0) {
+            firstSampleAt = Clock::now().time_since_epoch().count();
+            listening = false;
+            return;
+        }
+    }
+}
+
+// "送り" on a fresh tape whose first entry is twenty characters, no chime, until the speech
+// reaches the mixer.
+void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("1tp.csv")));
+    const QString twenty = QStringLiteral("次は、市役所前です。お降りの方はどうぞ。");
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(DataIo::EncodeAnnouncementFile({{twenty, 0, 0}})) < 0) {
+        state.SkipWithError("cannot write the tape");
+        return;
+    }
+    file.close();
+    QGroupBox group;
+    mdlH_Tape::InitSpeech(group);
+    JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine();
+    if (!engine) {
+        state.SkipWithError("no speech engine");
+        return;
+    }
+    const QString tapeFolder = folder.path() + QLatin1Char('/');
+    Mix_SetPostMix(&WatchMixedOutput, nullptr);
+    const auto speakOnce = [&] {
+        mdlH_Tape::LoadTapeData(tapeFolder, QStringLiteral("1"));
+        engine->EngineStop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        firstSampleAt = 0;
+        listening = true;
+        const Clock::time_point start = Clock::now();
+        mdlH_Tape::TapeNext();
+        while (listening)
+            std::this_thread::yield();
+        return Clock::time_point{Clock::duration(firstSampleAt.load())} - start;
+    };
+    // The first speech opens the audio device, once for the whole process.
+    speakOnce();
+    for (auto _ : state)
+        state.SetIterationTime(std::chrono::duration<double>(speakOnce()).count());
+    Mix_SetPostMix(nullptr, nullptr);
+    mdlH_Tape::ReleaseSpeech();
+    Windows::destroyAll();
+}
+
+}  // namespace
+
+BENCHMARK(BM_DecodeAnnouncementFileOf300Entries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAnnouncementFileOf300Entries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapeNextUntilFirstSampleReachesTheMixer)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(30);

@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include "FeedZip.h"
+#include "announce/AnnouncementFileWriter.h"
+#include "fares/FareFileWriter.h"
+#include "opendata/FeedArchive.h"
+#include "opendata/GtfsImport.h"
+
+namespace {
+
+constexpr int RouteCount = 200;
+constexpr int StopCount = 3000;
+constexpr int StopsPerZone = 3;
+constexpr int StopsPerTrip = 25;
+constexpr int StopTimeCount = 100000;
+
+// A city feed: 200 routes of 25 stops over 3000 stops, each route out and back, with trips
+// enough for 100 000 stop times, fares for every zone pair each route passes, and a kana
+// reading for every stop.
+OpenData::FeedFiles cityFeed() {
+    OpenData::FeedFiles files;
+    QByteArray stops = "stop_id,stop_name,stop_lat,stop_lon,zone_id\n";
+    QByteArray translations = "table_name,field_name,language,translation,record_id\n";
+    for (int s = 0; s < StopCount; ++s) {
+        stops += "S" + QByteArray::number(s) + "," + QStringLiteral("中央%1丁目").arg(s).toUtf8() +
+                 ",35.0,139.0,Z" + QByteArray::number(s / StopsPerZone) + "\n";
+        translations += "stops,stop_name,ja-Hrkt," +
+                        QStringLiteral("ちゅうおう%1ちょうめ").arg(s).toUtf8() + ",S" +
+                        QByteArray::number(s) + "\n";
+    }
+    QByteArray routes = "route_id,agency_id,route_short_name,route_long_name,route_type\n";
+    QByteArray trips = "route_id,service_id,trip_id,trip_headsign,direction_id\n";
+    QByteArray times = "trip_id,arrival_time,departure_time,stop_id,stop_sequence\n";
+    QByteArray attributes = "fare_id,price,currency_type,payment_method,transfers\n";
+    QByteArray rules = "fare_id,route_id,origin_id,destination_id,contains_id\n";
+    for (int zones = 0; zones <= StopsPerTrip / StopsPerZone + 1; ++zones)
+        attributes += "F" + QByteArray::number(zones) + "," + QByteArray::number(170 + 30 * zones) +
+                      ",JPY,0,0\n";
+    const int tripsPerRoute = StopTimeCount / StopsPerTrip / RouteCount;
+    int tripNumber = 0;
+    for (int r = 0; r < RouteCount; ++r) {
+        const QByteArray route = "R" + QByteArray::number(r);
+        routes += route + "," + "A," + QByteArray::number(r + 1) + "," +
+                  QStringLiteral("中央線%1").arg(r).toUtf8() + ",3\n";
+        const int first = (r * 15) % (StopCount - StopsPerTrip);
+        for (int a = first / StopsPerZone; a <= (first + StopsPerTrip - 1) / StopsPerZone; ++a) {
+            for (int b = first / StopsPerZone; b <= (first + StopsPerTrip - 1) / StopsPerZone; ++b)
+                rules += "F" + QByteArray::number(std::abs(a - b)) + "," + route + ",Z" +
+                         QByteArray::number(a) + ",Z" + QByteArray::number(b) + ",\n";
+        }
+        for (int t = 0; t < tripsPerRoute; ++t, ++tripNumber) {
+            const int direction = t % 2;
+            const QByteArray trip = "T" + QByteArray::number(tripNumber);
+            trips += route + ",WD," + trip + ",終点," + QByteArray::number(direction) + "\n";
+            for (int k = 0; k < StopsPerTrip; ++k) {
+                const int stop = direction == 0 ? first + k : first + StopsPerTrip - 1 - k;
+                times += trip + ",08:00:00,08:00:00,S" + QByteArray::number(stop) + "," +
+                         QByteArray::number(k + 1) + "\n";
+            }
+        }
+    }
+    files[QStringLiteral("stops.txt")] = stops;
+    files[QStringLiteral("routes.txt")] = routes;
+    files[QStringLiteral("trips.txt")] = trips;
+    files[QStringLiteral("stop_times.txt")] = times;
+    files[QStringLiteral("fare_attributes.txt")] = attributes;
+    files[QStringLiteral("fare_rules.txt")] = rules;
+    files[QStringLiteral("translations.txt")] = translations;
+    return files;
+}
+
+// What `faretool gtfs` does between reading the zip file and writing the files: inflate,
+// parse, import and encode every fare file and announcement file. Goal: under 2 s.
+void ImportCityFeedFromZip(benchmark::State& state) {
+    const QByteArray zip = ZipFeed(cityFeed());
+    if (zip.isEmpty()) {
+        state.SkipWithError("cannot make the feed's zip archive");
+        return;
+    }
+    size_t routes = 0;
+    for (auto _ : state) {
+        const OpenData::FeedImport imported = OpenData::ImportFeed(OpenData::ReadFeedArchive(zip));
+        for (const OpenData::ImportedRoute& route : imported.Routes) {
+            benchmark::DoNotOptimize(DataIo::EncodeFareFile(route.Stops));
+            benchmark::DoNotOptimize(DataIo::EncodeAnnouncementFile(route.Announcements));
+        }
+        routes = imported.Routes.size();
+    }
+    state.counters["fare_files"] = double(routes);
+}
+BENCHMARK(ImportCityFeedFromZip)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

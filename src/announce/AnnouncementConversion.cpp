@@ -1,0 +1,46 @@
+#include "announce/AnnouncementConversion.h"
+
+#include "announce/AnnouncementFileReader.h"
+#include "announce/AnnouncementFileWriter.h"
+#include "host/Failure.h"
+
+namespace DataIo {
+
+namespace {
+
+template <typename Convert>
+FareConversion catching(Convert convert) {
+    FareConversion conversion;
+    try {
+        conversion.Bytes = convert();
+    } catch (const Failure& failure) {
+        conversion.Errors.append(failure.description());
+        conversion.Bytes.clear();
+    }
+    return conversion;
+}
+
+}  // namespace
+
+FareConversion ConvertFareCsvToStarterTape(const QByteArray& fareCsv) {
+    FareConversion conversion;
+    const std::vector<FareRecord> stops = ParseFareCsv(fareCsv, conversion.Errors);
+    if (!conversion.ok())
+        return conversion;
+    std::vector<TapeEntry> entries;
+    entries.reserve(stops.size());
+    for (size_t i = 1; i < stops.size(); ++i)
+        entries.push_back({QStringLiteral("次は、%1です。").arg(stops[i].StopName), 1, 1});
+    return catching([&] { return EncodeAnnouncementFile(entries); });
+}
+
+FareConversion ConvertTapeCsvToAnnouncementFile(const QByteArray& utf8) {
+    return catching([&] { return EncodeAnnouncementFile(DecodeAnnouncementCsv(utf8).entries); });
+}
+
+FareConversion ConvertAnnouncementFileToTapeCsv(const QByteArray& shiftJis) {
+    return catching(
+        [&] { return EncodeAnnouncementCsv(DecodeAnnouncementFile(shiftJis).entries); });
+}
+
+}  // namespace DataIo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "fares/FareCsv.h"
+
+// The announcement file conversions of faretool.
+namespace DataIo {
+
+// A starter announcement file from a fare CSV table: for every stop after the first, in
+// order, "次は、<stop>です。" with step flag 1 and chime 1, so that "送り" speaks the next stop
+// and steps the board there.
+FareConversion ConvertFareCsvToStarterTape(const QByteArray& fareCsv);
+
+// A UTF-8 announcement CSV to the Shift_JIS file the program reads; a text with a character
+// that has no Shift_JIS form is refused with its line.
+FareConversion ConvertTapeCsvToAnnouncementFile(const QByteArray& utf8);
+
+// An announcement file to UTF-8 CSV.
+FareConversion ConvertAnnouncementFileToTapeCsv(const QByteArray& shiftJis);
+
+}  // namespace DataIo

@@ -1,0 +1,79 @@
+#include "board/Backlight.h"
+
+#include <QLabel>
+
+#include "board/BoardLayout.h"
+#include "board/Form1.h"
+#include "board/UserPanelPicture.h"
+#include "host/Failure.h"
+#include "host/Files.h"
+#include "host/Modal.h"
+#include "settings/Options.h"
+
+namespace Backlight {
+
+namespace {
+
+QString detailText(int code) {
+    switch (code) {
+        case 7:
+        case 28:
+        case 51:
+            return QStringLiteral(
+                "　内部的なエラーです。ミルタ鉄道へ報告してください。"
+                "エラー場所：frmCtl.Option4_Click()");
+        case Failure::FileNotFound:
+        case Failure::PathFileAccess:
+        case Failure::PathNotFound:
+            return QStringLiteral("　画像ファイルが見つからないか、指定している場所が不正です。");
+        case Failure::DeviceIo:
+        case Failure::DeviceUnavailable:
+            return QStringLiteral("　デバイスエラーもしくは準備が出来ていません。");
+        case Failure::InvalidPicture:
+            return QStringLiteral("　指定した画像の内容が不正です。この部分では扱えません。");
+        default:
+            return {};
+    }
+}
+
+bool validState(int state) {
+    return state >= 0 && state < 3;
+}
+
+}  // namespace
+
+QString FailureText(int code) {
+    return QStringLiteral("エラーです。\r\n\r\nエラーコード：%1").arg(code) + detailText(code);
+}
+
+void Apply(Form1& board, const Options& options, int state) {
+    BgrColor color = 0;
+    try {
+        if (!validState(state))
+            throw Failure(Failure::IndexOutOfRange);
+        color = options.TicketNumberColors[state];
+        if (options.PanelModeIndividual() && options.PanelSourceUser(state)) {
+            const QString& file = options.PanelFiles[state];
+            // A user panel whose file is gone leaves the board as it is, without a word.
+            if (ApiLib::FileExists(file))
+                board.setPicture(UserPanelPicture::Read(ApiLib::NativePath(file)));
+        } else {
+            board.setPicture(board.imgRes(state));
+        }
+    } catch (const Failure& failure) {
+        host::showMessage(FailureText(failure.code()), QStringLiteral("エラー"),
+                          host::MessageIcon::Error);
+    }
+    ColorTicketNumbers(board, color);
+}
+
+void ColorTicketNumbers(Form1& board, BgrColor color) {
+    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        QLabel& label = board.lblSeiriNum(i);
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, toQColor(color));
+        label.setPalette(palette);
+    }
+}
+
+}  // namespace Backlight

@@ -1,0 +1,53 @@
+#include "board/UserPanelPicture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+#include "host/Failure.h"
+
+namespace UserPanelPicture {
+
+namespace {
+
+bool isPanelFormat(const QByteArray& format) {
+    return format == "bmp" || format == "gif" || format == "jpeg" || format == "png";
+}
+
+}  // namespace
+
+QImage Decode(const QByteArray& bytes) {
+    if (bytes.size() > MaxFileBytes)
+        throw Failure(Failure::InvalidPicture);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(AllocationLimitMegabytes);
+    if (!isPanelFormat(reader.format()))
+        throw Failure(Failure::InvalidPicture);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MaxSide || size.height() > MaxSide ||
+        qint64(size.width()) * size.height() > MaxPixels)
+        throw Failure(Failure::InvalidPicture);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw Failure(Failure::InvalidPicture);
+    return picture;
+}
+
+QImage Read(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        throw Failure(Failure::FileNotFound);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(Failure::PathFileAccess);
+    if (file.size() > MaxFileBytes)
+        throw Failure(Failure::InvalidPicture);
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw Failure(Failure::DeviceIo);
+    return Decode(bytes);
+}
+
+}  // namespace UserPanelPicture

@@ -1,0 +1,58 @@
+#include "host/FileChooser.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+#include "host/Modal.h"
+#include "host/StandardLook.h"
+
+namespace ApiLib {
+namespace {
+
+QString chosenPath(QFileDialog& dialog) {
+    if (host::runDialog(dialog) != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
+}
+
+}  // namespace
+
+QStringList FileFilters(const QString& filter) {
+    // Everything after the first empty item (the list's end) is ignored.
+    const QStringList items = filter.split(QChar(u'\0'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
+        const QString& description = items[i];
+        const QString patterns = items[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
+        if (description.isEmpty() || patterns.isEmpty())
+            break;
+        if (description.endsWith(u'(' + items[i + 1] + u')'))
+            filters.append(description);
+        else
+            filters.append(description + QStringLiteral(" (") + patterns + u')');
+    }
+    return filters;
+}
+
+QString Kn3FileDlg(QWidget* owner, qint32 flags, const QString& filter, const QString& initial,
+                   const QString& title) {
+    Q_UNUSED(flags);
+    QFileDialog dialog(owner, title);
+    host::UseStandardLook(dialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(FileFilters(filter));
+    if (!initial.isEmpty())
+        dialog.selectFile(initial);
+    return chosenPath(dialog);
+}
+
+QString Kn3FolderDlg(QWidget* owner, const QString& prompt) {
+    QFileDialog dialog(owner, prompt);
+    host::UseStandardLook(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenPath(dialog);
+}
+
+}  // namespace ApiLib

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "opendata/Feed.h"
+#include "opendata/ImportedRoute.h"
+
+namespace OpenData {
+
+// The most ticket numbers a route can issue: the board has 32 fare cells.
+inline constexpr int MaxTicketNumbers = 32;
+
+struct FeedImport {
+    std::vector<ImportedRoute> Routes;
+    // Patterns of a single stop, from which no route can be set.
+    int SkippedPatterns = 0;
+};
+
+// The fare files and announcements of every stop pattern of `feed`.
+//
+// The stops of a pattern take ticket numbers in order along it, one per fare zone, with
+// consecutive stops of one zone sharing a number. A pattern of more zones than 32, or of more
+// stops than a fare table holds, is split into consecutive parts that share their end stops.
+// Column c of stop k is the fare from the zone of ticket c to the zone of stop k, 0 before
+// ticket c is issued and -1 where the feed has no fare. The announcements name every stop
+// after the first, the last one as the terminal.
+FeedImport ImportFeed(const Feed& feed);
+
+// `ParseFeed` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty feed.
+FeedImport ImportFeed(const FeedFiles& files);
+
+}  // namespace OpenData

@@ -1,0 +1,96 @@
+#include "opendata/GtfsTool.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include "announce/AnnouncementFileWriter.h"
+#include "fares/FareFileWriter.h"
+#include "fares/FareTool.h"
+#include "host/Failure.h"
+#include "opendata/FeedArchive.h"
+#include "opendata/FeedFolder.h"
+#include "opendata/GtfsImport.h"
+#include "opendata/RouteList.h"
+
+namespace OpenData {
+
+namespace {
+
+const QString Usage = QStringLiteral(
+    "usage: faretool gtfs FEED --out DIR   import a GTFS-JP feed (zip file or folder)\n");
+
+FeedFiles readFeed(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return ReadFeedFolder(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(Failure::FileNotFound,
+                      QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    if (file.size() > 4 * MaxFeedFileBytes)
+        throw Failure(
+            Failure::Overflow,
+            QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(4 * MaxFeedFileBytes));
+    return ReadFeedArchive(file.readAll());
+}
+
+bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QTextStream& err) {
+    QSaveFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        err << "cannot write " << file.fileName() << ": " << file.errorString() << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
+        err << Usage;
+        return FareTool::UsageOrAccess;
+    }
+    const QString& feedPath = arguments[0];
+    FeedImport imported;
+    std::vector<std::pair<QByteArray, QByteArray>> images;
+    try {
+        imported = ImportFeed(readFeed(feedPath));
+        for (const ImportedRoute& route : imported.Routes)
+            images.emplace_back(DataIo::EncodeFareFile(route.Stops),
+                                DataIo::EncodeAnnouncementFile(route.Announcements));
+    } catch (const Failure& failure) {
+        err << feedPath << ": " << failure.description() << "\n";
+        return failure.code() == Failure::FileNotFound && !QFileInfo::exists(feedPath)
+                   ? FareTool::UsageOrAccess
+                   : FareTool::BadData;
+    }
+    if (imported.Routes.empty()) {
+        err << feedPath << ": no trip of the feed makes a route of two stops or more\n";
+        return FareTool::BadData;
+    }
+
+    const QDir dir(arguments[2]);
+    if (!QDir().mkpath(dir.path())) {
+        err << "cannot make the folder " << dir.path() << "\n";
+        return FareTool::UsageOrAccess;
+    }
+    for (size_t i = 0; i < imported.Routes.size(); ++i) {
+        const QString number = QString::number(imported.Routes[i].Number);
+        if (!writeFile(dir, number + QStringLiteral(".hy3"), images[i].first, err) ||
+            !writeFile(dir, number + QStringLiteral("tp.csv"), images[i].second, err))
+            return FareTool::UsageOrAccess;
+    }
+    const QString table = WriteRouteList(imported.Routes);
+    if (!writeFile(dir, QStringLiteral("routes.csv"), table.toUtf8(), err))
+        return FareTool::UsageOrAccess;
+
+    out << table;
+    out << "wrote " << imported.Routes.size() << " routes to " << dir.path() << "\n";
+    if (imported.SkippedPatterns > 0)
+        out << "skipped " << imported.SkippedPatterns << " trip patterns of a single stop\n";
+    return FareTool::Success;
+}
+
+}  // namespace OpenData

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "announce/TapeEntry.h"
+#include "fares/FareRecord.h"
+
+namespace OpenData {
+
+// One fare file and its announcement file made from a stop pattern, or from one part of a
+// pattern with more fare zones than the board has ticket numbers.
+struct ImportedRoute {
+    int Number = 0;
+    QString RouteId;
+    QString ShortName;
+    QString LongName;
+    QString Headsign;
+    // 1 .. PartCount; a pattern that fits the board is part 1 of 1.
+    int Part = 1;
+    int PartCount = 1;
+    int TicketCount = 0;
+    // Distinct pairs of ticket zone and stop zone for which the feed gives no fare.
+    int MissingFarePairs = 0;
+    // Stops whose name or reading had characters without a Shift_JIS form.
+    int SubstitutedNames = 0;
+    std::vector<FareRecord> Stops;
+    std::vector<TapeEntry> Announcements;
+};
+
+}  // namespace OpenData

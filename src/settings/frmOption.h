@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "host/ColorChooser.h"
+
+class DigitPage;
+class FarePage;
+class OptionsPage;
+class PanelPage;
+class QButtonGroup;
+class QPushButton;
+class QStackedWidget;
+class SoundPage;
+class StopNamePage;
+class TicketPage;
+struct Options;
+
+// The options dialog "オプション": six pages over the options record, which it edits in place.
+// It is created hidden, shown modally by the control panel's settings button, and hidden again
+// only by "OK", which first applies the options to the board. There is no cancel.
+class frmOption : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmOption(Options& options);
+    ~frmOption() override;
+
+    // The load step: the fixed ticket date becomes today, then the controls follow the record.
+    void Form_Load();
+
+    // Every bound control shows its field of the record again and raises the change handlers a
+    // click raises, in the order of the settings load: page by page, each page's controls in
+    // their own order; the digit page ends by refreshing its preview digit.
+    void ShowOptions();
+
+    // "OK": applies the options to the board, then hides the dialog.
+    void Command4_Click();
+
+    QPushButton& Option1(int index) { return *m_option1.at(index); }
+    OptionsPage& Frame1(int index) { return *m_frame1.at(index); }
+    // The page in front.
+    int FrontPage() const;
+    QPushButton& Command4() { return *m_command4; }
+
+    FarePage& farePage() { return *m_farePage; }
+    PanelPage& panelPage() { return *m_panelPage; }
+    DigitPage& digitPage() { return *m_digitPage; }
+    StopNamePage& stopNamePage() { return *m_stopNamePage; }
+    SoundPage& soundPage() { return *m_soundPage; }
+    TicketPage& ticketPage() { return *m_ticketPage; }
+
+    // The seventeen custom colours handed to every colour chooser of the run.
+    CustomColorTable& CustomColors() { return m_customColors; }
+
+  public slots:
+    // There is no cancel: Escape and the window's close leave the dialog as it is.
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void CreateWidgets(Options& options);
+    void ConnectWidgets();
+
+    CustomColorTable m_customColors{};
+    std::array<QPushButton*, 6> m_option1{};
+    QButtonGroup* m_pageButtons = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    std::array<OptionsPage*, 6> m_frame1{};
+    QPushButton* m_command4 = nullptr;
+    FarePage* m_farePage = nullptr;
+    PanelPage* m_panelPage = nullptr;
+    DigitPage* m_digitPage = nullptr;
+    StopNamePage* m_stopNamePage = nullptr;
+    SoundPage* m_soundPage = nullptr;
+    TicketPage* m_ticketPage = nullptr;
+};

@@ -1,0 +1,191 @@
+#include "settings/pages/PanelPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "settings/Options.h"
+#include "settings/bound/BoundCheck.h"
+#include "settings/bound/BoundChoice.h"
+#include "settings/bound/BoundColor.h"
+#include "settings/bound/BoundList.h"
+#include "settings/bound/BoundText.h"
+#include "settings/pages/Choosers.h"
+
+namespace {
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The per-state frames in file order: which Option3 buttons hold built-in and user.
+struct PanelStateFrame {
+    const char16_t* caption;
+    int builtIn;
+    int user;
+};
+constexpr PanelStateFrame StateFrames[3] = {
+    {u"バックライトOFF時の画像：", 7, 6}, {u"ON1の画像：", 3, 2}, {u"ON2の画像：", 4, 5}};
+
+}  // namespace
+
+PanelPage::PanelPage(PageContext context, QWidget* parent)
+    : OptionsPage(QStringLiteral("パネルと整理券番号表示"), context, parent) {
+    CreateWidgets();
+    ConnectWidgets();
+}
+
+QStringList PanelPage::SchemeTexts() {
+    struct Scheme {
+        const char16_t* prefix;
+        int last;
+    };
+    constexpr Scheme Schemes[12] = {
+        {u"1,2,3...", 32},           {u"0,1,2...", 31},           {u"「なし」、1,2...", 31},
+        {u"「なし」、2,3...", 32},   {u"「無券」、1,2...", 31},   {u"「無券」、2,3...", 32},
+        {u"「券なし」、1,2...", 31}, {u"「券なし」、2,3...", 32}, {u"「券無し」、1,2...", 31},
+        {u"「券無し」、2,3...", 32}, {u"(無地)、1,2...", 31},     {u"(無地)、2,3...", 32}};
+    QStringList texts;
+    for (const Scheme& scheme : Schemes)
+        texts.append(QString::fromUtf16(scheme.prefix) + u' ' + QString::number(scheme.last));
+    texts[0] += QStringLiteral(" （既定の表示）");
+    return texts;
+}
+
+void PanelPage::AddComboItem() {
+    m_combo2->addItems(SchemeTexts());
+    m_combo2->setCurrentIndex(0);
+}
+
+void PanelPage::CreateWidgets() {
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(createTicketNumberSide(), 0, 0, Qt::AlignTop);
+    layout->addWidget(createPanelSide(), 0, 1, Qt::AlignTop);
+    layout->setColumnStretch(0, 4);
+    layout->setColumnStretch(1, 5);
+
+    // The note sits over a yellow strip under its first line.
+    auto* note = new QWidget(this);
+    m_yellowStrip = new QLabel(note);
+    m_yellowStrip->setAutoFillBackground(true);
+    QPalette yellow = m_yellowStrip->palette();
+    yellow.setColor(QPalette::Window, toQColor(0x0000FFFF));
+    m_yellowStrip->setPalette(yellow);
+    auto* noteText = wrappedLabel(
+        QStringLiteral("※ユーザーパネルには、現在の機種に対応の画像をご使用ください。大きいパネルの"
+                       "場合、はみ出た部分（右・下）が切り取られます。逆に小さいパネルの場合は左上"
+                       "から表示され、余白部分はグレーになりますのでご注意ください。"),
+        note);
+    auto* noteLayout = new QGridLayout(note);
+    noteLayout->setContentsMargins(0, 0, 0, 0);
+    noteLayout->addWidget(noteText, 0, 0);
+    m_yellowStrip->setFixedHeight(noteText->fontMetrics().height());
+    noteLayout->addWidget(m_yellowStrip, 0, 0, Qt::AlignTop);
+    m_yellowStrip->lower();
+    layout->addWidget(note, 1, 0, 1, 2);
+    layout->setRowStretch(0, 1);
+
+    for (int state = 0; state < 3; ++state)
+        bind<BoundText>(*m_txtSelectPanel[state], options().PanelFiles[state]);
+}
+
+QWidget* PanelPage::createTicketNumberSide() {
+    auto* side = new QWidget(this);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_check1 = new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), side);
+    layout->addWidget(m_check1);
+    bind<BoundCheck>(*m_check1, options().AutoTicketNumbers);
+
+    m_frame3 = new QGroupBox(side);
+    m_frame3->setEnabled(false);
+    layout->addWidget(m_frame3);
+    auto* frame = new QGridLayout(m_frame3);
+    frame->addWidget(
+        wrappedLabel(QStringLiteral("※ユーザーパネルに直接番号をデザインしている場合には上記"
+                                    "チェックをOFFにしてください。"),
+                     m_frame3),
+        0, 0, 1, 6);
+    frame->addWidget(new QLabel(QStringLiteral("整理券番号のバックライトカラー(文字色)"), m_frame3),
+                     1, 0, 1, 6);
+    const QString colorLabels[3] = {QStringLiteral("OFF："), QStringLiteral("ON1："),
+                                    QStringLiteral("ON2：")};
+    for (int i = 0; i < 3; ++i) {
+        frame->addWidget(new QLabel(colorLabels[i], m_frame3), 2, i * 2, Qt::AlignRight);
+        m_command5[i] = new QPushButton(m_frame3);
+        m_command5[i]->setFixedSize(32, 20);
+        frame->addWidget(m_command5[i], 2, i * 2 + 1);
+        bind<BoundColor>(*m_command5[i], options().TicketNumberColors[i], customColors());
+    }
+    frame->addWidget(new QLabel(QStringLiteral("整理券番号表示設定"), m_frame3), 3, 0, 1, 6);
+    m_combo2 = new QComboBox(m_frame3);
+    AddComboItem();
+    frame->addWidget(m_combo2, 4, 0, 1, 6);
+    bind<BoundList>(*m_combo2, options().TicketNumberScheme);
+    m_check2 = new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), m_frame3);
+    frame->addWidget(m_check2, 5, 0, 1, 6);
+    bind<BoundCheck>(*m_check2, options().TicketNumberZeroPad);
+    return side;
+}
+
+QWidget* PanelPage::createPanelSide() {
+    m_frame4 = new QGroupBox(QStringLiteral("本体パネル"), this);
+    auto* layout = new QVBoxLayout(m_frame4);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    m_option3[0] =
+        new QRadioButton(QStringLiteral("内蔵しているパネルを自動で割り当てる"), m_frame4);
+    m_option3[1] = new QRadioButton(QStringLiteral("個別に設定する"), m_frame4);
+    layout->addWidget(m_option3[0]);
+    layout->addWidget(m_option3[1]);
+    m_panelChoices[0] = &bind<BoundChoice>(*m_option3[0], *m_option3[1], options().PanelMode);
+    for (int state = 0; state < 3; ++state) {
+        const PanelStateFrame& row = StateFrames[state];
+        m_frame6[state] = new QGroupBox(QString::fromUtf16(row.caption), m_frame4);
+        m_frame6[state]->setVisible(false);
+        m_frame6[state]->setEnabled(false);
+        auto* frame = new QGridLayout(m_frame6[state]);
+        frame->setContentsMargins(4, 2, 4, 2);
+        frame->setVerticalSpacing(2);
+        m_option3[row.builtIn] = new QRadioButton(QStringLiteral("内蔵"), m_frame6[state]);
+        m_option3[row.user] = new QRadioButton(QStringLiteral("ユーザーパネル"), m_frame6[state]);
+        m_txtSelectPanel[state] = new QLineEdit(m_frame6[state]);
+        m_command6[state] = new QPushButton(QStringLiteral("..."), m_frame6[state]);
+        m_command6[state]->setFixedWidth(32);
+        frame->addWidget(m_option3[row.builtIn], 0, 0);
+        frame->addWidget(m_option3[row.user], 0, 1);
+        frame->addWidget(m_txtSelectPanel[state], 1, 0, 1, 2);
+        frame->addWidget(m_command6[state], 1, 2);
+        layout->addWidget(m_frame6[state]);
+        m_panelChoices[state + 1] = &bind<BoundChoice>(
+            *m_option3[row.builtIn], *m_option3[row.user], options().PanelSources[state]);
+    }
+    return m_frame4;
+}
+
+void PanelPage::ConnectWidgets() {
+    connect(m_check1, &QCheckBox::toggled, m_frame3, &QWidget::setEnabled);
+    for (BoundChoice* choice : m_panelChoices)
+        connect(choice, &BoundChoice::selected, this, &PanelPage::PanelChoice);
+    for (int state = 0; state < 3; ++state) {
+        connect(m_command6[state], &QPushButton::clicked, this, [this, state] {
+            OptionChoosers::ChooseInto(*m_txtSelectPanel[state], OptionChoosers::ChoosePanelImage);
+        });
+    }
+}
+
+void PanelPage::PanelChoice() {
+    const bool individual = !m_option3[0]->isChecked();
+    for (QGroupBox* frame : m_frame6) {
+        frame->setEnabled(individual);
+        frame->setVisible(individual);
+    }
+}

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "FareBytes.h"
+#include "SoundFiles.h"
+#include "StartedProgram.h"
+#include "announce/AnnouncementFileWriter.h"
+#include "announce/mdlH_Tape.h"
+#include "sound/JapaneseSpeechEngine.h"
+#include "sound/mdlSndAPI.h"
+
+namespace {
+
+// The tape group of the started panel over a route of five stops, its fare file and its
+// announcement file side by side, chimes playing beside the speech.
+class TapeButtons : public StartedProgram {
+  protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        ASSERT_TRUE(mdlH_Tape::SpeechAvailable());
+        options().FareDataFolder = folder.path();
+        options().AnnounceDataFolder = folder.path();
+        options().ChimeSound.SyncFlags = {0, -1};
+        options().ChimeSound.ByFlagFlags = {0, -1};
+        for (int i = 0; i < 3; ++i) {
+            options().ChimeSound.Files[size_t(i)] = chime(i + 1);
+            ASSERT_TRUE(SoundFiles::WriteWave(chime(i + 1), 2000));
+        }
+        write(u"5.hy3"_qs, FareBytes::route(5));
+        writeTape(u"5"_qs, {{u"発車します"_qs, 0, 3},
+                            {u"次は停留所2です"_qs, 1, 1},
+                            {u"次は停留所3です"_qs, 1, 2}});
+    }
+    void TearDown() override {
+        mdlSndAPI::SndCloseAll();
+        StartedProgram::TearDown();
+    }
+
+    QString chime(int n) const { return folder.filePath(QStringLiteral("chime%1.wav").arg(n)); }
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    void writeTape(const QString& route, const std::vector<TapeEntry>& entries) {
+        write(route + u"tp.csv"_qs, DataIo::EncodeAnnouncementFile(entries));
+    }
+    bool tapeReady() {
+        return panel().grpH_Tape().isEnabled() && panel().cmdTapeNext().isEnabled() &&
+               panel().cmdTapeBack().isEnabled() && panel().cmdTapeStop().isEnabled() &&
+               panel().cmdTapeSet().isEnabled();
+    }
+    qint16 currentStop() { return panel().Fare().Route().CurrentStop; }
+    static bool playing(const char* channel) {
+        return mdlSndAPI::ChannelPlaying(QLatin1String(channel));
+    }
+    static JapaneseSpeechEngine& engine() { return *mdlH_Tape::SpeechEngine(); }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace
+
+TEST_F(TapeButtons, NextSpeaksAndStepsTheBoardAndStopEndsTheSpeech) {
+    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
+    EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
+    panel().Command1_Click(1);  // an empty keypad: route 0 has no files
+    EXPECT_FALSE(panel().grpH_Tape().isEnabled());
+
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    ASSERT_TRUE(tapeReady());
+    panel().cmdTapeNext().click();
+    EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
+    EXPECT_EQ(currentStop(), 1);  // entry 1 does not step
+    EXPECT_TRUE(engine().Speaking());
+    panel().cmdTapeNext().click();
+    EXPECT_EQ(currentStop(), 2);
+    EXPECT_TRUE(engine().Speaking());
+    panel().cmdTapeStop().click();
+    EXPECT_FALSE(engine().Speaking());
+}
+
+TEST_F(TapeButtons, AtTheEndNextIsSilentButStillStepsTheBoard) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    for (int i = 0; i < 3; ++i)
+        panel().cmdTapeNext().click();
+    ASSERT_EQ(currentStop(), 3);
+    panel().cmdTapeStop().click();
+    mdlSndAPI::SndCloseAll();
+    panel().cmdTapeNext().click();
+    EXPECT_EQ(mdlH_Tape::GetTapePos(), 3);
+    EXPECT_FALSE(engine().Speaking());
+    EXPECT_FALSE(playing("S3"));
+    EXPECT_EQ(currentStop(), 4);
+}
+
+TEST_F(TapeButtons, BackRightAfterALoadIsSilentAndNextThenSpeaksEntry2) {
+    panel().Fare().RouteSet(u"5"_qs, u"2"_qs);
+    panel().cmdTapeBack().click();
+    EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
+    EXPECT_FALSE(engine().Speaking());
+    EXPECT_EQ(currentStop(), 2);
+    panel().cmdTapeNext().click();
+    EXPECT_EQ(mdlH_Tape::GetTapePos(), 2);
+    EXPECT_TRUE(engine().Speaking());
+    EXPECT_EQ(currentStop(), 3);
+}
+
+TEST_F(TapeButtons, NextChimesOnS3AndBackOnS2ByTheFlag) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().cmdTapeNext().click();
+    EXPECT_TRUE(playing("S3"));
+    EXPECT_FALSE(playing("S2"));
+    panel().cmdTapeNext().click();
+    mdlSndAPI::SndCloseAll();
+    panel().cmdTapeBack().click();  // entry 1: chime 3 and no step
+    EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
+    EXPECT_TRUE(playing("S2"));
+    EXPECT_FALSE(playing("S3"));
+    EXPECT_EQ(currentStop(), 2);
+}
+
+TEST_F(TapeButtons, AdjustShowsTheSpeechDialogOverThePanel) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    QString title;
+    QWidget* owner = nullptr;
+    modal.onDialog = [&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        owner = dialog.parentWidget();
+        return int(QDialog::Rejected);
+    };
+    panel().cmdTapeSet().click();
+    EXPECT_EQ(modal.dialogCount, 1);
+    EXPECT_EQ(title, u"音声の調節"_qs);
+    EXPECT_EQ(owner, &panel());
+}
+
+TEST_F(TapeButtons, ChimeFilesFollowTheChimeOptions) {
+    EXPECT_EQ(mdlH_Tape::ChimeFile(options(), TapeChime::None), QString());
+    EXPECT_EQ(mdlH_Tape::ChimeFile(options(), TapeChime::Flag2), chime(2));
+    options().ChimeSound.File = chime(3);
+    EXPECT_EQ(mdlH_Tape::ChimeFile(options(), TapeChime::Always), chime(3));
+}
+
+TEST_F(TapeButtons, AnnouncementsLoadAlsoWhenTheFareFileIsMissing) {
+    writeTape(u"8"_qs, {{u"回送中です"_qs, 0, 0}});
+    panel().Fare().RouteSet(u"8"_qs, u"1"_qs);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_TRUE(tapeReady());
+    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 1);
+}
+
+TEST_F(TapeButtons, AFailedLoadLeavesNothingToSpeakWhenDisplayClearGivesTheGroupBack) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().cmdTapeNext().click();
+    write(u"6.hy3"_qs, FareBytes::route(5));
+    write(u"6tp.csv"_qs, "a,1,1\r\nb,x,1\r\n");
+    panel().Fare().RouteSet(u"6"_qs, u"1"_qs);
+    EXPECT_FALSE(panel().grpH_Tape().isEnabled());
+    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
+
+    panel().Check1().click();
+    panel().Check1().click();
+    ASSERT_TRUE(panel().grpH_Tape().isEnabled());
+    panel().cmdTapeStop().click();
+    panel().cmdTapeNext().click();
+    EXPECT_FALSE(engine().Speaking());
+    EXPECT_EQ(currentStop(), 1);
+
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    EXPECT_TRUE(tapeReady());
+    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
+}
+
+// A first start with the sample route: keyed in, set, then driven by "送り" alone.
+TEST_F(StartedProgram, SampleRouteIsDrivenByTheTapeAlone) {
+    options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    options().AnnounceDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    for (int key : {RouteEntry::RouteKey, 1, RouteEntry::SectionKey, 1})
+        panel().CommandButton1(key).click();
+    panel().Command1(1).click();
+    ASSERT_TRUE(modal.messages.empty());
+    ASSERT_TRUE(panel().cmdTapeNext().isEnabled());
+    ASSERT_TRUE(panel().grpH_Tape().isEnabled());
+    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
+
+    // Departure words, stop 2, a notice without a step, stops 3 and 4.
+    for (qint16 stop : {1, 2, 2, 3, 4}) {
+        panel().cmdTapeNext().click();
+        EXPECT_EQ(panel().Fare().Route().CurrentStop, stop);
+        EXPECT_TRUE(mdlH_Tape::SpeechEngine()->Speaking());
+    }
+    panel().cmdTapeStop().click();
+    EXPECT_FALSE(mdlH_Tape::SpeechEngine()->Speaking());
+    mdlSndAPI::SndCloseAll();
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <functional>
+
+#include "FeedZip.h"
+#include "TestFeed.h"
+#include "fares/FareTool.h"
+#include "host/Failure.h"
+#include "opendata/FeedArchive.h"
+#include "opendata/GtfsImport.h"
+
+namespace {
+
+using OpenData::FeedFiles;
+
+TEST(FeedArchive, HoldsWhatTheFolderHoldsAtTheRootOrInAFolder) {
+    const FeedFiles folder = TestFeed::Files();
+    ASSERT_EQ(folder.size(), 7u);  // agency.txt is not read
+    EXPECT_EQ(OpenData::ReadFeedArchive(ZipFeed(folder)), folder);
+    FeedFiles nested = folder;
+    nested[QStringLiteral("stops.txt")] = "stop_id,stop_name\n";
+    QByteArray zip = ZipFeed(nested, QStringLiteral("feed/old"));
+    // The copy at the root wins over the one in a folder.
+    EXPECT_EQ(OpenData::ReadFeedArchive(ZipFeed(folder, QStringLiteral("feed"))), folder);
+    EXPECT_EQ(OpenData::ReadFeedArchive(zip).at(QStringLiteral("stops.txt")),
+              "stop_id,stop_name\n");
+}
+
+// Each faulty feed is refused with a message that says what is wrong where.
+struct BadFeedCase {
+    const char* name;
+    std::function<FeedFiles()> feed;
+    const char* message;
+};
+
+FeedFiles withFile(const char* name, const QByteArray& bytes) {
+    FeedFiles files = TestFeed::Files();
+    files[QString::fromUtf8(name)] = bytes;
+    return files;
+}
+
+FeedFiles withLine(const char* name, const QByteArray& line) {
+    FeedFiles files = TestFeed::Files();
+    files[QString::fromUtf8(name)] += line;
+    return files;
+}
+
+class BadFeeds : public testing::TestWithParam<BadFeedCase> {};
+
+TEST_P(BadFeeds, AreRefusedWithTheirFault) {
+    try {
+        OpenData::ImportFeed(GetParam().feed());
+        ADD_FAILURE() << "imported";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.description(), QString::fromUtf8(GetParam().message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadFeeds,
+    testing::Values(
+        BadFeedCase{"MissingStopTimes",
+                    [] {
+                        FeedFiles files = TestFeed::Files();
+                        files.erase(QStringLiteral("stop_times.txt"));
+                        return files;
+                    },
+                    "the feed has no stop_times.txt"},
+        BadFeedCase{"MissingColumn",
+                    [] { return withFile("stops.txt", "stop_id,zone_id\nS1,Z1\n"); },
+                    "stops.txt has no column stop_name"},
+        BadFeedCase{"UnknownStop",
+                    [] { return withLine("stop_times.txt", "T1,12:00:00,12:00:00,S9,5\r\n"); },
+                    "stop_times.txt line 55: unknown stop_id \"S9\""},
+        BadFeedCase{"UnknownTrip",
+                    [] { return withLine("stop_times.txt", "T9,12:00:00,12:00:00,S1,1\r\n"); },
+                    "stop_times.txt line 55: unknown trip_id \"T9\""},
+        BadFeedCase{"UnknownFare", [] { return withLine("fare_rules.txt", "F999,R10,Z2,Z3,\n"); },
+                    "fare_rules.txt line 13: unknown fare_id \"F999\""},
+        BadFeedCase{"PriceNotWholeYen",
+                    [] { return withLine("fare_attributes.txt", "F1,12.5,JPY,0,0\n"); },
+                    "fare_attributes.txt line 7: price \"12.5\" is not a whole number of yen from "
+                    "0 to 32767"},
+        BadFeedCase{"SequenceNotANumber",
+                    [] { return withLine("stop_times.txt", "T1,12:00:00,12:00:00,S1,x\r\n"); },
+                    "stop_times.txt line 55: stop_sequence \"x\" is not a whole number"},
+        BadFeedCase{"StopNameTooLongForAFareFile",
+                    [] {
+                        FeedFiles files = TestFeed::Files();
+                        files[QStringLiteral("stops.txt")].replace(
+                            "駅前,", "駅前" + QByteArray(40000, 'x') + ",");
+                        return files;
+                    },
+                    "stop \"S1\": a name or reading of more than 32767 Shift_JIS bytes"},
+        BadFeedCase{"QuoteInsideAField", [] { return withLine("trips.txt", "R10,WD,T\"5,x,0\n"); },
+                    "trips.txt line 6: a quote in the middle of a field"}),
+    [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
+
+struct BadArchiveCase {
+    const char* name;
+    QByteArray zip;
+    qsizetype limit;
+    const char* message;
+};
+
+class BadArchives : public testing::TestWithParam<BadArchiveCase> {};
+
+TEST_P(BadArchives, AreRefusedWithoutInflatingPastTheLimit) {
+    try {
+        OpenData::ReadFeedArchive(GetParam().zip, GetParam().limit);
+        ADD_FAILURE() << "read";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.description().startsWith(QString::fromUtf8(GetParam().message)))
+            << failure.description().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadArchives,
+    testing::Values(BadArchiveCase{"NotAZip", "stop_id,stop_name\n", OpenData::MaxFeedFileBytes,
+                                   "not a zip archive"},
+                    BadArchiveCase{"TruncatedZip", ZipFeed(TestFeed::Files()).left(200),
+                                   OpenData::MaxFeedFileBytes, "not a zip archive"},
+                    BadArchiveCase{"EntryAboveTheLimit",
+                                   ZipFeed({{QStringLiteral("stops.txt"), QByteArray(5000, 'a')}}),
+                                   4096,
+                                   "stops.txt in the archive inflates to more than 4096 bytes"}),
+    [](const testing::TestParamInfo<BadArchiveCase>& info) {
+        return std::string(info.param.name);
+    });
+
+class GtfsVerb : public testing::Test {
+  protected:
+    int run(const QStringList& arguments) {
+        out.clear();
+        err.clear();
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        return FareTool::Run(arguments, outStream, errStream);
+    }
+    QByteArray read(const QString& name) const {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QString out;
+    QString err;
+};
+
+TEST_F(GtfsVerb, ZipAndFolderWriteTheSameFilesAndPrintTheTable) {
+    const QString zipPath = dir.filePath(QStringLiteral("feed.zip"));
+    QFile zip(zipPath);
+    ASSERT_TRUE(zip.open(QIODevice::WriteOnly));
+    zip.write(ZipFeed(TestFeed::Files()));
+    zip.close();
+
+    ASSERT_EQ(run({"gtfs", TestFeed::Folder(), "--out", dir.filePath("folder")}), FareTool::Success)
+        << err.toStdString();
+    const QString folderTable = out;
+    ASSERT_EQ(run({"gtfs", zipPath, "--out", dir.filePath("zip")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_TRUE(folderTable.startsWith(QString::fromUtf8(read("folder/routes.csv"))));
+    EXPECT_TRUE(out.startsWith(QString::fromUtf8(read("zip/routes.csv"))));
+    EXPECT_TRUE(out.contains(
+        QStringLiteral("\n13,RC,循環,市内循環線,環状33番,環状41番,循環,9,9,2/2,0,0\n")));
+    const QStringList written = QDir(dir.filePath("zip")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written, QDir(dir.filePath("folder")).entryList(QDir::Files, QDir::Name));
+    EXPECT_EQ(written.size(), 9);
+    for (const QString& name : written)
+        EXPECT_EQ(read("zip/" + name), read("folder/" + name)) << name.toStdString();
+    // Shift_JIS "次は、" and CR LF line ends.
+    EXPECT_TRUE(read("zip/10tp.csv").startsWith("\x8E\x9F\x82\xCD\x81\x41"));
+    EXPECT_EQ(read("zip/10tp.csv").count("\r\n"), 3);
+}
+
+TEST_F(GtfsVerb, ExitCodesForBadArgumentsAndBadFeeds) {
+    EXPECT_EQ(run({"gtfs", TestFeed::Folder()}), FareTool::UsageOrAccess);
+    EXPECT_TRUE(err.startsWith("usage: faretool gtfs"));
+    EXPECT_EQ(run({"gtfs", dir.filePath("none.zip"), "--out", dir.path()}),
+              FareTool::UsageOrAccess);
+    QFile notZip(dir.filePath("bad.zip"));
+    ASSERT_TRUE(notZip.open(QIODevice::WriteOnly));
+    notZip.write("not a zip");
+    notZip.close();
+    EXPECT_EQ(run({"gtfs", notZip.fileName(), "--out", dir.filePath("out")}), FareTool::BadData);
+    EXPECT_TRUE(err.contains("not a zip archive")) << err.toStdString();
+    EXPECT_FALSE(QDir(dir.filePath("out")).exists());
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "opendata/FeedFiles.h"
+
+// A zip archive holding `files`, each under `folder` ("" for the archive's root).
+QByteArray ZipFeed(const OpenData::FeedFiles& files, const QString& folder = QString());

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "TestFeed.h"
+#include "opendata/GtfsImport.h"
+
+namespace {
+
+using OpenData::FeedImport;
+using OpenData::ImportedRoute;
+
+const FeedImport& imported() {
+    static const FeedImport result = OpenData::ImportFeed(TestFeed::Files());
+    return result;
+}
+
+struct FareCell {
+    int stop;  // from 1
+    int column;
+    qint16 fare;
+};
+
+struct Announcement {
+    size_t entry;  // from 1
+    const char16_t* text;
+};
+
+struct RouteCase {
+    const char* name;
+    size_t row;
+    int number;
+    const char16_t* firstStop;
+    const char16_t* lastStop;
+    int part;
+    int partCount;
+    std::vector<qint16> tickets;  // of every stop, or of the first ones
+    std::vector<FareCell> fares;
+    int missingFarePairs;
+    int substitutedNames;
+    size_t announcementCount;
+    std::vector<Announcement> announcements;
+};
+
+class ImportedRoutes : public testing::TestWithParam<RouteCase> {};
+
+TEST_P(ImportedRoutes, NumbersTicketsFaresAndAnnouncements) {
+    const RouteCase& c = GetParam();
+    ASSERT_EQ(imported().Routes.size(), 4u);
+    const ImportedRoute& route = imported().Routes[c.row];
+    EXPECT_EQ(route.Number, c.number);
+    EXPECT_EQ(route.Stops.front().StopName, QString::fromUtf16(c.firstStop));
+    EXPECT_EQ(route.Stops.back().StopName, QString::fromUtf16(c.lastStop));
+    EXPECT_EQ(route.Part, c.part);
+    EXPECT_EQ(route.PartCount, c.partCount);
+    for (size_t k = 0; k < c.tickets.size(); ++k)
+        EXPECT_EQ(route.Stops.at(k).TicketNumber, c.tickets[k]) << "stop " << k + 1;
+    for (const FareCell& cell : c.fares)
+        EXPECT_EQ(route.Stops.at(size_t(cell.stop - 1)).Column(cell.column), cell.fare)
+            << "stop " << cell.stop << " column " << cell.column;
+    EXPECT_EQ(route.MissingFarePairs, c.missingFarePairs);
+    EXPECT_EQ(route.SubstitutedNames, c.substitutedNames);
+    ASSERT_EQ(route.Announcements.size(), c.announcementCount);
+    for (const Announcement& announcement : c.announcements)
+        EXPECT_EQ(route.Announcements.at(announcement.entry - 1).Text,
+                  QString::fromUtf16(announcement.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TestFeed, ImportedRoutes,
+    testing::Values(
+        // Route 10's own rules win over the rule for any route; the rule for Z2 to Z3 is
+        // the circle route's, so the feed has no fare for that pair on route 10.
+        RouteCase{"Outbound",
+                  0,
+                  10,
+                  u"駅前",
+                  u"?田病院前",
+                  1,
+                  1,
+                  {1, 1, 2, 3},
+                  {{1, 1, 170},
+                   {1, 2, 0},
+                   {2, 1, 170},
+                   {3, 1, 200},
+                   {3, 2, 170},
+                   {3, 3, 0},
+                   {4, 1, 250},
+                   {4, 2, -1},
+                   {4, 3, 170}},
+                  1,
+                  1,
+                  3,
+                  {{1, u"次は、ほんちょういっちょうめです。"},
+                   {2, u"次は、しやくしょまえです。"},
+                   {3, u"終点、よしだびょういんまえです。"}}},
+        RouteCase{"InboundTakesTheNextNumber",
+                  1,
+                  11,
+                  u"?田病院前",
+                  u"駅前",
+                  1,
+                  1,
+                  {1, 2, 3, 3},
+                  {{1, 1, 170}, {2, 1, 200}, {3, 1, 250}, {3, 2, 200}, {4, 3, 170}},
+                  0,
+                  1,
+                  3,
+                  {{3, u"終点、えきまえです。"}}},
+        // 40 zones: tickets 1 .. 32 to the first stop of zone 32, then from that stop on.
+        RouteCase{"LongPatternFirstPart",
+                  2,
+                  12,
+                  u"環状1番",
+                  u"環状33番",
+                  1,
+                  2,
+                  {1, 1, 2, 3},
+                  {{1, 1, 220}, {1, 2, 0}, {33, 32, 220}, {33, 33, 0}, {32, 32, 0}},
+                  0,
+                  0,
+                  32,
+                  {{1, u"次は、環状2番です。"}, {32, u"終点、環状33番です。"}}},
+        RouteCase{"LongPatternSecondPart",
+                  3,
+                  13,
+                  u"環状33番",
+                  u"環状41番",
+                  2,
+                  2,
+                  {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                  {{1, 1, 220}, {9, 9, 220}, {9, 10, 0}},
+                  0,
+                  0,
+                  8,
+                  {{1, u"次は、環状34番です。"}, {8, u"終点、環状41番です。"}}}),
+    [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+
+TEST(ImportedRoute, EveryEntryStepsWithChimeOneAndNoFareBeforeItsTicket) {
+    for (const ImportedRoute& route : imported().Routes) {
+        SCOPED_TRACE(route.Number);
+        for (const TapeEntry& entry : route.Announcements) {
+            EXPECT_EQ(entry.StepFlag, 1);
+            EXPECT_EQ(entry.ChimeFlag, 1);
+        }
+        for (const FareRecord& stop : route.Stops) {
+            for (int c = stop.TicketNumber + 1; c <= FareRecord::ColumnCount; ++c)
+                EXPECT_EQ(stop.Column(c), 0) << stop.StopName.toStdString() << " column " << c;
+        }
+    }
+}
+
+// 305 stops of one zone: a fare table holds 301, so a second part takes the last five.
+TEST(ImportedRoute, PatternLongerThanTheFareTableIsSplit) {
+    QByteArray stops = "stop_id,stop_name,zone_id\n";
+    QByteArray times = "trip_id,stop_id,stop_sequence\n";
+    for (int k = 0; k < 305; ++k) {
+        stops += "P" + QByteArray::number(k) + ",停留所" + QByteArray::number(k) + ",Z\n";
+        times += "T,P" + QByteArray::number(k) + "," + QByteArray::number(k) + "\n";
+    }
+    const FeedImport result = OpenData::ImportFeed(OpenData::FeedFiles{
+        {u"routes.txt"_qs, "route_id,route_short_name\nR,7\n"},
+        {u"stops.txt"_qs, stops},
+        {u"trips.txt"_qs, "route_id,trip_id\nR,T\n"},
+        {u"stop_times.txt"_qs, times},
+    });
+    ASSERT_EQ(result.Routes.size(), 2u);
+    EXPECT_EQ(result.Routes[0].Number, 7);
+    EXPECT_EQ(result.Routes[0].Stops.size(), 301u);
+    EXPECT_EQ(result.Routes[1].Number, 8);
+    EXPECT_EQ(result.Routes[1].Stops.front().StopName, u"停留所300"_qs);
+    EXPECT_EQ(result.Routes[1].Stops.size(), 5u);
+    EXPECT_EQ(result.Routes[1].Stops.back().TicketNumber, 1);
+    EXPECT_EQ(result.Routes[1].Stops.back().Column(1), -1);  // no fares in the feed
+    EXPECT_EQ(result.Routes[1].MissingFarePairs, 1);
+}
+
+struct ReadingCase {
+    const char* name;
+    QByteArray translations;  // null: no translations.txt
+    const char16_t* firstEntry;
+    const char16_t* lastEntry;
+};
+
+class Readings : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(Readings, AnnounceTheKanaReadingOrElseTheName) {
+    OpenData::FeedFiles files = TestFeed::Files();
+    files.erase(QStringLiteral("translations.txt"));
+    if (!GetParam().translations.isNull())
+        files[QStringLiteral("translations.txt")] = GetParam().translations;
+    const ImportedRoute outbound = OpenData::ImportFeed(files).Routes.at(0);
+    EXPECT_EQ(outbound.Announcements.front().Text, QString::fromUtf16(GetParam().firstEntry));
+    EXPECT_EQ(outbound.Announcements.back().Text, QString::fromUtf16(GetParam().lastEntry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TranslationsLayouts, Readings,
+    testing::Values(
+        ReadingCase{"NewerLayout", TestFeed::Files().at(QStringLiteral("translations.txt")),
+                    u"次は、ほんちょういっちょうめです。", u"終点、よしだびょういんまえです。"},
+        ReadingCase{"OlderLayout", TestFeed::OlderTranslations(),
+                    u"次は、ほんちょういっちょうめです。", u"終点、よしだびょういんまえです。"},
+        ReadingCase{"NoTranslations", QByteArray(), u"次は、本町,一丁目です。",
+                    u"終点、?田病院前です。"}),
+    [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
+
+struct RuleCase {
+    const char* name;
+    const char* route;
+    const char* origin;
+    const char* destination;
+    std::optional<qint16> fare;
+};
+
+class FareRuleChoice : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(FareRuleChoice, TheRuleNamingMostWins) {
+    OpenData::FareRules rules;
+    rules.add("", "A", "B", 300);
+    rules.add("R1", "A", "B", 250);
+    rules.add("R1", "A", "B", 999);
+    rules.add("R2", "", "", 220);
+    rules.add("R3", "A", "", 180);
+    const RuleCase& c = GetParam();
+    EXPECT_EQ(rules.find(c.route, c.origin, c.destination), c.fare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FareRuleChoice,
+    testing::Values(RuleCase{"RouteRuleBeatsAnyRoute", "R1", "A", "B", 250},
+                    RuleCase{"AnyRouteRuleElsewhere", "R9", "A", "B", 300},
+                    RuleCase{"RouteOnlyRuleIsFlat", "R2", "X", "Y", 220},
+                    RuleCase{"EmptyDestinationMatchesAny", "R3", "A", "Z", 180},
+                    RuleCase{"NoRuleForThePair", "R1", "B", "A", std::nullopt}),
+    [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

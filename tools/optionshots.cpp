@@ -1,0 +1,43 @@
+// Writes one picture of each page of the options dialog, as a new user first sees it, into
+// the folder given as the only argument. Run it on the offscreen platform (scripts/screenshots).
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "board/Form1.h"
+#include "board/Windows.h"
+#include "host/Fonts.h"
+#include "settings/frmOption.h"
+#include "settings/pages/PanelPage.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: optionshots <folder>\n");
+        return 2;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    host::InstallFontStandIns();
+    Windows::board().Form_Load();
+    frmOption& dialog = Windows::optionsDialog();
+    // Show the per-state panel frames that the default state keeps hidden.
+    dialog.panelPage().Option3(1).click();
+    dialog.show();
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    int failures = 0;
+    for (int page = 0; page < 6; ++page) {
+        dialog.Option1(page).click();
+        QApplication::processEvents();
+        const QString file = folder.filePath(QStringLiteral("options-page%1.png").arg(page));
+        if (!dialog.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            ++failures;
+        }
+    }
+    dialog.hide();
+    Windows::destroyAll();
+    return failures == 0 ? 0 : 1;
+}
