@@ -45,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return entry.Text.contains(QLatin1Char('\n')) || entry.Text.contains(QLatin1Char('\r'));
         });
     FUZZ_CHECK(tape.ok() == writable);
-    if (!writable)
+    // A file of nothing but line ends holds no entries, and no entries write as an empty file,
+    // which is refused for having no lines.
+    if (!writable || file->entries.empty())
         return 0;
 
     // Written again and read back: the same entries, their texts after one round of the codec;
