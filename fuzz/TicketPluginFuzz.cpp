@@ -1,23 +1,11 @@
 // The ticket plug-in reader on any bytes: a description it accepts stays within its limits.
 #include <QByteArray>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
+#include "FuzzCheck.h"
 #include "host/Failure.h"
 #include "tickets/TicketFields.h"
 #include "tickets/TicketPluginReader.h"
-
-namespace {
-
-void check(bool condition, const char* what) {
-    if (condition)
-        return;
-    std::fprintf(stderr, "cross-check failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -25,20 +13,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         ticket = TicketPluginReader::Parse(bytes);
     } catch (const Failure& failure) {
-        check(failure.code() == Failure::InvalidPropertyValue, "refused with code 380");
+        FUZZ_CHECK(failure.code() == Failure::InvalidPropertyValue);
         return 0;
     }
     const PluginInfo& info = ticket.info;
     using namespace TicketPluginReader;
-    check(info.PreviewWidth >= 1 && info.PreviewWidth <= MaxSize, "width within range");
-    check(info.PreviewHeight >= 1 && info.PreviewHeight <= MaxSize, "height within range");
-    check(ticket.elements.size() <= static_cast<size_t>(MaxElements), "element count");
-    check(ticket.companies.size() <= MaxCompanies, "company count");
-    check(info.CompanySwitch == (ticket.companies.isEmpty() ? 0 : 1), "company switch");
-    check(info.CanPrintBarcode == (info.BarcodeCount > 0 ? 1 : 0), "barcode capability");
+    FUZZ_CHECK(info.PreviewWidth >= 1 && info.PreviewWidth <= MaxSize);
+    FUZZ_CHECK(info.PreviewHeight >= 1 && info.PreviewHeight <= MaxSize);
+    FUZZ_CHECK(ticket.elements.size() <= static_cast<size_t>(MaxElements));
+    FUZZ_CHECK(ticket.companies.size() <= MaxCompanies);
+    FUZZ_CHECK(info.CompanySwitch == (ticket.companies.isEmpty() ? 0 : 1));
+    FUZZ_CHECK(info.CanPrintBarcode == (info.BarcodeCount > 0 ? 1 : 0));
     for (const TicketElement& element : ticket.elements) {
-        check(!TicketFields::Fault(element.pattern), "patterns can be filled");
-        check(element.box.width() <= MaxSize && element.box.height() <= MaxSize, "element size");
+        FUZZ_CHECK(!TicketFields::Fault(element.pattern));
+        FUZZ_CHECK(element.box.width() <= MaxSize && element.box.height() <= MaxSize);
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <csv.h>
 
+#include <algorithm>
+
 namespace Csv {
 
 namespace {
@@ -14,6 +16,9 @@ struct Collector {
     std::vector<bool> blank{false};
     int lastRowEndLine = 0;
     bool rowOpen = false;
+    // The piece being fed ends in a carriage return that no line feed follows: a row it ends
+    // is followed by the next on the same line.
+    bool loneCarriageReturn = false;
 
     // A row starts on the first line after the previous row that is not empty, even when its
     // first field is only complete lines later.
@@ -37,7 +42,7 @@ struct Collector {
             table.rows.push_back(std::move(row));
         row = Row{};
         rowOpen = false;
-        lastRowEndLine = line;
+        lastRowEndLine = loneCarriageReturn ? line - 1 : line;
     }
 };
 
@@ -78,20 +83,29 @@ Table Parse(const QByteArray& bytes) {
     }
     csv_set_space_func(&parser, noSpace);
 
-    // Fed one line at a time, so every row and every fault knows its line.
+    // Fed one line at a time, so every row and every fault knows its line, and a line in
+    // pieces that end at its carriage returns, since libcsv ends a row at a lone one too.
     qsizetype start = 0;
     bool failed = false;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         end = end < 0 ? bytes.size() : end + 1;
-        const size_t length = size_t(end - start);
         const QByteArray text = bytes.mid(start, end - start);
         collector.blank.push_back(text == "\n" || text == "\r\n");
-        if (csv_parse(&parser, bytes.constData() + start, length, onField, onRowEnd, &collector) !=
-            length) {
-            failed = true;
-            break;
+        for (qsizetype piece = start; piece < end && !failed;) {
+            const char* lineEnd = bytes.constData() + end;
+            const char* carriageReturn = std::find(bytes.constData() + piece, lineEnd, '\r');
+            const qsizetype pieceEnd =
+                carriageReturn == lineEnd ? end : carriageReturn - bytes.constData() + 1;
+            collector.loneCarriageReturn = bytes[pieceEnd - 1] == '\r' &&
+                                           (pieceEnd == bytes.size() || bytes[pieceEnd] != '\n');
+            const size_t length = size_t(pieceEnd - piece);
+            failed = csv_parse(&parser, bytes.constData() + piece, length, onField, onRowEnd,
+                               &collector) != length;
+            piece = pieceEnd;
         }
+        if (failed)
+            break;
         ++collector.line;
         start = end;
     }

@@ -27,7 +27,8 @@ struct Table {
 // Reads every row of `bytes`. A quote opens a quoted field only at the start of a field, a
 // doubled quote inside it stands for one, and a quoted field may hold commas and line breaks;
 // a quote in the middle of an unquoted field, or one still open at the end, is a fault.
-// Lines end in CR LF or LF alone; empty lines make no row; spaces around fields are kept.
+// Lines end in CR LF or LF alone; a lone CR ends a row too, and the next row counts as on the
+// same line. Empty lines make no row; spaces around fields are kept.
 Table Parse(const QByteArray& bytes);
 
 }  // namespace Csv

@@ -1,6 +1,7 @@
 #include "sound/SoundChannel.h"
 
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 
 #include <QLoggingCategory>
 
@@ -107,8 +108,11 @@ void SoundChannel::work() {
     std::unique_lock lock(m_mutex);
     while (true) {
         m_requested.wait(lock, [this] { return m_quitting || m_pending || !m_discarded.empty(); });
-        if (m_quitting)
+        if (m_quitting) {
+            // SDL frees the per-thread storage (its error text) only of threads it created.
+            SDL_TLSCleanup();
             return;
+        }
         if (!m_discarded.empty()) {
             const std::vector<Mix_Chunk*> discarded = std::exchange(m_discarded, {});
             lock.unlock();

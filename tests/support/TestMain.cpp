@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "host/Fonts.h"
 
 // Every test executable runs on Qt's offscreen platform and SDL's silent audio driver, so
-// no test opens a window on a screen or needs a sound card.
+// no test opens a window on a screen or needs a sound card. Each process has a home folder
+// of its own: the files tests keep under the standard locations stay apart when CTest runs
+// tests side by side, and away from the user's own.
 int main(int argc, char** argv) {
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))

@@ -1,0 +1,71 @@
+// The .hy3 reader, its checker and the conversion to CSV, on any bytes.
+#include <optional>
+
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "fares/FareCsv.h"
+#include "fares/FareFileCheck.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareFileWriter.h"
+#include "host/Failure.h"
+#include "host/ShiftJis.h"
+
+namespace {
+
+// The records as they come back after one write: a name the codec cannot give back byte for
+// byte reads the same from then on.
+std::vector<FareRecord> oneRoundOfNames(std::vector<FareRecord> records) {
+    for (FareRecord& record : records)
+        record.StopName = ShiftJis::decode(ShiftJis::encode(record.StopName));
+    return records;
+}
+
+bool namesFitTheLayout(const std::vector<FareRecord>& records) {
+    for (const FareRecord& record : records) {
+        if (ShiftJis::encode(record.StopName).size() > 32767)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes = FuzzBytes(data, size);
+    const DataIo::FareFileReport report = DataIo::CheckFareFile(bytes);
+    FUZZ_CHECK(report.ok() == report.Errors.isEmpty());
+
+    std::optional<DataIo::FareFileContents> contents;
+    try {
+        contents = DataIo::ReadFareBytes(bytes);
+    } catch (const Failure& failure) {
+        FUZZ_CHECK(failure.code() == Failure::InputPastEnd);
+        FUZZ_CHECK(report.Truncated && !report.ok());
+        FUZZ_CHECK(!DataIo::ConvertFareFileToCsv(bytes).ok());
+        return 0;
+    }
+    // The checker reads what the reader reads.
+    FUZZ_CHECK(!report.Truncated);
+    FUZZ_CHECK(report.Count == contents->Count);
+    FUZZ_CHECK(report.CompleteRecords == static_cast<int>(contents->Records.size()));
+
+    // Written back and read again: the same records.
+    const std::vector<FareRecord> expected = oneRoundOfNames(contents->Records);
+    if (namesFitTheLayout(contents->Records)) {
+        const QByteArray written = DataIo::EncodeFareFile(contents->Records);
+        FUZZ_CHECK(DataIo::ReadFareBytes(written).Records == expected);
+    }
+
+    // What becomes CSV is a route the checker passes, and it comes back whole:
+    // .hy3 -> CSV -> .hy3 gives the same records, and CSV again the same text.
+    const DataIo::FareConversion csv = DataIo::ConvertFareFileToCsv(bytes);
+    if (!csv.ok())
+        return 0;
+    FUZZ_CHECK(report.ok());
+    const DataIo::FareConversion back = DataIo::ConvertCsvToFareFile(csv.Bytes);
+    FUZZ_CHECK(back.ok());
+    FUZZ_CHECK(DataIo::ReadFareBytes(back.Bytes).Records == expected);
+    const DataIo::FareConversion again = DataIo::ConvertFareFileToCsv(back.Bytes);
+    FUZZ_CHECK(again.ok() && again.Bytes == csv.Bytes);
+    return 0;
+}

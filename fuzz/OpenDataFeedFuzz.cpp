@@ -1,0 +1,53 @@
+// The open-data feed import, on any bytes: a zip archive when they start as one, else the
+// feed's text files one after another, each ended by a NUL byte, in the order FeedFileNames
+// gives (so mutations reach the tables' parsers without breaking an archive's checksums).
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareFileWriter.h"
+#include "host/Failure.h"
+#include "host/ShiftJis.h"
+#include "opendata/FeedArchive.h"
+#include "opendata/GtfsImport.h"
+
+namespace {
+
+// Small enough that every input runs quickly, large enough for any seed.
+constexpr qsizetype MaxFileBytes = 1024 * 1024;
+
+OpenData::FeedFiles splitFiles(const QByteArray& bytes) {
+    OpenData::FeedFiles files;
+    const QList<QByteArray> parts = bytes.split('\0');
+    const QStringList& names = OpenData::FeedFileNames();
+    for (qsizetype i = 0; i < parts.size() && i < names.size(); ++i)
+        files[names[i]] = parts[i];
+    return files;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes = FuzzBytes(data, size);
+    OpenData::FeedImport imported;
+    try {
+        const OpenData::FeedFiles files = bytes.startsWith("PK")
+                                              ? OpenData::ReadFeedArchive(bytes, MaxFileBytes)
+                                              : splitFiles(bytes);
+        for (const auto& [name, contents] : files)
+            FUZZ_CHECK(contents.size() <= MaxFileBytes);
+        imported = OpenData::ImportFeed(files);
+    } catch (const Failure&) {
+        return 0;
+    }
+    for (const OpenData::ImportedRoute& route : imported.Routes) {
+        FUZZ_CHECK(route.Part >= 1 && route.Part <= route.PartCount);
+        FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= OpenData::MaxTicketNumbers);
+        FUZZ_CHECK(route.Stops.size() >= 2 && route.Stops.size() <= 301);
+        // The fare file made from the route reads back as its stops.
+        std::vector<FareRecord> expected = route.Stops;
+        for (FareRecord& stop : expected)
+            stop.StopName = ShiftJis::decode(ShiftJis::encode(stop.StopName));
+        FUZZ_CHECK(DataIo::ReadFareBytes(DataIo::EncodeFareFile(route.Stops)).Records == expected);
+    }
+    return 0;
+}
