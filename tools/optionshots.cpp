@@ -1,7 +1,10 @@
 // Writes one picture of each page of the options dialog, as a new user first sees it, into
-// the folder given as the only argument. Run it on the offscreen platform (scripts/screenshots).
+// the folder given as the only argument. Run it on the offscreen platform from the samples
+// folder (scripts/screenshots), so the ticket page can describe a sample plug-in.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include "host/StandardLook.h"
 #include "settings/frmOption.h"
 #include "settings/pages/PanelPage.h"
+#include "settings/pages/TicketPage.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,6 +27,11 @@ int main(int argc, char** argv) {
     frmOption& dialog = Windows::optionsDialog();
     // Show the per-state panel frames that the default state keeps hidden.
     dialog.panelPage().Option3(1).click();
+    // Show the ticket page's frames, describing the city plug-in as choosing it would.
+    const QString plugin = QStringLiteral("tickets/city.4SP");
+    dialog.ticketPage().chkUseSeiriPrev().click();
+    if (dialog.SetPlgin(plugin) == 2)
+        dialog.ticketPage().txtSeiriPlgDir().setText(plugin);
     dialog.show();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     int failures = 0;

@@ -1,5 +1,6 @@
 // Draws the board and the control panel after sample route 1 is set, side by side in one
-// picture, for the user guide: screenshot <fare data folder> <picture file>.
+// picture, for the user guide: screenshot <data folder> <picture file>. The data folder holds
+// both the fare files and the announcement files, so the tape group shows as it does in use.
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -14,7 +15,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: screenshot <fare data folder> <picture file>\n");
+        std::fprintf(stderr, "usage: screenshot <data folder> <picture file>\n");
         return 2;
     }
     host::SetUpApplication();
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
     Form1& board = Windows::board();
     board.Form_Load();
     board.show();
-    Windows::options().FareDataFolder = QString::fromLocal8Bit(argv[1]);
+    const QString dataFolder = QString::fromLocal8Bit(argv[1]);
+    Windows::options().FareDataFolder = dataFolder;
+    Windows::options().AnnounceDataFolder = dataFolder;
     frmCtl& panel = Windows::panel();
     // As an operator keys it in: "系統" 1, "区間" 1, "リセット", then one stop forward.
     for (int key : {10, 1, 11, 1})

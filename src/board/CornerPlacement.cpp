@@ -17,6 +17,7 @@ void CornerPlacement::place(QWidget& window) {
         m_window = &window;
         window.installEventFilter(this);
     }
+    m_following = true;
     moveToCorner();
 }
 
@@ -36,17 +37,20 @@ void CornerPlacement::moveToCorner() {
     // the screen again.
     const QPoint client =
         frameTopLeft + (m_window->geometry().topLeft() - m_window->frameGeometry().topLeft());
+    m_placedClient = client;
     m_window->setGeometry(QRect(client, m_window->size()));
 }
 
 bool CornerPlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window) {
+    if (watched == m_window && m_following) {
         switch (event->type()) {
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::Show:
                 if (m_outerSize(*m_window) != m_placedFrameSize)
                     moveToCorner();
+                else if (m_window->geometry().topLeft() != m_placedClient)
+                    m_following = false;
                 break;
             default:
                 break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <functional>
@@ -9,8 +10,9 @@ class QWidget;
 
 // Keeps a window's outer frame flush with the bottom-right corner of its screen. A window
 // manager tells the frame's size only after the window is shown, so the window is placed
-// again whenever its frame size changes; a move by the user or the program keeps the frame
-// size and stands.
+// again whenever its frame size changes, also when it grows, as long as it stays where it was
+// placed. Once the user or the program moves it elsewhere, that place stands, and a later
+// change of size keeps it.
 class CornerPlacement : public QObject {
     Q_OBJECT
   public:
@@ -36,4 +38,6 @@ class CornerPlacement : public QObject {
     OuterSize m_outerSize;
     QPointer<QWidget> m_window;
     QSize m_placedFrameSize;
+    QPoint m_placedClient;
+    bool m_following = false;
 };

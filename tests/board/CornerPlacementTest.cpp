@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -23,6 +24,19 @@ class LateFrame : public testing::Test {
     static QPoint screenCorner() {
         const QSize screen = QGuiApplication::primaryScreen()->size();
         return {screen.width() - 1, screen.height() - 1};
+    }
+    // What the window system sends once the window has taken a new size.
+    void resizeTo(QSize size) {
+        const QSize old = window.size();
+        window.resize(size);
+        QResizeEvent event(size, old);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    void moveTo(QPoint place) {
+        const QPoint old = window.pos();
+        window.move(place);
+        QMoveEvent event(place, old);
+        QCoreApplication::sendEvent(&window, &event);
     }
     // What the window system sends once it has put its frame around the window.
     void frameArrives() {
@@ -50,9 +64,24 @@ TEST_F(LateFrame, AMoveOfItsOwnStands) {
     window.resize(200, 100);
     placement.place(window);
     frameArrives();
-    window.move(40, 30);
-    QMoveEvent event(QPoint(40, 30), window.pos());
-    QCoreApplication::sendEvent(&window, &event);
+    moveTo(QPoint(40, 30));
+    EXPECT_EQ(window.pos(), QPoint(40, 30));
+}
+
+TEST_F(LateFrame, AWindowLeftInTheCornerStaysFlushWhenItGrows) {
+    window.resize(353, 173);
+    placement.place(window);
+    frameArrives();
+    resizeTo(QSize(600, 173));
+    EXPECT_EQ(placedBottomRight(), screenCorner());
+}
+
+TEST_F(LateFrame, AWindowMovedAwayKeepsItsPlaceWhenItGrows) {
+    window.resize(353, 173);
+    placement.place(window);
+    frameArrives();
+    moveTo(QPoint(40, 30));
+    resizeTo(QSize(600, 173));
     EXPECT_EQ(window.pos(), QPoint(40, 30));
 }
 

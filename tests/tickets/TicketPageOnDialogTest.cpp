@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +32,25 @@ TEST_F(TicketPageOnDialog, PreviewBoxShowsThePluginAndDateFrames) {
     page().chkUseSeiriPrev().click();
     EXPECT_TRUE(page().Frame10().isHidden());
     EXPECT_FALSE(page().Frame7().isEnabled());
+}
+
+// The height a control needs at its width: a wrapped note needs more lines when narrow.
+int neededHeight(const QWidget& widget) {
+    if (widget.hasHeightForWidth())
+        return widget.heightForWidth(widget.width());
+    return widget.minimumSizeHint().height();
+}
+
+TEST_F(TicketPageOnDialog, BothFramesFitOnThePageWithoutSqueezingTheirContents) {
+    page().chkUseSeiriPrev().click();
+    dialog().show();
+    dialog().Option1(5).click();
+    QApplication::processEvents();
+    EXPECT_GE(page().Frame10().height(), neededHeight(page().Frame10()));
+    EXPECT_GE(page().Frame7().height(), neededHeight(page().Frame7()));
+    EXPECT_LE(page().Frame10().geometry().bottom(), page().Frame7().geometry().top());
+    for (QLabel* label : page().Frame7().findChildren<QLabel*>())
+        EXPECT_GE(label->height(), neededHeight(*label)) << label->text().toStdString();
 }
 
 TEST_F(TicketPageOnDialog, ChosenPluginIsDescribedAndKept) {

@@ -32,7 +32,10 @@ TicketPage::TicketPage(PageContext context, QWidget* parent)
 }
 
 void TicketPage::CreateWidgets() {
+    // Both frames are shown together on a page of fixed height: tight spacing lets them and
+    // the wrapped date note take the height their contents need.
     auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(2);
     m_chkUseSeiriPrev = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
     layout->addWidget(m_chkUseSeiriPrev);
     layout->addWidget(createPluginFrame());
@@ -54,6 +57,8 @@ QGroupBox* TicketPage::createPluginFrame() {
     m_frame10->setVisible(false);
     m_frame10->setEnabled(false);
     auto* layout = new QGridLayout(m_frame10);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setVerticalSpacing(2);
     layout->addWidget(
         wrappedLabel(QStringLiteral("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れ"
                                     "ないでください）："),
@@ -77,8 +82,8 @@ QGroupBox* TicketPage::createPluginFrame() {
     QPalette grey = m_txtPlginComment->palette();
     grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     m_txtPlginComment->setPalette(grey);
-    m_list1->setFixedHeight(64);
-    m_txtPlginComment->setFixedHeight(64);
+    m_list1->setFixedHeight(56);
+    m_txtPlginComment->setFixedHeight(56);
     layout->addWidget(m_list1, 3, 0);
     layout->addWidget(m_txtPlginComment, 3, 1, 1, 2);
     return m_frame10;
@@ -91,6 +96,8 @@ QGroupBox* TicketPage::createDateFrame() {
     m_frame7->setVisible(false);
     m_frame7->setEnabled(false);
     auto* layout = new QGridLayout(m_frame7);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setVerticalSpacing(2);
     m_option4[0] = new QRadioButton(
         QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"),
         m_frame7);
