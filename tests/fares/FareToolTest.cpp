@@ -5,21 +5,14 @@
 #include <QTextStream>
 
 #include "FareBytes.h"
+#include "FareToolRun.h"
 #include "fares/FareTool.h"
 #include "host/ShiftJis.h"
 
 namespace {
 
-class FareToolTest : public testing::Test {
+class FareToolTest : public FareToolRun {
   protected:
-    int run(const QStringList& arguments) {
-        out.clear();
-        err.clear();
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        return FareTool::Run(arguments, outStream, errStream);
-    }
-
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
     void write(const char* name, const QByteArray& bytes) const {
@@ -28,14 +21,7 @@ class FareToolTest : public testing::Test {
         file.write(bytes);
     }
 
-    QByteArray read(const char* name) const {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-    QString out;
-    QString err;
+    QByteArray read(const char* name) const { return FareToolRun::read(QString::fromUtf8(name)); }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <functional>
 
+#include "FareToolRun.h"
 #include "FeedZip.h"
 #include "TestFeed.h"
 #include "fares/FareTool.h"
@@ -141,24 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-class GtfsVerb : public testing::Test {
-  protected:
-    int run(const QStringList& arguments) {
-        out.clear();
-        err.clear();
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        return FareTool::Run(arguments, outStream, errStream);
-    }
-    QByteArray read(const QString& name) const {
-        QFile file(dir.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-    QString out;
-    QString err;
-};
+using GtfsVerb = FareToolRun;
 
 TEST_F(GtfsVerb, ZipAndFolderWriteTheSameFilesAndPrintTheTable) {
     const QString zipPath = dir.filePath(QStringLiteral("feed.zip"));
