@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -39,8 +40,13 @@ class EndBySignal : public testing::TestWithParam<SignalCase> {};
 // A logout or `kill` ends the running program in order, through its event loop: it exits
 // normally with code 0 instead of dying from the signal or ignoring it.
 TEST_P(EndBySignal, ExitsInOrder) {
+    // A copy in a folder of the test's own: the settings file it saves on the way out goes
+    // there, not beside the build's program.
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("714"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FAREBOARD_PROGRAM), copy));
     QProcess program;
-    program.setProgram(QStringLiteral(FAREBOARD_PROGRAM));
+    program.setProgram(copy);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start();
     ASSERT_TRUE(program.waitForStarted());
@@ -61,6 +67,8 @@ TEST_P(EndBySignal, ExitsInOrder) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("714.in4"))))
+        << "the orderly end saves the settings";
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndBySignal,
