@@ -14,6 +14,11 @@ bool isPanelFormat(const QByteArray& format) {
     return format == "bmp" || format == "gif" || format == "jpeg" || format == "png";
 }
 
+bool withinBounds(const QSize& size) {
+    return size.isValid() && size.width() <= MaxSide && size.height() <= MaxSide &&
+           qint64(size.width()) * size.height() <= MaxPixels;
+}
+
 }  // namespace
 
 QImage Decode(const QByteArray& bytes) {
@@ -26,12 +31,12 @@ QImage Decode(const QByteArray& bytes) {
     reader.setAllocationLimit(AllocationLimitMegabytes);
     if (!isPanelFormat(reader.format()))
         throw Failure(Failure::InvalidPicture);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MaxSide || size.height() > MaxSide ||
-        qint64(size.width()) * size.height() > MaxPixels)
+    if (!withinBounds(reader.size()))
         throw Failure(Failure::InvalidPicture);
+    // What a header announces is not always what the picture decodes to (a GIF's screen may be
+    // wider than its frame says), so the decoded picture is held to the same bounds.
     QImage picture = reader.read();
-    if (picture.isNull())
+    if (picture.isNull() || !withinBounds(picture.size()))
         throw Failure(Failure::InvalidPicture);
     return picture;
 }

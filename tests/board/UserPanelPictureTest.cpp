@@ -76,6 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Text", [] { return QByteArray("a note, not a picture"); }, {}},
         DecodeCase{"TruncatedPng", [] { return encoded("PNG").left(40); }, {}},
         DecodeCase{"HeaderClaimsHugeSize", bmpClaimingHugeSize, {}},
+        // Announces a 12 x 5 frame but decodes to its 65036 pixel wide screen.
+        DecodeCase{"GifScreenWiderThanAnySide",
+                   [] {
+                       return QByteArray::fromBase64(
+                           "R0lGODlhDP4EAPIAAP8AAL8AQEAAvwAA/4AAgAAAAAAAAAAAACH5BAAAAAAALAAAAAAMAAU"
+                           "AAAMRCLoQEBAQEBAQEBAQEBAQEAAAOw==");
+                   },
+                   {}},
         DecodeCase{"OtherFormat", [] { return encoded("PPM"); }, {}},
         DecodeCase{"OversizedFile",
                    [] { return encoded("BMP") + QByteArray(UserPanelPicture::MaxFileBytes, '\0'); },
