@@ -12,11 +12,23 @@
 namespace ApiLib {
 namespace {
 
+// The description of the file last read, by its bytes: every stop draws its ticket, and the
+// file is read each time (so an edited plug-in takes effect at the next stop) but checked again
+// only when it changed.
+struct LastDescription {
+    QByteArray bytes;
+    TicketDescription ticket;
+};
+
 std::optional<TicketDescription> load(const QString& path) {
+    static std::optional<LastDescription> last;
     if (path.isEmpty())
         return std::nullopt;
     try {
-        return TicketPluginReader::Load(path);
+        QByteArray bytes = TicketPluginReader::ReadBytes(path);
+        if (!last || last->bytes != bytes)
+            last = LastDescription{bytes, TicketPluginReader::Parse(bytes)};
+        return last->ticket;
     } catch (const Failure&) {
         return std::nullopt;
     }

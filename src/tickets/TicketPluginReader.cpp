@@ -261,14 +261,18 @@ TicketDescription Parse(const QByteArray& bytes) {
     return description;
 }
 
-TicketDescription Load(const QString& path) {
+QByteArray ReadBytes(const QString& path) {
     QFile file(ApiLib::NativePath(path));
     if (!ApiLib::FileExists(path))
         throw Failure(Failure::FileNotFound);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(Failure::PathFileAccess);
     // One byte past the limit is enough to know the file is too large.
-    return Parse(file.read(MaxFileBytes + 1));
+    return file.read(MaxFileBytes + 1);
+}
+
+TicketDescription Load(const QString& path) {
+    return Parse(ReadBytes(path));
 }
 
 }  // namespace TicketPluginReader

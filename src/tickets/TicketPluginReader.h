@@ -21,6 +21,9 @@ constexpr qsizetype MaxNotesLength = 4000;
 // The pure entry point: bytes in, a description or a Failure out.
 TicketDescription Parse(const QByteArray& bytes);
 
+// The bytes of the file at `path`, at most one byte past the limit.
+QByteArray ReadBytes(const QString& path);
+
 // Reads and parses the file at `path`.
 TicketDescription Load(const QString& path);
 
