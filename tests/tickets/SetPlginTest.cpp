@@ -6,6 +6,7 @@
 
 #include "StartedProgram.h"
 #include "TicketPageWidgets.h"
+#include "host/TicketPluginCalls.h"
 #include "tickets/SetPlgin.h"
 #include "tickets/TicketPreview.h"
 
@@ -125,3 +126,25 @@ INSTANTIATE_TEST_SUITE_P(
         SetPlginCase{"MissingFile", QByteArray(), false, 0, {}, {220, 93}, 0},
         SetPlginCase{"EmptyPath", QByteArray(), true, 0, {}, {220, 93}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same path read again after its file changed describes the new file, also when the old
+// description was just used.
+TEST(PluginCalls, DescribeAFileAsItIsNow) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ticket.4SP"));
+    const auto writeFile = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    PluginInfo info{};
+    writeFile(sample("city.4SP"));
+    ASSERT_NE(ApiLib::KN4_GetPlgInfo(path, info), 0);
+    EXPECT_EQ(info.CanPrintBarcode, 0);
+    writeFile(SerialItf);
+    ASSERT_NE(ApiLib::KN4_GetPlgInfo(path, info), 0);
+    EXPECT_EQ(info.CanPrintBarcode, 1);
+    EXPECT_EQ(info.PreviewWidth, 180);
+    writeFile("not a plug-in");
+    EXPECT_EQ(ApiLib::KN4_GetPlgInfo(path, info), 0);
+}
