@@ -1,4 +1,4 @@
-// Replays a fuzz target's seed corpus as ordinary tests, one test per corpus file, so that
+// Replays a fuzz target's committed corpus as ordinary tests, one test per corpus file, so that
 // every build runs each input that once mattered without a fuzzer.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST_P(Corpus, IsReadWithoutAFinding) {
               0);
 }
 
-TEST(CorpusFolder, HoldsSeeds) {
+TEST(CorpusFolder, HoldsInputs) {
     EXPECT_FALSE(corpusFiles().isEmpty()) << FAREBOARD_FUZZ_CORPUS;
 }
 
@@ -45,7 +45,7 @@ std::string testName(const testing::TestParamInfo<QString>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Corpus, testing::ValuesIn(corpusFiles()), testName);
+INSTANTIATE_TEST_SUITE_P(Inputs, Corpus, testing::ValuesIn(corpusFiles()), testName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Corpus);
 
 }  // namespace

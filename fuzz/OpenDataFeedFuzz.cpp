@@ -12,7 +12,7 @@
 
 namespace {
 
-// Small enough that every input runs quickly, large enough for any seed.
+// Small enough that every input runs quickly, large enough for any committed input.
 constexpr qsizetype MaxFileBytes = 1024 * 1024;
 
 OpenData::FeedFiles splitFiles(const QByteArray& bytes) {

@@ -1,5 +1,5 @@
 // Inputs that once crashed, hung or misled a reader of this kind: each is refused with a
-// clear error. Their bytes are in the seed corpora too.
+// clear error. Their bytes are in the committed corpora too.
 #include <gtest/gtest.h>
 
 #include <QBuffer>

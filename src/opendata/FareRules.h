@@ -27,8 +27,8 @@ class FareRules {
         QByteArray destination;
         bool operator==(const Key&) const = default;
     };
-    friend size_t qHash(const Key& key, size_t seed) {
-        return qHashMulti(seed, key.route, key.origin, key.destination);
+    friend size_t qHash(const Key& key, size_t salt) {
+        return qHashMulti(salt, key.route, key.origin, key.destination);
     }
 
     QHash<Key, qint16> m_prices;
