@@ -58,6 +58,10 @@ frmOption& optionsDialog() {
     return *r.optionsDialog;
 }
 
+frmOption* createdOptionsDialog() {
+    return registry().optionsDialog.get();
+}
+
 void destroyAll() {
     Registry& r = registry();
     // The panel started the speech engine, maybe still starting: it ends with the windows.

@@ -16,6 +16,9 @@ frmCtl& panel();
 Options& options();
 // The options dialog over that record; created hidden and loaded on first use.
 frmOption& optionsDialog();
+// The options dialog if it has been created, else nullptr. Start-up does not create it: it is
+// the largest window and the first look at the board does not need it.
+frmOption* createdOptionsDialog();
 
 // Ends every window and the speech engine and starts the options and the settings file image
 // afresh (for tests).

@@ -22,11 +22,11 @@ void ResetAllDegit(Form1& board) {
 }
 
 void SetDefaultProp() {
-    frmOption& dialog = Windows::optionsDialog();
     Options& options = Windows::options();
     options.AutoTicketNumbers = 1;
     options.TicketNumberColors = {0x00008000, 0x0000C000, 0x0000C000};
-    dialog.ShowOptions();
+    if (frmOption* dialog = Windows::createdOptionsDialog())
+        dialog->ShowOptions();
     Form1& board = Windows::board();
     board.setPicture(board.imgRes(0));
     board.imgRes(1) = board.imgRes(0);

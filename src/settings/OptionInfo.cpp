@@ -5,13 +5,14 @@
 #include "host/Failure.h"
 #include "settings/OptionFields.h"
 #include "settings/frmOption.h"
+#include "tickets/SetPlgin.h"
 
 Options GetOptionInfo() {
     return Windows::options();
 }
 
 void SetOptionInfo(const Options& stored) {
-    frmOption& dialog = Windows::optionsDialog();
+    frmOption* dialog = Windows::createdOptionsDialog();
     frmCtl& panel = Windows::panel();
     // The board shows the restored panel at once, in the backlight state now selected.
     const auto showBacklight = [&panel] {
@@ -21,10 +22,17 @@ void SetOptionInfo(const Options& stored) {
     try {
         StoreOptionFields(stored, Windows::options(), showBacklight);
     } catch (const Failure&) {
-        dialog.ShowOptions();
+        if (dialog)
+            dialog->ShowOptions();
         throw;
     }
-    dialog.ShowOptions();
-    // The page describes the stored plug-in; a file that is gone or refused leaves it empty.
-    dialog.SetPlgin(Windows::options().TicketPluginFile);
+    // The panel takes the stored plug-in's preview size and companies, and so does the page
+    // once the dialog exists; a file that is gone or refused changes neither.
+    const QString& plugin = Windows::options().TicketPluginFile;
+    if (dialog) {
+        dialog->ShowOptions();
+        dialog->SetPlgin(plugin);
+    } else {
+        SetPlgin(plugin, nullptr, &panel);
+    }
 }

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDate>
 #include <QStackedWidget>
 
 #include "board/Windows.h"
@@ -99,8 +98,9 @@ void frmOption::ConnectWidgets() {
 }
 
 void frmOption::Form_Load() {
-    m_ticketPage->setTicketFixedDate(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
     ShowOptions();
+    TicketPageControls controls = m_ticketPage->controls();
+    ::SetPlgin(Windows::options().TicketPluginFile, &controls, nullptr);
 }
 
 void frmOption::ShowOptions() {
@@ -114,7 +114,7 @@ CustomColorTable& frmOption::CustomColors() {
 
 int frmOption::SetPlgin(const QString& path) {
     TicketPageControls controls = m_ticketPage->controls();
-    return ::SetPlgin(path, controls, Windows::panel());
+    return ::SetPlgin(path, &controls, &Windows::panel());
 }
 
 int frmOption::FrontPage() const {

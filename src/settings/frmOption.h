@@ -19,15 +19,18 @@ class TicketPageHandlers;
 struct Options;
 
 // The options dialog "オプション": six pages over the options record, which it edits in place.
-// It is created hidden, shown modally by the control panel's settings button, and hidden again
-// only by "OK", which first applies the options to the board. There is no cancel.
+// It is created hidden when first needed (the control panel's settings button shows it
+// modally), and hidden again only by "OK", which first applies the options to the board. There
+// is no cancel.
 class frmOption : public QDialog {
     Q_OBJECT
   public:
     explicit frmOption(Options& options);
     ~frmOption() override;
 
-    // The load step: the fixed ticket date becomes today, then the controls follow the record.
+    // The load step: the controls follow the record, and the ticket page describes the record's
+    // plug-in (the control panel took its preview size and companies when the record did). The
+    // record's fixed ticket date is today from its start, unless the settings file held one.
     void Form_Load();
 
     // Every bound control shows its field of the record again and raises the change handlers a

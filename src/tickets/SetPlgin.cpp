@@ -7,17 +7,21 @@
 #include "tickets/PluginPropertyLines.h"
 #include "tickets/TicketPreview.h"
 
-int SetPlgin(const QString& path, TicketPageControls& controls, frmCtl& panel) {
+int SetPlgin(const QString& path, TicketPageControls* controls, frmCtl* panel) {
     if (path.isEmpty())
         return 0;
     PluginInfo info;
     if (ApiLib::KN4_GetPlgInfo(path, info) == 0)
         return 0;
-    ApiLib::KN4_SetPlgComment(path, controls.txtPlginComment);
-    controls.List1.clear();
-    controls.List1.addItems(PluginPropertyLines(info));
-    panel.picSeirikenPrev().resize(info.PreviewWidth, info.PreviewHeight);
-    if (info.CompanySwitch > 0)
-        ApiLib::KN4_SetCorpAddList(path, panel.Combo1());
+    if (controls) {
+        ApiLib::KN4_SetPlgComment(path, controls->txtPlginComment);
+        controls->List1.clear();
+        controls->List1.addItems(PluginPropertyLines(info));
+    }
+    if (panel) {
+        panel->picSeirikenPrev().resize(info.PreviewWidth, info.PreviewHeight);
+        if (info.CompanySwitch > 0)
+            ApiLib::KN4_SetCorpAddList(path, panel->Combo1());
+    }
     return 2;
 }

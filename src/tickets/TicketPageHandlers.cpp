@@ -42,7 +42,7 @@ void TicketPageHandlers::Command1_Click() {
                                             QString(), QStringLiteral("プラグインの選択"));
     frmCtl& panel = Windows::panel();
     panel.Combo1().clear();
-    if (SetPlgin(path, m_controls, panel) == 2) {
+    if (SetPlgin(path, &m_controls, &panel) == 2) {
         m_controls.txtSeiriPlgDir.setText(path);
         return;
     }

@@ -84,11 +84,19 @@ TEST_F(LoadIni, TheStoredTicketPluginIsDescribed) {
     WriteIniFile(EncodeIniImage(stored));
     Restart();
     EXPECT_TRUE(modal.messages.empty());
+    // The panel takes the plug-in at start-up; the options dialog is made only when first
+    // needed, and then describes the plug-in and keeps the stored date.
+    EXPECT_EQ(Windows::createdOptionsDialog(), nullptr);
+    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 112));
+    EXPECT_EQ(panel().Combo1().count(), 3);
     TicketPage& page = Windows::optionsDialog().ticketPage();
     EXPECT_EQ(page.txtSeiriPlgDir().text(), stored.options.TicketPluginFile);
     EXPECT_GT(page.List1().count(), 0);
     EXPECT_FALSE(page.txtPlginComment().toPlainText().isEmpty());
-    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 112));
+    EXPECT_EQ(page.Label10().text(), stored.options.TicketFixedDate);
+    EXPECT_EQ(options().TicketFixedDate, stored.options.TicketFixedDate);
+    // Made later, the dialog leaves the panel's company list as it was, not filled twice.
+    EXPECT_EQ(panel().Combo1().count(), 3);
 }
 
 TEST_F(LoadIni, AnyCellCountStillReadsThirtyTwoCells) {

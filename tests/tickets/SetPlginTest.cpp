@@ -88,7 +88,7 @@ TEST_P(SetPlginOnPage, ResultListAndPreview) {
     page.txtPlginComment.setPlainText(QStringLiteral("earlier"));
     TicketPageControls controls = page.controls();
 
-    EXPECT_EQ(SetPlgin(path, controls, panel()), c.result);
+    EXPECT_EQ(SetPlgin(path, &controls, &panel()), c.result);
 
     QStringList lines;
     for (int i = 0; i < page.List1.count(); ++i)

@@ -49,7 +49,7 @@ void TicketPage::CreateWidgets() {
         std::vector<QRadioButton*>(m_option4.begin(), m_option4.end()),
         std::vector<qint16*>{&record.TicketDateModeFlags[0], &record.TicketDateModeFlags[1],
                              &record.TicketDateModeFlags[2]});
-    m_fixedDate = &bind<BoundCaption>(*m_label10, record.TicketFixedDate);
+    bind<BoundCaption>(*m_label10, record.TicketFixedDate);
 }
 
 QGroupBox* TicketPage::createPluginFrame() {
@@ -126,8 +126,4 @@ QGroupBox* TicketPage::createDateFrame() {
 TicketPageControls TicketPage::controls() {
     return {*m_chkUseSeiriPrev, *m_frame10, *m_txtSeiriPlgDir, *m_command1, *m_command11, *m_list1,
             *m_txtPlginComment, *m_frame7,  m_option4,         *m_label10,  *m_command7};
-}
-
-void TicketPage::setTicketFixedDate(const QString& date) {
-    m_fixedDate->setText(date);
 }

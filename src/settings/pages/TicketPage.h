@@ -5,7 +5,6 @@
 #include "settings/pages/OptionsPage.h"
 #include "tickets/TicketPageControls.h"
 
-class BoundCaption;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -37,9 +36,6 @@ class TicketPage : public OptionsPage {
     // The controls the ticket preview's handlers and SetPlgin work on.
     TicketPageControls controls();
 
-    // The fixed ticket date: the caption of Label10 and the option together.
-    void setTicketFixedDate(const QString& date);
-
   private:
     void CreateWidgets();
     QGroupBox* createPluginFrame();
@@ -56,5 +52,4 @@ class TicketPage : public OptionsPage {
     std::array<QRadioButton*, 3> m_option4{};
     QLabel* m_label10 = nullptr;
     QPushButton* m_command7 = nullptr;
-    BoundCaption* m_fixedDate = nullptr;
 };
