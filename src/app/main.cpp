@@ -3,10 +3,12 @@
 #include "board/Form1.h"
 #include "board/Windows.h"
 #include "control/frmCtl.h"
+#include "host/FontWarmUp.h"
 #include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
 
 int main(int argc, char** argv) {
+    const host::FontWarmUp fonts;
     QApplication app(argc, argv);
     host::SetUpApplication();
 

@@ -85,7 +85,7 @@ Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // Drawn by the build (BuiltInPanelPicture): drawing it here would load two Japanese faces
     // and their fallbacks for a few words.
     m_imgRes[0] =
-        QImage(QStringLiteral(":/board/BuiltInPanel.png")).convertToFormat(QImage::Format_RGB32);
+        QImage(QStringLiteral(":/board/BuiltInPanel.bmp")).convertToFormat(QImage::Format_RGB32);
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
