@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <mutex>
 
@@ -22,7 +23,13 @@ Entry LoadEntry(const QString& fileName, const char* entryName, const char* cons
     const QStringList folders = SearchFolders();
     QStringList reasons;
     for (const QString& folder : folders) {
-        QLibrary library(QDir(folder).filePath(fileName));
+        const QString path = QDir(folder).filePath(fileName);
+        // QLibrary would report the last of the names it tried, not the one asked for.
+        if (!QFileInfo::exists(path)) {
+            reasons << QStringLiteral("%1: no such file").arg(path);
+            continue;
+        }
+        QLibrary library(path);
         // Unloaded at exit, the module's code could still be called by what ends after it.
         library.setLoadHints(QLibrary::PreventUnloadHint);
         if (const auto entry = reinterpret_cast<Entry>(library.resolve(entryName)))

@@ -76,18 +76,19 @@ class VoiceModulesLoad : public testing::TestWithParam<LoadCase> {};
 }  // namespace
 
 // In a process of its own, whose first speech engine and first sound load the modules from
-// the one folder given; the process then ends as the program does.
+// the one folder given. It ends without the exit handlers, which would find the fonts of the
+// application object on main's stack unfreed; the suite's own exit closes a loaded mixer.
 TEST_P(VoiceModulesLoad, SoundAndSpeechFollowWhetherTheModulesLoad) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const bool found = GetParam().modulesFound;
+    const QTemporaryDir empty;
     EXPECT_EXIT(
         {
-            const QTemporaryDir empty;
             VoiceModules::SetSearchFolders(
                 {found ? QStringLiteral(FAREBOARD_MODULE_FOLDER) : empty.path()});
             const QStringList faults = Faults(found);
             std::fprintf(stderr, "%s\n", qUtf8Printable(faults.join(QStringLiteral(", "))));
-            std::exit(faults.isEmpty() ? 0 : 1);
+            std::_Exit(faults.isEmpty() ? 0 : 1);
         },
         testing::ExitedWithCode(0),
         found ? ""
