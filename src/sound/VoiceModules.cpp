@@ -36,8 +36,6 @@ Entry LoadEntry(const QString& fileName, const char* entryName, const char* cons
             return entry;
         reasons << library.errorString();
     }
-    if (folders.isEmpty())
-        reasons << QStringLiteral("no folder to look in");
     qWarning().noquote() << QStringLiteral("%1: cannot load %2 (%3); %4.")
                                 .arg(QCoreApplication::applicationName(), fileName,
                                      reasons.join(QStringLiteral("; ")),
