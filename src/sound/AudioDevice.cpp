@@ -69,7 +69,7 @@ AudioDevice::AudioDevice() {
     Mix_QuerySpec(&frequency, &format, &channels);
     m_bytesPerMs = std::max(1, frequency * channels * int(SDL_AUDIO_BITSIZE(format)) / 8 / 1000);
     Mix_AllocateChannels(ChannelCount);
-    setSoundFont(DefaultSoundFont);
+    setSoundFont(SoundOutput::DefaultSoundFont);
     openDevice = this;
     Mix_ChannelFinished(&AudioDevice::channelFinished);
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "sound/SoundOutput.h"
+
 struct Mix_Chunk;
 
 // The one mixer device that every sound shares: channels 0 to 3 are "S1" to "S4", channel 4
@@ -14,11 +16,9 @@ struct Mix_Chunk;
 // dummy driver, which consumes samples at the real rate, so timing stays that of a real card.
 class AudioDevice {
   public:
-    static constexpr int SoundChannels = 4;
-    static constexpr int SpeechChannel = 4;
-    static constexpr int ChannelCount = 5;
-    static inline const QString DefaultSoundFont =
-        QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+    static constexpr int SoundChannels = SoundOutput::SoundChannels;
+    static constexpr int SpeechChannel = SoundOutput::SpeechChannel;
+    static constexpr int ChannelCount = SoundChannels + 1;
 
     // Opens the device on the first call. Holders keep it open: the last one closes it.
     static std::shared_ptr<AudioDevice> instance();

@@ -1,13 +1,10 @@
 #include "sound/JapaneseSpeechEngine.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "host/Modal.h"
-#include "sound/EspeakSynth.h"
-#include "sound/SpeakableKana.h"
 #include "sound/SpeechAdjustDialog.h"
+#include "sound/VoiceModules.h"
 
 namespace {
 
@@ -21,10 +18,13 @@ bool Speakable(const QString& kana) {
 
 std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
     const SpeechResources& resources) {
-    std::unique_ptr<KanaReader> reader = KanaReader::Open(resources.dictionaryFolder);
-    if (!reader)
+    const SpeechModuleTable* module = VoiceModules::Speech();
+    if (!module)
         return nullptr;
-    std::unique_ptr<JapaneseSpeechEngine> engine(new JapaneseSpeechEngine(std::move(reader)));
+    std::unique_ptr<SpeechVoice> voice = module->OpenVoice(resources.dictionaryFolder);
+    if (!voice)
+        return nullptr;
+    std::unique_ptr<JapaneseSpeechEngine> engine(new JapaneseSpeechEngine(std::move(voice)));
     std::promise<bool> started;
     std::future<bool> voiceFound = started.get_future();
     engine->m_worker = std::thread(
@@ -36,8 +36,8 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
     return engine;
 }
 
-JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader)
-    : m_reader(std::move(reader)), m_settings(SpeechSettings::Load()) {}
+JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice)
+    : m_voice(std::move(voice)), m_settings(SpeechSettings::Load()) {}
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine() {
     {
@@ -55,17 +55,17 @@ void JapaneseSpeechEngine::EngineSpeak(const QString& text) {
 }
 
 void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& settings) {
-    const QString kana = SpeakableKana::Read(*m_reader, text);
-    if (!m_device)
-        m_device = AudioDevice::instance();
+    const QString kana = m_voice->Kana(text);
+    if (!m_output)
+        m_output = VoiceModules::Output();
     {
         const std::lock_guard lock(m_mutex);
         stopLocked();
-        const bool canSpeak = Speakable(kana) && m_device->isOpen();
+        const bool canSpeak = Speakable(kana) && m_output && m_output->IsOpen();
         m_failed = !canSpeak;
         if (!canSpeak)
             return;
-        m_pending = Request{kana, settings, m_generation, m_device};
+        m_pending = Request{kana, settings, m_generation, m_output};
     }
     m_requested.notify_all();
 }
@@ -78,11 +78,10 @@ void JapaneseSpeechEngine::EngineStop() {
 void JapaneseSpeechEngine::stopLocked() {
     ++m_generation;
     m_pending.reset();
-    if (!m_chunk)
+    if (!m_sounding)
         return;
-    Mix_HaltChannel(AudioDevice::SpeechChannel);
-    Mix_FreeChunk(m_chunk);
-    m_chunk = nullptr;
+    m_output->StopSpeech();
+    m_sounding = false;
 }
 
 qint32 JapaneseSpeechEngine::EngineFlag() const {
@@ -103,7 +102,7 @@ bool JapaneseSpeechEngine::Speaking() const {
     const std::lock_guard lock(m_mutex);
     if (m_pending || m_synthesising == m_generation)
         return true;
-    return m_chunk && Mix_Playing(AudioDevice::SpeechChannel);
+    return m_sounding && m_output->SpeechPlaying();
 }
 
 int JapaneseSpeechEngine::LastSpeechMs() const {
@@ -111,10 +110,10 @@ int JapaneseSpeechEngine::LastSpeechMs() const {
     return m_lastSpeechMs;
 }
 
-// The engine's thread: every eSpeak NG call is made here. It takes the newest request and
-// drops speech whose generation has passed, also halfway through its synthesis.
+// The engine's thread: every call of the voice but Kana is made here. It takes the newest request
+// and drops speech whose generation has passed, also halfway through its synthesis.
 void JapaneseSpeechEngine::synthesise(const QByteArray& voice, std::promise<bool> started) {
-    const bool voiceFound = EspeakSynth::SelectVoice(voice);
+    const bool voiceFound = m_voice->SelectVoice(voice);
     started.set_value(voiceFound);
     if (!voiceFound)
         return;
@@ -126,23 +125,18 @@ void JapaneseSpeechEngine::synthesise(const QByteArray& voice, std::promise<bool
         const Request request = *std::exchange(m_pending, std::nullopt);
         m_synthesising = request.generation;
         lock.unlock();
-        const QByteArray wave = EspeakSynth::Speak(
-            request.kana, request.settings, [&] { return m_generation != request.generation; });
-        Mix_Chunk* chunk = wave.isEmpty() ? nullptr : request.device->loadMemory(wave);
+        const QByteArray wave = m_voice->Speak(request.kana, request.settings,
+                                               [&] { return m_generation != request.generation; });
         lock.lock();
         m_synthesising.reset();
-        if (request.generation != m_generation || m_quitting) {
-            if (chunk)
-                Mix_FreeChunk(chunk);
+        if (request.generation != m_generation || m_quitting)
             continue;
-        }
-        if (!chunk || Mix_PlayChannel(AudioDevice::SpeechChannel, chunk, 0) < 0) {
-            if (chunk)
-                Mix_FreeChunk(chunk);
+        const int lengthMs = wave.isEmpty() ? -1 : request.output->PlaySpeech(wave);
+        if (lengthMs < 0) {
             m_failed = true;
             continue;
         }
-        m_chunk = chunk;
-        m_lastSpeechMs = request.device->lengthMs(*chunk);
+        m_sounding = true;
+        m_lastSpeechMs = lengthMs;
     }
 }

@@ -10,26 +10,20 @@
 #include <optional>
 #include <thread>
 
-#include "sound/AudioDevice.h"
-#include "sound/KanaReader.h"
+#include "sound/SoundOutput.h"
+#include "sound/SpeechResources.h"
 #include "sound/SpeechSettings.h"
+#include "sound/SpeechVoice.h"
 
 class QWidget;
-struct Mix_Chunk;
 
-// Where the engine finds its dictionary and its voice.
-struct SpeechResources {
-    QString dictionaryFolder = QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
-    QByteArray voice = "ja";
-};
-
-// The speech engine: MeCab gives the text's kana, eSpeak NG speaks them into memory, and the
-// speech plays on the mixer's speech channel, beside the sound channels "S1" to "S4". Its
-// operations come from the UI thread and return at once; synthesis runs on the engine's own
-// thread. eSpeak NG keeps one state per process, so only one engine may exist at a time.
+// The speech engine: the voice of the speech module reads the text and speaks it into memory,
+// and the speech plays on the mixer's speech channel, beside the sound channels "S1" to "S4".
+// Its operations come from the UI thread and return at once; synthesis runs on the engine's
+// own thread. eSpeak NG keeps one state per process, so only one engine may exist at a time.
 class JapaneseSpeechEngine {
   public:
-    // Nullptr when the dictionary or the voice is missing.
+    // Nullptr when the speech module, the dictionary or the voice is missing.
     static std::unique_ptr<JapaneseSpeechEngine> Create(const SpeechResources& resources);
     ~JapaneseSpeechEngine();
     JapaneseSpeechEngine(const JapaneseSpeechEngine&) = delete;
@@ -58,18 +52,18 @@ class JapaneseSpeechEngine {
         QString kana;
         SpeechSettings settings;
         quint64 generation;
-        std::shared_ptr<AudioDevice> device;
+        std::shared_ptr<SoundOutput> output;
     };
 
-    explicit JapaneseSpeechEngine(std::unique_ptr<KanaReader> reader);
+    explicit JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice);
     void speak(const QString& text, const SpeechSettings& settings);
     void stopLocked();
     void synthesise(const QByteArray& voice, std::promise<bool> started);
-    void play(const QByteArray& wave, quint64 generation);
 
-    const std::unique_ptr<KanaReader> m_reader;
-    // Opened by the first speech, not by the start: until then nothing needs the mixer.
-    std::shared_ptr<AudioDevice> m_device;
+    const std::unique_ptr<SpeechVoice> m_voice;
+    // Loaded and opened by the first speech, not by the start: until then nothing needs the
+    // mixer.
+    std::shared_ptr<SoundOutput> m_output;
     SpeechSettings m_settings;
     std::atomic<bool> m_failed = false;
 
@@ -80,7 +74,7 @@ class JapaneseSpeechEngine {
     std::atomic<quint64> m_generation = 0;
     std::optional<Request> m_pending;
     std::optional<quint64> m_synthesising;
-    Mix_Chunk* m_chunk = nullptr;
+    bool m_sounding = false;
     int m_lastSpeechMs = 0;
     bool m_quitting = false;
     std::thread m_worker;

@@ -18,6 +18,7 @@
 #include "announce/AnnouncementFileWriter.h"
 #include "announce/mdlH_Tape.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/SoundOutput.h"
 #include "sound/mdlSndAPI.h"
 
 namespace {
@@ -172,7 +173,7 @@ TEST_F(TapeStart, ReleaseDuringTheStartEndsItAndTheLateReadyChangesNothing) {
     EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
     QCoreApplication::processEvents();
     EXPECT_TRUE(unavailable());
-    EXPECT_FALSE(Mix_Playing(AudioDevice::SpeechChannel));
+    EXPECT_FALSE(Mix_Playing(SoundOutput::SpeechChannel));
 }
 
 TEST_F(TapeButtons, NextSpeaksAndStepsTheBoardAndStopEndsTheSpeech) {

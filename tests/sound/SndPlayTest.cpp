@@ -11,7 +11,7 @@
 #include "FakeModal.h"
 #include "FakeWaits.h"
 #include "SoundFiles.h"
-#include "sound/AudioDevice.h"
+#include "sound/SoundOutput.h"
 #include "sound/SoundType.h"
 #include "sound/mdlSndAPI.h"
 
@@ -216,5 +216,5 @@ TEST_F(SndPlayTest, MissingSoundFontLeavesMidiSilentOnly) {
     mdlSndAPI::SetSoundFont(path("none.sf2"));
     EXPECT_LT(TimedSyncPlay(path("tune.mid"), S2), 200);
     EXPECT_GE(TimedSyncPlay(path("short.wav"), S2), 250);
-    mdlSndAPI::SetSoundFont(AudioDevice::DefaultSoundFont);
+    mdlSndAPI::SetSoundFont(SoundOutput::DefaultSoundFont);
 }

@@ -3,9 +3,9 @@
 #include <espeak-ng/speak_lib.h>
 
 #include "sound/EspeakSynth.h"
-#include "sound/JapaneseSpeechEngine.h"
 #include "sound/KanaReader.h"
 #include "sound/SpeakableKana.h"
+#include "sound/SpeechResources.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << text.toStdString();

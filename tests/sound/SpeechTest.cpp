@@ -16,7 +16,6 @@
 #include "SoundFiles.h"
 #include "announce/mdlH_Tape.h"
 #include "sound/JapaneseSpeechEngine.h"
-#include "sound/KanaReader.h"
 #include "sound/SpeechAdjustDialog.h"
 #include "sound/mdlSndAPI.h"
 
@@ -58,20 +57,6 @@ class SpeechTest : public testing::Test {
 };
 
 }  // namespace
-
-TEST(KanaReader, ReadsKanjiAsKatakana) {
-    const auto reader = KanaReader::Open(SpeechResources().dictionaryFolder);
-    ASSERT_NE(reader, nullptr);
-    EXPECT_EQ(reader->kana(Announcement, KanaReader::Form::Reading),
-              QStringLiteral("ツギハシヤクショマエデス"));
-    EXPECT_EQ(reader->kana(Announcement, KanaReader::Form::Pronunciation),
-              QStringLiteral("ツギワシヤクショマエデス"));
-    // Long vowels as heard; a word the dictionary lacks keeps its spelling, punctuation stays.
-    EXPECT_EQ(reader->kana(QStringLiteral("東京駅、ＸＹＺ方面"), KanaReader::Form::Pronunciation),
-              QStringLiteral("トーキョーエキ、ＸＹＺホーメン"));
-    QTemporaryDir emptyFolder;
-    EXPECT_EQ(KanaReader::Open(emptyFolder.path()), nullptr);
-}
 
 TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineCouldStart) {
     QTemporaryDir emptyFolder;
@@ -116,12 +101,12 @@ TEST_F(SpeechTest, SpeaksOnItsOwnChannelWhileTheCallerGoesOn) {
     EXPECT_GT(engine->LastSpeechMs(), 800);
     EXPECT_LT(engine->LastSpeechMs(), 4000);
     EXPECT_TRUE(engine->Speaking());
-    EXPECT_TRUE(Mix_Playing(AudioDevice::SpeechChannel));
+    EXPECT_TRUE(Mix_Playing(SoundOutput::SpeechChannel));
     EXPECT_TRUE(mdlSndAPI::ChannelPlaying(QStringLiteral("S3")));
 
     engine->EngineStop();
     EXPECT_FALSE(engine->Speaking());
-    EXPECT_FALSE(Mix_Playing(AudioDevice::SpeechChannel));
+    EXPECT_FALSE(Mix_Playing(SoundOutput::SpeechChannel));
     EXPECT_TRUE(mdlSndAPI::ChannelPlaying(QStringLiteral("S3")));
 }
 
@@ -152,10 +137,10 @@ TEST_F(SpeechTest, FlagIsTrueExactlyWhenTheTextCouldNotBeSpoken) {
 
 TEST_F(SpeechTest, ReleaseLeavesNothingSounding) {
     engine->EngineSpeak(Announcement);
-    ASSERT_TRUE(WaitFor([] { return Mix_Playing(AudioDevice::SpeechChannel) != 0; }));
+    ASSERT_TRUE(WaitFor([] { return Mix_Playing(SoundOutput::SpeechChannel) != 0; }));
     mdlH_Tape::ReleaseSpeech();
     EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
-    EXPECT_FALSE(Mix_Playing(AudioDevice::SpeechChannel));
+    EXPECT_FALSE(Mix_Playing(SoundOutput::SpeechChannel));
 }
 
 TEST_F(SpeechTest, AdjustDialogKeepsAcceptedSettingsInItsOwnFile) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The mixer as the program sees it: the four sound channels "S1" to "S4" (0 to 3) and the
+// channel speech plays on. The mixer module makes it on SDL2_mixer (sound/VoiceModules.h).
+// Playing never reports a problem: a sound that cannot be decoded stays silent.
+class SoundOutput {
+  public:
+    static constexpr int SoundChannels = 4;
+    static constexpr int SpeechChannel = 4;
+    static inline const QString DefaultSoundFont =
+        QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2");
+
+    virtual ~SoundOutput() = default;
+
+    // False when not even the silent stand-in for a sound device could be opened.
+    virtual bool IsOpen() const = 0;
+    // The General MIDI soundfont; without it MIDI files stay silent.
+    virtual void SetSoundFont(const QString& path) = 0;
+    virtual bool MidiAvailable() const = 0;
+
+    // Sound channel `channel`: stops what it plays or is about to play.
+    virtual void Close(int channel) = 0;
+    // Plays `path` (a file-system path) from the start; returns when the sound has ended.
+    virtual void PlaySync(int channel, const QByteArray& path, bool midi) = 0;
+    // Plays `path` from the start; returns at once, the sound starts once decoded.
+    virtual void PlayAsync(int channel, const QByteArray& path, bool midi) = 0;
+    // True while a sound plays or is being decoded to play.
+    virtual bool Playing(int channel) const = 0;
+
+    // Plays a WAV image on the speech channel, ending the speech before it; its length in
+    // milliseconds, or -1 when it cannot be played. Safe on any thread.
+    virtual int PlaySpeech(const QByteArray& wave) = 0;
+    virtual void StopSpeech() = 0;
+    virtual bool SpeechPlaying() const = 0;
+};

@@ -1,0 +1,111 @@
+#include "sound/VoiceModules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <mutex>
+
+#include "sound/SoundType.h"
+
+namespace VoiceModules {
+namespace {
+
+const QString SpeechModuleFile = QStringLiteral(FAREBOARD_SPEECH_MODULE);
+const QString MixerModuleFile = QStringLiteral(FAREBOARD_MIXER_MODULE);
+
+std::mutex foldersMutex;
+QStringList chosenFolders;
+
+// The entry point of the module `fileName` from the first folder that has it, or nullptr.
+template <typename Entry>
+Entry LoadEntry(const QString& fileName, const char* entryName, const char* consequence) {
+    const QStringList folders = SearchFolders();
+    QStringList reasons;
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(fileName);
+        // QLibrary would report the last of the names it tried, not the one asked for.
+        if (!QFileInfo::exists(path)) {
+            reasons << QStringLiteral("%1: no such file").arg(path);
+            continue;
+        }
+        QLibrary library(path);
+        // Unloaded at exit, the module's code could still be called by what ends after it.
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (const auto entry = reinterpret_cast<Entry>(library.resolve(entryName)))
+            return entry;
+        reasons << library.errorString();
+    }
+    qWarning().noquote() << QStringLiteral("%1: cannot load %2 (%3); %4.")
+                                .arg(QCoreApplication::applicationName(), fileName,
+                                     reasons.join(QStringLiteral("; ")),
+                                     QLatin1String(consequence));
+    return nullptr;
+}
+
+struct Mixer {
+    std::mutex mutex;
+    bool loaded = false;
+    std::shared_ptr<SoundOutput> output;
+};
+
+Mixer& mixer() {
+    static Mixer instance;
+    return instance;
+}
+
+}  // namespace
+
+const SpeechModuleTable* Speech() {
+    static const SpeechModuleTable* const table = [] {
+        const auto entry = LoadEntry<SpeechModuleEntry>(SpeechModuleFile, SpeechModuleEntryName,
+                                                        "speech is unavailable");
+        return entry ? entry() : nullptr;
+    }();
+    return table;
+}
+
+std::shared_ptr<SoundOutput> Output() {
+    Mixer& state = mixer();
+    const std::lock_guard lock(state.mutex);
+    if (state.loaded)
+        return state.output;
+    state.loaded = true;
+    const auto entry = LoadEntry<MixerModuleEntry>(MixerModuleFile, MixerModuleEntryName,
+                                                   "sounds and speech stay silent");
+    if (!entry)
+        return nullptr;
+    QStringList aliases;
+    for (int channel = 1; channel <= SoundOutput::SoundChannels; ++channel)
+        aliases << mdlSndAPI::DeviceAlias(QStringLiteral("S%1").arg(channel));
+    state.output = entry()->OpenOutput(aliases);
+    return state.output;
+}
+
+std::shared_ptr<SoundOutput> OpenedOutput() {
+    Mixer& state = mixer();
+    const std::lock_guard lock(state.mutex);
+    return state.output;
+}
+
+QStringList SearchFolders() {
+    {
+        const std::lock_guard lock(foldersMutex);
+        if (!chosenFolders.isEmpty())
+            return chosenFolders;
+    }
+    QStringList folders;
+    if (QCoreApplication::instance())
+        folders << QCoreApplication::applicationDirPath();
+    const QString buildFolder = QStringLiteral(FAREBOARD_MODULE_FOLDER);
+    if (!folders.contains(buildFolder))
+        folders << buildFolder;
+    return folders;
+}
+
+void SetSearchFolders(const QStringList& folders) {
+    const std::lock_guard lock(foldersMutex);
+    chosenFolders = folders;
+}
+
+}  // namespace VoiceModules

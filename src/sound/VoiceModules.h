@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+
+#include "sound/ModuleTables.h"
+
+// The sound and speech code lives in two modules the program loads when it first needs them,
+// so that it starts without the fifty-odd libraries SDL2_mixer, eSpeak NG and MeCab bring:
+// the speech module when the speech engine starts (in the background), the mixer module at
+// the first sound or speech. A module is looked for beside the executable, then where the
+// build wrote it. One that cannot be loaded is said once on stderr; then sounds stay silent
+// or speech is unavailable, as without a sound device or a dictionary. Safe on any thread.
+namespace VoiceModules {
+
+// The speech module's table, loaded on the first call; nullptr when it cannot be loaded.
+const SpeechModuleTable* Speech();
+// The process's one mixer, loaded and opened on the first call; nullptr when the mixer
+// module cannot be loaded. Holders keep it: it closes when the last one lets it go.
+std::shared_ptr<SoundOutput> Output();
+// The mixer once Output has made it; nullptr before, without loading anything.
+std::shared_ptr<SoundOutput> OpenedOutput();
+
+// The folders modules are looked for in, in order.
+QStringList SearchFolders();
+// Looks in `folders` instead (tests); an empty list restores the default places. It holds for
+// the loads not made yet.
+void SetSearchFolders(const QStringList& folders);
+
+}  // namespace VoiceModules

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+
+#include "SoundFiles.h"
+#include "announce/mdlH_Tape.h"
+#include "sound/JapaneseSpeechEngine.h"
+#include "sound/VoiceModules.h"
+#include "sound/mdlSndAPI.h"
+
+namespace {
+
+struct LoadCase {
+    const char* name;
+    bool modulesFound;
+};
+
+void PrintTo(const LoadCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+// Polls for real: synthesis and playback take real time.
+template <typename Condition>
+bool WaitFor(Condition condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 2000)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// What the sound player and the speech tape show, for each fault found.
+QStringList Faults(bool modulesFound) {
+    QStringList faults;
+    QGroupBox group;
+    mdlH_Tape::InitSpeech(group);
+    if (mdlH_Tape::SpeechAvailable() != modulesFound)
+        faults << QStringLiteral("speech availability");
+    if (group.title() != (modulesFound ? u"音合使用可"_qs : u"音合使用不可"_qs))
+        faults << QStringLiteral("tape caption ") + group.title();
+    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine()) {
+        engine->EngineSpeak(QStringLiteral("次は市役所前です"));
+        if (engine->EngineFlag() != 0 ||
+            !WaitFor([] { return Mix_Playing(SoundOutput::SpeechChannel) != 0; }))
+            faults << QStringLiteral("speech on the mixer");
+    }
+    mdlH_Tape::ReleaseSpeech();
+
+    QTemporaryDir folder;
+    const QString sound = folder.filePath(QStringLiteral("short.wav"));
+    SoundFiles::WriteWave(sound, 300);
+    QElapsedTimer clock;
+    clock.start();
+    mdlSndAPI::SndPlay(sound, QStringLiteral("S1"), true, 0);
+    if ((clock.elapsed() >= 250) != modulesFound)
+        faults << QStringLiteral("sync play took %1 ms").arg(clock.elapsed());
+    mdlSndAPI::SndPlay(sound, QStringLiteral("S2"), false, 0);
+    if (mdlSndAPI::ChannelPlaying(QStringLiteral("S2")) != modulesFound)
+        faults << QStringLiteral("async play");
+    mdlSndAPI::SndCloseAll();
+    return faults;
+}
+
+class VoiceModulesLoad : public testing::TestWithParam<LoadCase> {};
+
+}  // namespace
+
+// In a process of its own, whose first speech engine and first sound load the modules from
+// the one folder given. It ends without the exit handlers, which would find the fonts of the
+// application object on main's stack unfreed; the suite's own exit closes a loaded mixer.
+TEST_P(VoiceModulesLoad, SoundAndSpeechFollowWhetherTheModulesLoad) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const bool found = GetParam().modulesFound;
+    const QTemporaryDir empty;
+    EXPECT_EXIT(
+        {
+            VoiceModules::SetSearchFolders(
+                {found ? QStringLiteral(FAREBOARD_MODULE_FOLDER) : empty.path()});
+            const QStringList faults = Faults(found);
+            std::fprintf(stderr, "%s\n", qUtf8Printable(faults.join(QStringLiteral(", "))));
+            std::_Exit(faults.isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        found ? ""
+              : "cannot load [^\n]*fareboard_speech[^\n]*speech is unavailable\\.\n"
+                "[^\n]*cannot load [^\n]*fareboard_mixer[^\n]*sounds and speech stay silent\\.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoiceModulesLoad,
+                         testing::Values(LoadCase{"ModulesInTheFolder", true},
+                                         LoadCase{"EmptyFolder", false}),
+                         [](const testing::TestParamInfo<LoadCase>& info) {
+                             return std::string(info.param.name);
+                         });
