@@ -62,21 +62,26 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
     file.close();
     QGroupBox group;
     mdlH_Tape::InitSpeech(group);
+    const QString tapeFolder = folder.path() + QLatin1Char('/');
+    // The first entry a user can hear, at its worst: "送り" at once after the first load,
+    // which starts the engine (its module, dictionary and voice), and its speech opens the
+    // audio device. A route set leaves three seconds of lamp test in between.
+    const double firstMs = FirstMixedSample::SecondsUntilHeard([&] {
+                               mdlH_Tape::LoadTapeData(tapeFolder, QStringLiteral("1"));
+                               mdlH_Tape::TapeNext();
+                           }) *
+                           1000;
     JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine();
     if (!engine) {
         state.SkipWithError("no speech engine");
         return;
     }
-    const QString tapeFolder = folder.path() + QLatin1Char('/');
     const auto speakOnce = [&] {
         mdlH_Tape::LoadTapeData(tapeFolder, QStringLiteral("1"));
         engine->EngineStop();
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         return FirstMixedSample::SecondsUntilHeard([] { mdlH_Tape::TapeNext(); });
     };
-    // The first speech opens the audio device, once for the whole process: it is the first
-    // entry a user hears, so its time is shown beside the others.
-    const double firstMs = speakOnce() * 1000;
     for (auto _ : state)
         state.SetIterationTime(speakOnce());
     state.counters["first_entry_ms"] = firstMs;

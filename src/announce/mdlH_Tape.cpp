@@ -17,6 +17,11 @@ namespace {
 
 std::unique_ptr<JapaneseSpeechEngine> speechEngine;
 std::unique_ptr<SpeechEngineStart> speechStart;
+// Whether the tape can speak: InitSpeech found the engine installed, and no start has failed
+// since. The engine starts only when first needed (an announcement file loaded, or a call that
+// needs it), so a run that speaks nothing never loads the dictionary, the voice or their
+// libraries.
+bool speechExpected = false;
 // Tells a ready call of an ended start from the current one's.
 quint64 startCount = 0;
 // Whether the last file loaded while the engine was starting could be loaded: its effect on
@@ -45,7 +50,8 @@ void showLoad(bool loaded) {
         tapeGroup->setEnabled(false);
         return;
     }
-    if (!speechEngine)
+    // A button pressed while the engine is still starting waits for it.
+    if (!speechExpected)
         return;
     tapeGroup->setEnabled(true);
     // The group holds the four tape buttons and nothing else.
@@ -57,9 +63,9 @@ void showAvailability() {
     if (!tapeGroup)
         return;
     // The tape buttons stay as they are: a loaded announcement file enables them.
-    tapeGroup->setEnabled(speechEngine != nullptr);
-    tapeGroup->setTitle(speechEngine ? QStringLiteral("音合使用可")
-                                     : QStringLiteral("音合使用不可"));
+    tapeGroup->setEnabled(speechExpected);
+    tapeGroup->setTitle(speechExpected ? QStringLiteral("音合使用可")
+                                       : QStringLiteral("音合使用不可"));
 }
 
 // eSpeak NG holds one state per process: the old engine ends before a new one starts.
@@ -67,15 +73,12 @@ void endEngine() {
     speechStart.reset();
     loadedDuringStart.reset();
     speechEngine.reset();
+    speechExpected = false;
 }
 
-}  // namespace
-
-void InitSpeech(QGroupBox& grpH_Tape) {
-    tapeGroup = &grpH_Tape;
-    endEngine();
-    showAvailability();
-    if (onVista())
+// Starts the engine in the background unless it runs, is starting or cannot start.
+void startEngine() {
+    if (!speechExpected || speechEngine || speechStart)
         return;
     const SpeechEngineFactory create =
         engineFactory ? engineFactory : SpeechEngineFactory(&JapaneseSpeechEngine::Create);
@@ -87,12 +90,23 @@ void InitSpeech(QGroupBox& grpH_Tape) {
         });
 }
 
-// The group shows the engine as if it had started before the files loaded meanwhile.
+}  // namespace
+
+void InitSpeech(QGroupBox& grpH_Tape) {
+    tapeGroup = &grpH_Tape;
+    endEngine();
+    speechExpected = !onVista() && JapaneseSpeechEngine::Installed(speechResources);
+    showAvailability();
+}
+
+// An engine that could not start after all makes the group unavailable; one that did leaves
+// it as the files loaded meanwhile made it.
 void FinishSpeechStart() {
     if (!speechStart)
         return;
     speechEngine = speechStart->Take();
     speechStart.reset();
+    speechExpected = speechEngine != nullptr;
     showAvailability();
     if (loadedDuringStart)
         showLoad(*loadedDuringStart);
@@ -104,11 +118,11 @@ void ReleaseSpeech() {
 }
 
 bool SpeechAvailable() {
-    FinishSpeechStart();
-    return speechEngine != nullptr;
+    return speechExpected;
 }
 
 JapaneseSpeechEngine* SpeechEngine() {
+    startEngine();
     FinishSpeechStart();
     return speechEngine.get();
 }
@@ -125,7 +139,9 @@ void LoadTapeData(const QString& folder, const QString& route) {
         tape.Clear();
         loaded = false;
     }
-    // A route set does not wait for the engine: the buttons enable once both are there.
+    // The first file loaded starts the engine; a route set does not wait for it.
+    if (loaded)
+        startEngine();
     if (speechStart)
         loadedDuringStart = loaded;
     showLoad(loaded);

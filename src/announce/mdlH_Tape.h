@@ -15,23 +15,25 @@ struct SpeechResources;
 // engine's life. Everything here fails silently: at worst the tape group is disabled.
 namespace mdlH_Tape {
 
-// Starts the engine in the background and returns at once; the tape group is unavailable
-// until the engine is ready, then takes its caption and enabled state from the event loop.
-// The group is remembered: loading a file enables it and its buttons.
+// Gives the tape group its caption and enabled state by whether the engine is installed, and
+// returns at once: the engine itself starts in the background when first needed, and an
+// engine that then cannot start makes the group unavailable from the event loop. The group is
+// remembered: loading a file enables it and its buttons.
 void InitSpeech(QGroupBox& grpH_Tape);
 // Ends the engine, also one still starting: no speech after it, no thread left running.
 void ReleaseSpeech();
 // Waits for an engine still starting and shows it on the tape group; the event loop does
 // this by itself once the engine is ready.
 void FinishSpeechStart();
-// True while an engine exists: from a successful InitSpeech to ReleaseSpeech. Waits for an
-// engine still starting, as does everything that uses the engine.
+// True from an InitSpeech that found the engine installed to ReleaseSpeech, unless the
+// engine could not start. Never waits.
 bool SpeechAvailable();
-// The engine, or nullptr when there is none.
+// The engine, started (and waited for) now if it has not been; nullptr when there is none.
 JapaneseSpeechEngine* SpeechEngine();
 
 // Loads folder + route + "tp.csv" onto the tape and enables the tape buttons; a file that
-// cannot be loaded empties the tape and disables the group.
+// cannot be loaded empties the tape and disables the group. The first file loaded starts the
+// engine.
 void LoadTapeData(const QString& folder, const QString& route);
 // One entry on or back: the chime, then the entry spoken.
 void TapeNext();

@@ -1,5 +1,7 @@
 #include "sound/JapaneseSpeechEngine.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "host/Modal.h"
@@ -33,7 +35,15 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
         });
     if (!voiceFound.get())
         return nullptr;
+    // The engine starts when speech is near (the tape has entries): the mixer opens with it,
+    // on the starting thread, rather than in front of the first entry.
+    engine->m_output = VoiceModules::Output();
     return engine;
+}
+
+bool JapaneseSpeechEngine::Installed(const SpeechResources& resources) {
+    return QFileInfo(QDir(resources.dictionaryFolder).filePath(QStringLiteral("dicrc"))).isFile() &&
+           VoiceModules::SpeechModuleFound();
 }
 
 JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice)

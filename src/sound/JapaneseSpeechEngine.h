@@ -25,6 +25,9 @@ class JapaneseSpeechEngine {
   public:
     // Nullptr when the speech module, the dictionary or the voice is missing.
     static std::unique_ptr<JapaneseSpeechEngine> Create(const SpeechResources& resources);
+    // Whether the speech module and the dictionary are there, found without loading either:
+    // what Create needs short of reading them (the voice is found only by starting).
+    static bool Installed(const SpeechResources& resources);
     ~JapaneseSpeechEngine();
     JapaneseSpeechEngine(const JapaneseSpeechEngine&) = delete;
     JapaneseSpeechEngine& operator=(const JapaneseSpeechEngine&) = delete;
@@ -61,8 +64,8 @@ class JapaneseSpeechEngine {
     void synthesise(const QByteArray& voice, std::promise<bool> started);
 
     const std::unique_ptr<SpeechVoice> m_voice;
-    // Loaded and opened by the first speech, not by the start: until then nothing needs the
-    // mixer.
+    // Loaded and opened as the engine starts; nullptr when the mixer module is missing, and
+    // then each speech tries again.
     std::shared_ptr<SoundOutput> m_output;
     SpeechSettings m_settings;
     std::atomic<bool> m_failed = false;

@@ -13,9 +13,21 @@ namespace {
 
 const QString SpeechModuleFile = QStringLiteral(FAREBOARD_SPEECH_MODULE);
 const QString MixerModuleFile = QStringLiteral(FAREBOARD_MIXER_MODULE);
+const char* const SpeechUnavailable = "speech is unavailable";
 
 std::mutex foldersMutex;
 QStringList chosenFolders;
+
+void SayCannotLoad(const QString& fileName, const QStringList& reasons, const char* consequence) {
+    qWarning().noquote() << QStringLiteral("%1: cannot load %2 (%3); %4.")
+                                .arg(QCoreApplication::applicationName(), fileName,
+                                     reasons.join(QStringLiteral("; ")),
+                                     QLatin1String(consequence));
+}
+
+QString NoSuchFile(const QString& path) {
+    return QStringLiteral("%1: no such file").arg(path);
+}
 
 // The entry point of the module `fileName` from the first folder that has it, or nullptr.
 template <typename Entry>
@@ -26,7 +38,7 @@ Entry LoadEntry(const QString& fileName, const char* entryName, const char* cons
         const QString path = QDir(folder).filePath(fileName);
         // QLibrary would report the last of the names it tried, not the one asked for.
         if (!QFileInfo::exists(path)) {
-            reasons << QStringLiteral("%1: no such file").arg(path);
+            reasons << NoSuchFile(path);
             continue;
         }
         QLibrary library(path);
@@ -36,10 +48,7 @@ Entry LoadEntry(const QString& fileName, const char* entryName, const char* cons
             return entry;
         reasons << library.errorString();
     }
-    qWarning().noquote() << QStringLiteral("%1: cannot load %2 (%3); %4.")
-                                .arg(QCoreApplication::applicationName(), fileName,
-                                     reasons.join(QStringLiteral("; ")),
-                                     QLatin1String(consequence));
+    SayCannotLoad(fileName, reasons, consequence);
     return nullptr;
 }
 
@@ -59,7 +68,7 @@ Mixer& mixer() {
 const SpeechModuleTable* Speech() {
     static const SpeechModuleTable* const table = [] {
         const auto entry = LoadEntry<SpeechModuleEntry>(SpeechModuleFile, SpeechModuleEntryName,
-                                                        "speech is unavailable");
+                                                        SpeechUnavailable);
         return entry ? entry() : nullptr;
     }();
     return table;
@@ -86,6 +95,18 @@ std::shared_ptr<SoundOutput> OpenedOutput() {
     Mixer& state = mixer();
     const std::lock_guard lock(state.mutex);
     return state.output;
+}
+
+bool SpeechModuleFound() {
+    QStringList reasons;
+    for (const QString& folder : SearchFolders()) {
+        const QString path = QDir(folder).filePath(SpeechModuleFile);
+        if (QFileInfo(path).isFile())
+            return true;
+        reasons << NoSuchFile(path);
+    }
+    SayCannotLoad(SpeechModuleFile, reasons, SpeechUnavailable);
+    return false;
 }
 
 QStringList SearchFolders() {

@@ -21,6 +21,10 @@ std::shared_ptr<SoundOutput> Output();
 // The mixer once Output has made it; nullptr before, without loading anything.
 std::shared_ptr<SoundOutput> OpenedOutput();
 
+// Whether a folder of SearchFolders holds the speech module, without loading it; when none
+// does, that is said on stderr as a failed load is.
+bool SpeechModuleFound();
+
 // The folders modules are looked for in, in order.
 QStringList SearchFolders();
 // Looks in `folders` instead (tests); an empty list restores the default places. It holds for

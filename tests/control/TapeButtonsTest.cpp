@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <atomic>
 #include <future>
 
 #include "FareBytes.h"
@@ -76,14 +77,15 @@ class TapeButtons : public StartedProgram {
 };
 
 // The same panel with the engine's start held back until the test lets it go: the real engine,
-// created once released.
+// created once released, or none when the test says it cannot start.
 class TapeStart : public TapeButtons {
   protected:
     void SetUp() override {
         mdlH_Tape::SetSpeechEngineFactory(
-            [gate = released.get_future().share()](const SpeechResources& resources) {
+            [this, gate = released.get_future().share()](const SpeechResources& resources) {
+                ++starts;
                 gate.wait();
-                return JapaneseSpeechEngine::Create(resources);
+                return startFails ? nullptr : JapaneseSpeechEngine::Create(resources);
             });
         StartedProgram::SetUp();
         writeRoute();
@@ -108,6 +110,9 @@ class TapeStart : public TapeButtons {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
         return condition();
     }
+    bool available() {
+        return panel().grpH_Tape().isEnabled() && panel().grpH_Tape().title() == u"音合使用可"_qs;
+    }
     bool unavailable() {
         return !panel().grpH_Tape().isEnabled() &&
                panel().grpH_Tape().title() == u"音合使用不可"_qs;
@@ -115,48 +120,57 @@ class TapeStart : public TapeButtons {
 
     std::promise<void> released;
     bool isReleased = false;
+    std::atomic<int> starts = 0;
+    bool startFails = false;
 };
 
 }  // namespace
 
-TEST_F(TapeStart, TheGroupIsUnavailableUntilTheEventLoopHearsTheEngineIsReady) {
-    EXPECT_TRUE(unavailable());
-    EXPECT_TRUE(panel().isVisible());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(unavailable());
-
-    release();
-    ASSERT_TRUE(RunEventsUntil([&] { return panel().grpH_Tape().isEnabled(); }));
-    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
+TEST_F(TapeStart, TheGroupIsAvailableAtOnceAndTheFirstLoadStartsTheEngine) {
+    EXPECT_TRUE(available());
     EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
-    EXPECT_TRUE(mdlH_Tape::SpeechAvailable());
-}
+    QCoreApplication::processEvents();
+    EXPECT_EQ(starts, 0);
 
-TEST_F(TapeStart, ARouteSetMeanwhileLoadsTheTapeAndTheButtonsEnableWithTheEngine) {
     panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
     EXPECT_EQ(currentStop(), 1);
-    EXPECT_TRUE(unavailable());
-    EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
+    EXPECT_TRUE(tapeReady());
+    ASSERT_TRUE(RunEventsUntil([&] { return starts == 1; }));
 
     release();
-    ASSERT_TRUE(RunEventsUntil([&] { return tapeReady(); }));
-    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
+    ASSERT_NE(mdlH_Tape::SpeechEngine(), nullptr);
+    EXPECT_TRUE(tapeReady());
+    EXPECT_TRUE(available());
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    EXPECT_EQ(starts, 1);
 }
 
-TEST_F(TapeStart, AFailedLoadMeanwhileKeepsTheGroupDisabledOnceTheEngineIsReady) {
+TEST_F(TapeStart, AFailedFirstLoadDisablesTheGroupAndStartsNoEngine) {
     write(u"6.hy3"_qs, FareBytes::route(5));
     write(u"6tp.csv"_qs, "a,1,1\r\nb,x,1\r\n");
     panel().Fare().RouteSet(u"6"_qs, u"1"_qs);
-    release();
-    ASSERT_TRUE(RunEventsUntil([&] { return panel().grpH_Tape().title() == u"音合使用可"_qs; }));
     EXPECT_FALSE(panel().grpH_Tape().isEnabled());
+    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(starts, 0);
+}
+
+TEST_F(TapeStart, AnEngineThatCannotStartMakesTheGroupUnavailable) {
+    startFails = true;
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    release();
+    ASSERT_TRUE(RunEventsUntil([&] { return unavailable(); }));
+    EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
+    EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    EXPECT_TRUE(unavailable());
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(TapeStart, ATapeButtonPressedBeforeTheEngineIsReadyWaitsForItAndSpeaks) {
     panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
-    ASSERT_FALSE(tapeReady());
     release();
     panel().cmdTapeNext_Click();
     EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
@@ -167,12 +181,14 @@ TEST_F(TapeStart, ATapeButtonPressedBeforeTheEngineIsReadyWaitsForItAndSpeaks) {
 }
 
 TEST_F(TapeStart, ReleaseDuringTheStartEndsItAndTheLateReadyChangesNothing) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    ASSERT_TRUE(RunEventsUntil([&] { return starts == 1; }));
     release();
     mdlH_Tape::ReleaseSpeech();
     EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
     EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(unavailable());
+    EXPECT_EQ(starts, 1);
     EXPECT_FALSE(Mix_Playing(SoundOutput::SpeechChannel));
 }
 

@@ -58,30 +58,37 @@ class SpeechTest : public testing::Test {
 
 }  // namespace
 
-TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineCouldStart) {
+TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineIsInstalledAndItsStart) {
     QTemporaryDir emptyFolder;
     SpeechResources noDictionary;
     noDictionary.dictionaryFolder = emptyFolder.path();
     SpeechResources noVoice;
     noVoice.voice = "no-such-voice";
+    // A missing voice is found only by starting the engine, which the first use does.
     const struct {
         const char* name;
         SpeechResources resources;
-        bool available;
-    } cases[] = {{"installed", {}, true},
-                 {"no dictionary", noDictionary, false},
-                 {"no voice", noVoice, false}};
+        bool installed;
+        bool starts;
+    } cases[] = {{"installed", {}, true, true},
+                 {"no dictionary", noDictionary, false, false},
+                 {"no voice", noVoice, true, false}};
+    const auto caption = [](bool available) {
+        return available ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可");
+    };
     for (const auto& row : cases) {
-        QGroupBox group(row.available ? QStringLiteral("音合使用不可") : QStringLiteral("x"));
-        group.setEnabled(!row.available);
+        QGroupBox group(caption(!row.installed));
+        group.setEnabled(!row.installed);
         mdlH_Tape::SetSpeechResources(row.resources);
         mdlH_Tape::InitSpeech(group);
-        EXPECT_EQ(mdlH_Tape::SpeechAvailable(), row.available) << row.name;
-        EXPECT_EQ(mdlH_Tape::SpeechEngine() != nullptr, row.available) << row.name;
-        EXPECT_EQ(group.isEnabled(), row.available) << row.name;
-        EXPECT_EQ(group.title(),
-                  row.available ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可"))
-            << row.name;
+        EXPECT_EQ(mdlH_Tape::SpeechAvailable(), row.installed) << row.name;
+        EXPECT_EQ(group.isEnabled(), row.installed) << row.name;
+        EXPECT_EQ(group.title(), caption(row.installed)) << row.name;
+
+        EXPECT_EQ(mdlH_Tape::SpeechEngine() != nullptr, row.starts) << row.name;
+        EXPECT_EQ(mdlH_Tape::SpeechAvailable(), row.starts) << row.name;
+        EXPECT_EQ(group.isEnabled(), row.starts) << row.name;
+        EXPECT_EQ(group.title(), caption(row.starts)) << row.name;
         mdlH_Tape::ReleaseSpeech();
         EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
     }
