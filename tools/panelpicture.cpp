@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -6,7 +7,8 @@
 #include "host/Fonts.h"
 
 // Writes the board's built-in panel picture to a file, as a template for a user panel;
-// with --guides the places of the cells, labels and stop-name display are outlined.
+// with --guides the places of the cells, labels and stop-name display are outlined. With
+// --pixels it writes the bare 32-bit pixels, which the build stores for the board.
 int main(int argc, char** argv) {
     // The picture is drawn off screen: no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -16,13 +18,20 @@ int main(int argc, char** argv) {
 
     QStringList words = app.arguments().mid(1);
     const bool guides = words.removeAll(QStringLiteral("--guides")) > 0;
+    const bool pixels = words.removeAll(QStringLiteral("--pixels")) > 0;
     QTextStream err(stderr);
     if (words.size() != 1) {
-        err << "usage: panelpicture [--guides] OUT.png|OUT.bmp|OUT.jpg\n";
+        err << "usage: panelpicture [--guides] [--pixels] OUT.png|OUT.bmp|OUT.jpg\n";
         return 2;
     }
     const QImage panel = BuiltInPanelPicture();
-    if (!(guides ? WithPanelGuides(panel) : panel).save(words[0])) {
+    const QImage picture = guides ? WithPanelGuides(panel) : panel;
+    QFile out(words[0]);
+    const bool written = pixels ? out.open(QIODevice::WriteOnly) &&
+                                      out.write(reinterpret_cast<const char*>(picture.constBits()),
+                                                picture.sizeInBytes()) == picture.sizeInBytes()
+                                : picture.save(words[0]);
+    if (!written) {
         err << "panelpicture: cannot write " << words[0] << "\n";
         return 1;
     }

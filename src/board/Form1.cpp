@@ -4,11 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 #include <QWindow>
 
 #include "board/BoardLayout.h"
 #include "board/CornerPlacement.h"
 #include "board/H_Degit.h"
+#include "board/PanelPicture.h"
 #include "board/Windows.h"
 #include "board/mdl714_000.h"
 #include "control/frmCtl.h"
@@ -21,6 +23,18 @@ namespace {
 
 const QString LabelFace = QStringLiteral("ホルヴィク数字平体");
 constexpr BgrColor InitialLabelColor = 0x00008000;
+
+// The built-in panel over the pixels the build stored in the program; drawn now only if the
+// stored pixels are not of the board's size.
+QImage BuiltInPanelPixels() {
+    const QResource pixels(QStringLiteral(":/board/BuiltInPanel.rgb32"));
+    constexpr int BytesPerLine = BoardLayout::Width * 4;
+    if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != qint64(BytesPerLine) * BoardLayout::Height)
+        return BuiltInPanelPicture();
+    return QImage(pixels.data(), BoardLayout::Width, BoardLayout::Height, BytesPerLine,
+                  QImage::Format_RGB32);
+}
 
 DegitLayout fareCellLayout(int cell) {
     DegitLayout layout;
@@ -84,8 +98,7 @@ Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 
     // Drawn by the build (BuiltInPanelPicture): drawing it here would load two Japanese faces
     // and their fallbacks for a few words.
-    m_imgRes[0] =
-        QImage(QStringLiteral(":/board/BuiltInPanel.bmp")).convertToFormat(QImage::Format_RGB32);
+    m_imgRes[0] = BuiltInPanelPixels();
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }
