@@ -58,7 +58,7 @@ H_Degit::H_Degit(const DegitLayout& layout, QWidget* parent)
     m_BackColor = layout.BackColor.value_or(m_BackColor);
     // Until its first redraw the cell shows only its background.
     ResizeToSizeClass();
-    ClearSurface();
+    ClearSurface(size());
 }
 
 qint32 H_Degit::ShowSetDlg() {
@@ -175,20 +175,23 @@ void H_Degit::setBackColor(BgrColor value) {
 }
 
 const QImage& H_Degit::Surface() const {
+    DrawPending();
     return m_surface;
 }
 
 void H_Degit::paintEvent(QPaintEvent*) {
+    DrawPending();
     QPainter painter(this);
     painter.drawImage(0, 0, m_surface);
 }
 
 // A size from outside keeps what is drawn; the new area shows the background.
 void H_Degit::resizeEvent(QResizeEvent*) {
+    DrawPending();
     if (m_surface.size() == size())
         return;
     const QImage drawn = m_surface;
-    ClearSurface();
+    ClearSurface(size());
     if (m_surface.isNull() || drawn.isNull())
         return;
     QPainter painter(&m_surface);
@@ -211,15 +214,15 @@ void H_Degit::ResizeToSizeClass() {
     resize(sizeClass.digitWidth * qMax<int>(m_Keta, 0), sizeClass.height);
 }
 
-void H_Degit::ClearSurface() {
-    if (m_surface.size() != size()) {
-        m_surface = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+void H_Degit::ClearSurface(QSize size) const {
+    if (m_surface.size() != size) {
+        m_surface = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_fit.reset();
     }
     m_surface.fill(toQColor(m_BackColor));
 }
 
-const H_Degit::FaceFit& H_Degit::CurrentFit() {
+const H_Degit::FaceFit& H_Degit::CurrentFit() const {
     const qint16 sizeClassIndex = m_DegitSize >= 0 && m_DegitSize <= 3 ? m_DegitSize : 0;
     if (m_fit && m_fit->style == m_DegitStyle && m_fit->sizeClass == sizeClassIndex &&
         m_fit->keta == m_Keta && m_fit->size == m_surface.size())
@@ -262,9 +265,22 @@ const H_Degit::FaceFit& H_Degit::CurrentFit() {
     return *m_fit;
 }
 
+// The text is taken now, with the settings of this moment; the drawing waits until the cell
+// is painted or its surface read, so that a run of property changes (start-up sets each
+// cell's colours one by one) draws once.
 void H_Degit::DrawDegit() {
-    const QString text = DegitText(m_Value, {m_ZeroMode, m_Shift, m_FillZero, m_Keta});
-    ClearSurface();
+    m_pending =
+        PendingDrawing{DegitText(m_Value, {m_ZeroMode, m_Shift, m_FillZero, m_Keta}), size()};
+    update();
+}
+
+void H_Degit::DrawPending() const {
+    if (!m_pending)
+        return;
+    const PendingDrawing pending = std::move(*m_pending);
+    m_pending.reset();
+    const QString& text = pending.text;
+    ClearSurface(pending.size);
     if (m_Keta > 0 && !m_surface.isNull()) {
         const FaceFit& fit = CurrentFit();
         QPainter painter(&m_surface);
@@ -274,11 +290,10 @@ void H_Degit::DrawDegit() {
         painter.setPen(toQColor(m_DegitForeColor));
         DrawLitText(painter, fit, text);
     }
-    update();
 }
 
 // Each character stands in its own digit position, over its own unlit 8, right-aligned.
-void H_Degit::DrawLitText(QPainter& painter, const FaceFit& fit, const QString& text) {
+void H_Degit::DrawLitText(QPainter& painter, const FaceFit& fit, const QString& text) const {
     const QList<quint32> glyphs = fit.rawFont.glyphIndexesForString(text);
     const bool oneGlyphEach = glyphs.size() == text.size();
     const int firstSlot = m_Keta - text.size();

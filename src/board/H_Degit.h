@@ -72,7 +72,7 @@ class H_Degit : public QWidget {
     BgrColor BackColor() const;
     void setBackColor(BgrColor value);
 
-    // The persistent drawing surface, in device-independent pixels.
+    // The persistent drawing surface, in device-independent pixels, with the last redraw done.
     const QImage& Surface() const;
 
     DegitTextStyle TextStyle() const { return m_textStyle; }
@@ -101,11 +101,18 @@ class H_Degit : public QWidget {
         QGlyphRun unlitEights;
     };
 
+    // A redraw asked for: the text as it was then, on a surface of the cell's size then.
+    struct PendingDrawing {
+        QString text;
+        QSize size;
+    };
+
     void DrawDegit();
+    void DrawPending() const;
     void ResizeToSizeClass();
-    void ClearSurface();
-    const FaceFit& CurrentFit();
-    void DrawLitText(QPainter& painter, const FaceFit& fit, const QString& text);
+    void ClearSurface(QSize size) const;
+    const FaceFit& CurrentFit() const;
+    void DrawLitText(QPainter& painter, const FaceFit& fit, const QString& text) const;
 
     BgrColor m_BaseForeColor = 0x00969696;
     BgrColor m_DegitForeColor = 0x0072D2F8;
@@ -120,6 +127,9 @@ class H_Degit : public QWidget {
     BgrColor m_BackColor = 0x00808080;
 
     DegitTextStyle m_textStyle;
-    QImage m_surface;
-    std::optional<FaceFit> m_fit;
+    // Reading the surface draws what is pending first: the drawing state is not the cell's
+    // value, so the readers stay const.
+    mutable QImage m_surface;
+    mutable std::optional<PendingDrawing> m_pending;
+    mutable std::optional<FaceFit> m_fit;
 };

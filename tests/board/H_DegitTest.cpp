@@ -314,6 +314,30 @@ TEST(H_Degit, ZeroModeAloneWaitsForTheNextRedraw) {
     EXPECT_EQ(LitPositions(cell), QStringLiteral("_##_"));
 }
 
+// A redraw is done when the cell is painted or its surface read: until then the settings it was
+// asked with hold, whatever changed since without a redraw.
+TEST(H_Degit, ARedrawNotYetShownKeepsTheSettingsAndSizeItWasAskedWith) {
+    H_Degit shown(TestColours(), nullptr);
+    shown.setValue(0);
+    const QImage blank = shown.Surface().copy();
+    shown.setValue(120);
+    shown.resize(shown.width() + 20, shown.height());
+    const QImage resized = shown.Surface().copy();
+
+    H_Degit waiting(TestColours(), nullptr);
+    waiting.setValue(0);
+    waiting.setZeroMode(1);
+    waiting.setShift(1);
+    waiting.setFillZero(2);
+    EXPECT_TRUE(SameImage(waiting.Surface(), blank));
+    waiting.setZeroMode(0);
+    waiting.setShift(0);
+    waiting.setFillZero(0);
+    waiting.setValue(120);
+    waiting.resize(waiting.width() + 20, waiting.height());
+    EXPECT_TRUE(SameImage(waiting.Surface(), resized));
+}
+
 TEST(H_Degit, ResetDegitLightsOrBlanksAndKeepsTheSettings) {
     H_Degit cell(TestColours(), nullptr);
     cell.setShift(2);
