@@ -35,9 +35,6 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
         });
     if (!voiceFound.get())
         return nullptr;
-    // The engine starts when speech is near (the tape has entries): the mixer opens with it,
-    // on the starting thread, rather than in front of the first entry.
-    engine->m_output = VoiceModules::Output();
     return engine;
 }
 

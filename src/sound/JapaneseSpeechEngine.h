@@ -64,8 +64,8 @@ class JapaneseSpeechEngine {
     void synthesise(const QByteArray& voice, std::promise<bool> started);
 
     const std::unique_ptr<SpeechVoice> m_voice;
-    // Loaded and opened as the engine starts; nullptr when the mixer module is missing, and
-    // then each speech tries again.
+    // Loaded and opened by the first speech on the UI thread, not on the thread the engine
+    // starts on: SDL keeps per-thread error text that only its own threads free.
     std::shared_ptr<SoundOutput> m_output;
     SpeechSettings m_settings;
     std::atomic<bool> m_failed = false;
