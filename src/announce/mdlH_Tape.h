@@ -50,10 +50,11 @@ const SpeechTape& Tape();
 // The sound file of a chime as the chime options name it; empty for no chime.
 QString ChimeFile(const Options& options, TapeChime chime);
 
-// Where the next InitSpeech looks for the dictionary and the voice (tests point it elsewhere).
+// Where the next InitSpeech and the engine it allows look for the dictionary and the voice
+// (tests point them elsewhere).
 void SetSpeechResources(const SpeechResources& resources);
-// How the next InitSpeech creates the engine, on the starting thread (tests hold it back);
-// an empty one restores JapaneseSpeechEngine::Create.
+// How the engine is created when it starts, on the starting thread (tests hold it back); an
+// empty one restores JapaneseSpeechEngine::Create.
 using SpeechEngineFactory =
     std::function<std::unique_ptr<JapaneseSpeechEngine>(const SpeechResources&)>;
 void SetSpeechEngineFactory(SpeechEngineFactory factory);
