@@ -9,8 +9,9 @@
 #include "FirstMixedSample.h"
 #include "announce/AnnouncementFileReader.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "announce/mdlH_Tape.h"
-#include "board/Windows.h"
+#include "app/ProgramWindows.h"
+#include "control/TapePlayer.h"
+#include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 
 namespace {
@@ -61,32 +62,35 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
     }
     file.close();
     QGroupBox group;
-    mdlH_Tape::InitSpeech(group);
+    const Options options = DefaultOptions();
+    TapePlayer tape(options);
+    tape.setControls({&group, {}});
+    tape.InitSpeech();
     const QString tapeFolder = folder.path() + QLatin1Char('/');
     // The first entry a user can hear, at its worst: "送り" at once after the first load,
     // which starts the engine (its module, dictionary and voice), and its speech opens the
     // audio device. A route set leaves three seconds of lamp test in between.
     const double firstMs = FirstMixedSample::SecondsUntilHeard([&] {
-                               mdlH_Tape::LoadTapeData(tapeFolder, QStringLiteral("1"));
-                               mdlH_Tape::TapeNext();
+                               tape.LoadTapeData(tapeFolder, QStringLiteral("1"));
+                               tape.TapeNext();
                            }) *
                            1000;
-    JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine();
+    JapaneseSpeechEngine* engine = tape.SpeechEngine();
     if (!engine) {
         state.SkipWithError("no speech engine");
         return;
     }
     const auto speakOnce = [&] {
-        mdlH_Tape::LoadTapeData(tapeFolder, QStringLiteral("1"));
+        tape.LoadTapeData(tapeFolder, QStringLiteral("1"));
         engine->EngineStop();
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        return FirstMixedSample::SecondsUntilHeard([] { mdlH_Tape::TapeNext(); });
+        return FirstMixedSample::SecondsUntilHeard([&] { tape.TapeNext(); });
     };
     for (auto _ : state)
         state.SetIterationTime(speakOnce());
     state.counters["first_entry_ms"] = firstMs;
-    mdlH_Tape::ReleaseSpeech();
-    Windows::destroyAll();
+    tape.ReleaseSpeech();
+    ProgramWindows::destroyAll();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "board/Backlight.h"
 #include "board/Form1.h"
 #include "board/UserPanelPicture.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/ProgramWindows.h"
 #include "board/Form1.h"
-#include "board/Windows.h"
 #include "control/frmCtl.h"
 #include "fares/FareCsv.h"
 #include "host/Wait.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "tickets/TicketPreview.h"
 
 namespace {
@@ -39,19 +39,19 @@ class StartedWithRoute {
         file.write(DataIo::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
         file.close();
         host::setWaitService(&m_waits);
-        Form1& board = Windows::board();
+        Form1& board = ProgramWindows::board();
         board.Form_Load();
         board.show();
-        Windows::options().FareDataFolder = m_folder.path();
+        ProgramWindows::options().FareDataFolder = m_folder.path();
     }
     ~StartedWithRoute() {
         host::setWaitService(nullptr);
-        Windows::destroyAll();
+        ProgramWindows::destroyAll();
     }
 
     // Sets the route and shows stops 1 and 2 in turn while the state runs.
     void stepThrough(benchmark::State& state) {
-        frmCtl& panel = Windows::panel();
+        frmCtl& panel = ProgramWindows::panel();
         panel.Fare().RouteSet(QStringLiteral("5"), QStringLiteral("1"));
         QCoreApplication::processEvents();
         int stop = 1;
@@ -79,10 +79,10 @@ BENCHMARK(BM_DispData)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAgg
 // barcode); argument 1: the panel is shown and widened so that the preview also repaints.
 static void BM_DispDataWithPreview(benchmark::State& state) {
     StartedWithRoute program;
-    Options& options = Windows::options();
+    Options& options = ProgramWindows::options();
     options.UseTicketPreview = 1;
     options.TicketPluginFile = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP");
-    frmCtl& panel = Windows::panel();
+    frmCtl& panel = ProgramWindows::panel();
     panel.picSeirikenPrev().resize(232, 112);
     if (state.range(0) == 1) {
         panel.Check4().setChecked(true);

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "host/TicketPluginCalls.h"
+#include "tickets/TicketPluginCalls.h"
 #include "tickets/TicketPluginReader.h"
 
 namespace {

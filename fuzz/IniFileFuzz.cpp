@@ -5,7 +5,7 @@
 
 #include "FuzzCheck.h"
 #include "host/Failure.h"
-#include "settings/IniFileCodec.h"
+#include "options/IniFileCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace mdlIniIo;

@@ -11,7 +11,7 @@
 #include "fares/FareCsv.h"
 #include "fares/FareFileCheck.h"
 #include "fares/FareFileReader.h"
-#include "fares/FareTool.h"
+#include "faretool/FareTool.h"
 #include "host/CsvReader.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <cstdio>
 
+#include "app/ProgramWindows.h"
 #include "board/Form1.h"
-#include "board/Windows.h"
 #include "host/StandardLook.h"
 #include "settings/frmOption.h"
 #include "settings/pages/PanelPage.h"
@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     host::SetUpApplication();
-    Windows::board().Form_Load();
-    frmOption& dialog = Windows::optionsDialog();
+    ProgramWindows::board().Form_Load();
+    frmOption& dialog = ProgramWindows::optionsDialog();
     // Show the per-state panel frames that the default state keeps hidden.
     dialog.panelPage().Option3(1).click();
     // Show the ticket page's frames, describing the city plug-in as choosing it would.
@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
         }
     }
     dialog.hide();
-    Windows::destroyAll();
+    ProgramWindows::destroyAll();
     return failures == 0 ? 0 : 1;
 }

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "app/ProgramWindows.h"
 #include "board/Form1.h"
-#include "board/Windows.h"
 #include "control/frmCtl.h"
 #include "host/StandardLook.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
     }
     host::SetUpApplication();
 
-    Form1& board = Windows::board();
+    Form1& board = ProgramWindows::board();
     board.Form_Load();
     board.show();
     const QString dataFolder = QString::fromLocal8Bit(argv[1]);
-    Windows::options().FareDataFolder = dataFolder;
-    Windows::options().AnnounceDataFolder = dataFolder;
-    frmCtl& panel = Windows::panel();
+    ProgramWindows::options().FareDataFolder = dataFolder;
+    ProgramWindows::options().AnnounceDataFolder = dataFolder;
+    frmCtl& panel = ProgramWindows::panel();
     // As an operator keys it in: "系統" 1, "区間" 1, "リセット", then one stop forward.
     for (int key : {10, 1, 11, 1})
         panel.CommandButton1(key).click();
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     painter.drawImage(boardFace.width() + Gap, picture.height() - panelFace.height(), panelFace);
     painter.end();
     const bool saved = picture.save(QString::fromLocal8Bit(argv[2]));
-    Windows::destroyAll();
+    ProgramWindows::destroyAll();
     if (!saved) {
         std::fprintf(stderr, "screenshot: cannot write %s\n", argv[2]);
         return 1;

@@ -1,7 +1,7 @@
 #include <QApplication>
 
+#include "app/ProgramWindows.h"
 #include "board/Form1.h"
-#include "board/Windows.h"
 #include "control/frmCtl.h"
 #include "host/FontWarmUp.h"
 #include "host/StandardLook.h"
@@ -12,12 +12,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     host::SetUpApplication();
 
-    Form1& board = Windows::board();
+    Form1& board = ProgramWindows::board();
     board.Form_Load();
     board.show();
     // A logout or `kill` ends the program as an answered close would, without the question.
-    host::OnTerminationSignal([] { Windows::panel().EndProgram(); });
+    host::OnTerminationSignal([] { ProgramWindows::panel().EndProgram(); });
     const int result = QApplication::exec();
-    Windows::destroyAll();
+    ProgramWindows::destroyAll();
     return result;
 }

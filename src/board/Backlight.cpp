@@ -8,7 +8,7 @@
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "host/Modal.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 
 namespace Backlight {
 

@@ -11,12 +11,9 @@
 #include "board/CornerPlacement.h"
 #include "board/H_Degit.h"
 #include "board/PanelPicture.h"
-#include "board/Windows.h"
 #include "board/mdl714_000.h"
-#include "control/frmCtl.h"
 #include "host/Clock.h"
 #include "host/Fonts.h"
-#include "settings/mdlIniIo.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
@@ -67,7 +64,8 @@ QLabel* makeLabel(QWidget* parent, const QRect& rect) {
 
 }  // namespace
 
-Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+Form1::Form1(BoardLoadSteps loadSteps)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_loadSteps(std::move(loadSteps)) {
     setFixedSize(BoardLayout::Width, BoardLayout::Height);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -128,15 +126,15 @@ void Form1::setPicture(const QImage& picture) {
 
 void Form1::Form_Load() {
     mdl714_000::ResetAllDegit(*this);
-    mdl714_000::SetDefaultProp();
-    QWidget& panel = Windows::panel();
+    m_loadSteps.setDefaults();
+    QWidget& panel = m_loadSteps.panel();
     panel.show();
     panel.raise();
     move(0, 0);
     m_panelPlacement.place(panel);
     applyRoundedRegion();
     update();
-    mdlIniIo::LoadIni();
+    m_loadSteps.loadSettings();
 }
 
 void Form1::applyRoundedRegion() {

@@ -5,21 +5,33 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "board/CornerPlacement.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 
 class ChimeiCtl_A;
 class H_Degit;
 class QLabel;
+
+// The steps of start-up that belong to the windows around the board; the program's window
+// registry gives them when it creates the board.
+struct BoardLoadSteps {
+    // This model's defaults, applied to every window.
+    std::function<void()> setDefaults;
+    // The control panel, created on first use.
+    std::function<QWidget&()> panel;
+    // Reads the settings file and applies it.
+    std::function<void()> loadSettings;
+};
 
 // The fare board: a borderless rounded window showing the panel picture, 32 fare cells with
 // their ticket-number labels, the stop-name display and two (hidden) clock cells.
 class Form1 : public QWidget {
     Q_OBJECT
   public:
-    Form1();
+    explicit Form1(BoardLoadSteps loadSteps = {});
     ~Form1() override;
 
     // Index 0 is a hidden cell and label that nothing uses; fare cells are 1 .. 32.
@@ -64,6 +76,7 @@ class Form1 : public QWidget {
     void Degit_DblClick(int index);
     void applyRoundedRegion();
 
+    BoardLoadSteps m_loadSteps;
     std::array<H_Degit*, 33> m_degit{};
     std::array<QLabel*, 33> m_labels{};
     std::array<H_Degit*, 2> m_timeDegit{};

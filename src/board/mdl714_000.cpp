@@ -6,13 +6,8 @@
 #include "board/Form1.h"
 #include "board/H_Degit.h"
 #include "board/TicketNumbers.h"
-#include "board/Windows.h"
 #include "host/Failure.h"
-#include "host/Fonts.h"
 #include "host/Modal.h"
-#include "settings/Options.h"
-#include "settings/SetProp.h"
-#include "settings/frmOption.h"
 
 namespace mdl714_000 {
 
@@ -21,21 +16,7 @@ void ResetAllDegit(Form1& board) {
         board.Degit(i).ResetDegit(false);
 }
 
-void SetDefaultProp() {
-    Options& options = Windows::options();
-    options.AutoTicketNumbers = 1;
-    options.TicketNumberColors = {0x00008000, 0x0000C000, 0x0000C000};
-    if (frmOption* dialog = Windows::createdOptionsDialog())
-        dialog->ShowOptions();
-    Form1& board = Windows::board();
-    board.setPicture(board.imgRes(0));
-    board.imgRes(1) = board.imgRes(0);
-    board.imgRes(2) = board.imgRes(0);
-    SetProp();
-}
-
-void SeirikenNumSet(qint16 scheme, qint16 zeroPad) {
-    Form1& board = Windows::board();
+void SeirikenNumSet(Form1& board, qint16 scheme, qint16 zeroPad) {
     try {
         const TicketNumbers::Labels labels = TicketNumbers::LabelTexts(scheme, zeroPad != 0);
         QLabel& first = board.lblSeiriNum(1);

@@ -1,7 +1,7 @@
 #include "control/FareDisplay.h"
 
 #include "host/Failure.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 
 namespace FareDisplay {
 namespace {

@@ -6,25 +6,24 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "announce/mdlH_Tape.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
-#include "board/Windows.h"
 #include "control/FareDisplay.h"
 #include "control/OperationGuard.h"
 #include "control/PanelWidgets.h"
+#include "control/TapePlayer.h"
 #include "control/frmCtl.h"
 #include "fares/FareFileReader.h"
 #include "fares/RouteRules.h"
 #include "host/Clock.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
-#include "host/TicketPluginCalls.h"
 #include "host/Wait.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
 #include "tickets/TicketDate.h"
+#include "tickets/TicketPluginCalls.h"
 #include "tickets/TicketPreview.h"
 
 namespace {
@@ -50,14 +49,14 @@ void FareOperation::DisplayClear(bool checked) {
 }
 
 void FareOperation::routeSet(const QString& routeText, const QString& sectionText) {
-    const Options& options = Windows::options();
+    const Options& options = m_panel.options();
     mdlSndAPI::SndPlay(options.SoundRouteSet, QStringLiteral("S1"), false, 0);
     m_route.RouteText = routeText;
     m_route.StartSection = DataIo::SectionFromText(sectionText);
     const QString path = DataIo::FareFilePath(options.FareDataFolder, m_route.RouteText);
     try {
-        mdlH_Tape::LoadTapeData(DataIo::FolderWithSeparator(options.AnnounceDataFolder),
-                                DataIo::RouteNumberText(m_route.RouteText));
+        m_panel.tape().LoadTapeData(DataIo::FolderWithSeparator(options.AnnounceDataFolder),
+                                    DataIo::RouteNumberText(m_route.RouteText));
         DataIo::FareFileReader reader(path);
         const qint16 count = reader.ReadCount();
         m_route.StopCount = count;
@@ -89,7 +88,7 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
 }
 
 void FareOperation::startSequence() {
-    Form1& board = Windows::board();
+    Form1& board = m_panel.board();
     board.ChimeiCtl().SetChimei(QStringLiteral("系統設定"));
     for (int cell = 1; cell <= 32; ++cell)
         board.Degit(cell).ResetDegit(true);
@@ -101,7 +100,7 @@ void FareOperation::startSequence() {
     m_panel.Command2(0).setEnabled(true);
     m_panel.Command2(1).setEnabled(true);
     m_panel.Check1().setEnabled(true);
-    const Options& options = Windows::options();
+    const Options& options = m_panel.options();
     m_routeSetDate = options.TicketDateMode() == 2
                          ? options.TicketFixedDate
                          : TicketDate::SystemDateText(host::currentDateTime().date());
@@ -120,7 +119,7 @@ void FareOperation::step(int index) {
         }
         ++m_route.CurrentStop;
     }
-    const Options& options = Windows::options();
+    const Options& options = m_panel.options();
     const std::optional<QString> sound =
         FareDisplay::StepSoundFile(options, m_table.Slot(m_route.CurrentStop));
     if (sound)
@@ -130,10 +129,10 @@ void FareOperation::step(int index) {
 
 void FareOperation::showStop(int n) {
     const quint64 generation = ++m_displayGeneration;
-    Form1& board = Windows::board();
+    Form1& board = m_panel.board();
     const FareRecord& stop = m_table.Slot(n);
     const std::vector<CellWrite> writes =
-        FareDisplay::CellWrites(stop, n, m_route, Windows::options(), m_panel.Check2().isChecked());
+        FareDisplay::CellWrites(stop, n, m_route, m_panel.options(), m_panel.Check2().isChecked());
     for (const CellWrite& write : writes)
         board.Degit(write.cell).setValue(write.value);
     drawTicketPreview(n);
@@ -145,7 +144,7 @@ void FareOperation::showStop(int n) {
 }
 
 void FareOperation::drawTicketPreview(int n) {
-    const Options& options = Windows::options();
+    const Options& options = m_panel.options();
     const QDateTime now = host::currentDateTime();
     const QString date = TicketDate::DateText(options.TicketDateMode(), now, m_routeSetDate,
                                               options.TicketFixedDate);
@@ -162,7 +161,7 @@ void FareOperation::drawTicketPreview(int n) {
 }
 
 void FareOperation::displayClear(bool checked) {
-    Form1& board = Windows::board();
+    Form1& board = m_panel.board();
     if (checked) {
         board.ChimeiCtl().SetChimei(QString());
         for (int cell = 1; cell <= 32; ++cell)
@@ -178,12 +177,12 @@ void FareOperation::displayClear(bool checked) {
     }
     if (checked) {
         // An engine still starting would enable the group under the cleared display.
-        mdlH_Tape::FinishSpeechStart();
+        m_panel.tape().FinishSpeechStart();
         m_panel.grpH_Tape().setEnabled(false);
         return;
     }
     if (board.TimeDegit(0).isVisibleTo(&board))
         board.Timer1().start();
-    m_panel.grpH_Tape().setEnabled(mdlH_Tape::SpeechAvailable());
+    m_panel.grpH_Tape().setEnabled(m_panel.tape().SpeechAvailable());
     showStop(m_route.CurrentStop);
 }

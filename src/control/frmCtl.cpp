@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,13 +13,13 @@
 #include <QPainterPath>
 #include <QScrollBar>
 
-#include "announce/mdlH_Tape.h"
 #include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
-#include "board/Windows.h"
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
+#include "control/TapePlayer.h"
+#include "host/Clock.h"
 #include "host/ControlValues.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
@@ -28,12 +27,13 @@
 #include "host/Process.h"
 #include "host/StandardLook.h"
 #include "host/VersionDialog.h"
-#include "settings/Options.h"
-#include "settings/frmOption.h"
-#include "settings/mdlIniIo.h"
+#include "host/WrappingButton.h"
+#include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/SetPlgin.h"
+#include "tickets/TicketPluginCalls.h"
 #include "tickets/TicketPreview.h"
 
 namespace {
@@ -110,9 +110,12 @@ constexpr int KeyGrid[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, 11}};
 
 }  // namespace
 
-frmCtl::frmCtl()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint) {
+frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_board(board),
+      m_options(options),
+      m_tape(tape) {
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(353, 173);
     paint(this, Black, White);
@@ -258,6 +261,7 @@ void frmCtl::buildTapeGroup() {
     connect(m_cmdTapeBack, &QPushButton::clicked, this, &frmCtl::cmdTapeBack_Click);
     connect(m_cmdTapeStop, &QPushButton::clicked, this, &frmCtl::cmdTapeStop_Click);
     connect(m_cmdTapeSet, &QPushButton::clicked, this, &frmCtl::cmdTapeSet_Click);
+    m_tape.setControls({m_grpH_Tape, {m_cmdTapeNext, m_cmdTapeBack, m_cmdTapeStop, m_cmdTapeSet}});
 }
 
 void frmCtl::buildBacklightFrame() {
@@ -290,7 +294,7 @@ void frmCtl::buildScrollFrame() {
     const int maximum[2] = {2000, 3000};
     // The bars start at the stop-name display's own Speed and ScrollStartWait, so that they
     // show what is in effect and the first move changes it the way the bar shows.
-    const ChimeiCtl_A& stopName = Windows::board().ChimeiCtl();
+    const ChimeiCtl_A& stopName = m_board.ChimeiCtl();
     const int start[2] = {stopName.Speed(), stopName.ScrollStartWait()};
     for (int i = 0; i < 2; ++i) {
         m_label3[i] = makeLabel(m_frame6, captions[i], {captionAt[i], QSize(64, 14)});
@@ -337,15 +341,14 @@ void frmCtl::MnuHideCopy_Click() {
 }
 
 void frmCtl::Form_Load() {
-    Form1& board = Windows::board();
-    board.setWindowTitle(QStringLiteral("ヴェルタケーション - 型番:") + host::ExecutableName());
-    board.setControlPanel(this);
+    m_board.setWindowTitle(QStringLiteral("ヴェルタケーション - 型番:") + host::ExecutableName());
+    m_board.setControlPanel(this);
     for (QPushButton* key : m_keys) {
         QPainterPath path;
         path.addRoundedRect(QRectF(2, 2, 26, 23), 1, 1);
         key->setMask(QRegion(path.toFillPolygon().toPolygon()));
     }
-    mdlH_Tape::InitSpeech(*m_grpH_Tape);
+    m_tape.InitSpeech();
 }
 
 DoubleClickFrame& frmCtl::Frame1(int index) {
@@ -356,12 +359,16 @@ std::array<bool, 3> frmCtl::BacklightSelection() const {
     return {m_option4[0]->isChecked(), m_option4[1]->isChecked(), m_option4[2]->isChecked()};
 }
 
+int frmCtl::BacklightState() const {
+    return m_option4[0]->isChecked() ? 0 : m_option4[1]->isChecked() ? 1 : 2;
+}
+
 void frmCtl::Option4_Click(int index) {
-    Backlight::Apply(Windows::board(), Windows::options(), index);
+    Backlight::Apply(m_board, m_options, index);
 }
 
 void frmCtl::CommandButton1_Click(int index) {
-    mdlSndAPI::SndPlay(Windows::options().SoundReset, QStringLiteral("S1"), false, 0);
+    mdlSndAPI::SndPlay(m_options.SoundReset, QStringLiteral("S1"), false, 0);
     m_keypad.PressKey(index);
     m_label2[0]->setText(m_keypad.RouteText());
     m_label2[2]->setText(m_keypad.SectionText());
@@ -386,9 +393,8 @@ void frmCtl::Command1_Click(int index) {
 }
 
 void frmCtl::List_Click(bool routeList) {
-    const Options& options = Windows::options();
-    mdlSndAPI::SndPlay(routeList ? options.SoundReset : options.SoundRouteSet, QStringLiteral("S1"),
-                       false, 0);
+    mdlSndAPI::SndPlay(routeList ? m_options.SoundReset : m_options.SoundRouteSet,
+                       QStringLiteral("S1"), false, 0);
 }
 
 void frmCtl::Frame1_DblClick(int index) {
@@ -403,7 +409,7 @@ void frmCtl::Frame1_DblClick(int index) {
 
 void frmCtl::HScroll1_Change(int index) {
     m_label1[index]->setText(QString::number(m_hScroll1[index]->value()));
-    ChimeiCtl_A& stopName = Windows::board().ChimeiCtl();
+    ChimeiCtl_A& stopName = m_board.ChimeiCtl();
     stopName.setSpeed(static_cast<qint16>(m_hScroll1[0]->value()));
     stopName.setScrollStartWait(m_hScroll1[1]->value());
 }
@@ -417,27 +423,37 @@ QString frmCtl::VersionText() {
                .arg(FAREBOARD_VERSION_PATCH) +
            lineBreak + lineBreak + QStringLiteral("路線バス運賃表示器の模型") + lineBreak +
            QStringLiteral("Copyright (C) The fare board developers, %1")
-               .arg(QDate::currentDate().year()) +
+               .arg(host::currentDateTime().date().year()) +
            lineBreak;
 }
 
 void frmCtl::Command4_Click() {
-    Form1& board = Windows::board();
-    board.setEnabled(false);
+    m_board.setEnabled(false);
     setEnabled(false);
-    host::runDialog(Windows::optionsDialog());
-    board.setEnabled(true);
+    emit optionsRequested();
+    m_board.setEnabled(true);
     setEnabled(true);
     // Changed display options take effect on the stop name at once.
-    board.ChimeiCtl().SetChimei(QString());
-    board.ChimeiCtl().SetChimei(m_fare.Table().Slot(m_fare.Route().CurrentStop).StopName);
+    m_board.ChimeiCtl().SetChimei(QString());
+    m_board.ChimeiCtl().SetChimei(m_fare.Table().Slot(m_fare.Route().CurrentStop).StopName);
 }
 
 void frmCtl::Command8_Click() {
-    Form1& board = Windows::board();
-    board.setEnabled(false);
+    m_board.setEnabled(false);
     ApiLib::Call_dlg110(this, 1, VersionText());
-    board.setEnabled(true);
+    m_board.setEnabled(true);
+}
+
+void frmCtl::PluginChosen(const std::optional<PluginSetting>& plugin) {
+    m_combo1->clear();
+    if (plugin)
+        TakePlugin(*plugin);
+}
+
+void frmCtl::TakePlugin(const PluginSetting& plugin) {
+    m_picSeirikenPrev->resize(plugin.info.PreviewWidth, plugin.info.PreviewHeight);
+    if (plugin.info.CompanySwitch > 0)
+        ApiLib::KN4_SetCorpAddList(plugin.path, *m_combo1);
 }
 
 PanelState frmCtl::GetCtrlDataInfo() const {
@@ -470,24 +486,24 @@ void frmCtl::SetCtrlDataInfo(const PanelState& state) {
 
 // The step flag is read where the tape stands after the move, also when it could not move.
 void frmCtl::cmdTapeNext_Click() {
-    mdlH_Tape::TapeNext();
-    if (mdlH_Tape::GetStepFlag(mdlH_Tape::GetTapePos()) == 1)
+    m_tape.TapeNext();
+    if (m_tape.Tape().GetStepFlag(m_tape.Tape().TapePos()) == 1)
         m_fare.Step(1);
 }
 
 void frmCtl::cmdTapeBack_Click() {
-    mdlH_Tape::TapeBack();
-    if (mdlH_Tape::GetStepFlag(mdlH_Tape::GetTapePos()) == 1)
+    m_tape.TapeBack();
+    if (m_tape.Tape().GetStepFlag(m_tape.Tape().TapePos()) == 1)
         m_fare.Step(0);
 }
 
 void frmCtl::cmdTapeStop_Click() {
-    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine())
+    if (JapaneseSpeechEngine* engine = m_tape.SpeechEngine())
         engine->EngineStop();
 }
 
 void frmCtl::cmdTapeSet_Click() {
-    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine())
+    if (JapaneseSpeechEngine* engine = m_tape.SpeechEngine())
         engine->EngineAdjustDialog(this, QStringLiteral("音声の調節"));
 }
 
@@ -502,11 +518,10 @@ void frmCtl::closeEvent(QCloseEvent* event) {
 }
 
 void frmCtl::EndProgram() {
-    Form1& board = Windows::board();
-    board.ChimeiCtl().SetChimei(QString());
-    board.DeleteRgn();
+    m_board.ChimeiCtl().SetChimei(QString());
+    m_board.DeleteRgn();
     mdlSndAPI::SndCloseAll();
-    mdlH_Tape::ReleaseSpeech();
-    mdlIniIo::SaveIni();
+    m_tape.ReleaseSpeech();
+    emit ending();
     host::EndProcess();
 }

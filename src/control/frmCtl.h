@@ -2,12 +2,16 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "control/FareOperation.h"
 #include "control/RouteEntry.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 
 class DoubleClickFrame;
+class Form1;
+class TapePlayer;
+struct PluginSetting;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -23,8 +27,13 @@ class TicketPreview;
 class frmCtl : public QWidget {
     Q_OBJECT
   public:
-    frmCtl();
+    // The panel drives `board` with `options` and plays `tape`, whose controls it hands over.
+    frmCtl(Form1& board, const Options& options, TapePlayer& tape);
     ~frmCtl() override;
+
+    Form1& board() { return m_board; }
+    const Options& options() const { return m_options; }
+    TapePlayer& tape() { return m_tape; }
 
     // The load step: board caption, key shapes, speech engine.
     void Form_Load();
@@ -65,6 +74,8 @@ class frmCtl : public QWidget {
 
     // Which of OFF, ON1 and ON2 is selected.
     std::array<bool, 3> BacklightSelection() const;
+    // The state the board shows for that selection: the first selected, ON2 when none is.
+    int BacklightState() const;
     // The backlight switch: shows state `index`'s panel picture and ticket-number colour on the
     // board. The selection of the buttons is left as it is.
     void Option4_Click(int index);
@@ -90,10 +101,22 @@ class frmCtl : public QWidget {
     // and a request from the system to end (a logout, `kill`) both come here.
     void EndProgram();
 
+    // The preview takes the plug-in's ticket size and, when it offers them, its company names.
+    void TakePlugin(const PluginSetting& plugin);
+    // A plug-in chosen on the options page: the company names of the one before go, and an
+    // accepted one is taken.
+    void PluginChosen(const std::optional<PluginSetting>& plugin);
+
     // The panel's part of the settings file: its place, scroll values, entry mode and toggles.
     PanelState GetCtrlDataInfo() const;
     // Fails (code 6 or 380) at the first value the panel's controls cannot take.
     void SetCtrlDataInfo(const PanelState& state);
+
+  signals:
+    // "設定...": the options dialog is to be shown, modally; it has closed when this returns.
+    void optionsRequested();
+    // The program ends: what it keeps for the next run is to be saved now.
+    void ending();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,6 +131,9 @@ class frmCtl : public QWidget {
     void HScroll1_Change(int index);
     void List_Click(bool routeList);
 
+    Form1& m_board;
+    const Options& m_options;
+    TapePlayer& m_tape;
     std::array<DoubleClickFrame*, 2> m_frame1{};
     QPushButton* m_check1 = nullptr;
     std::array<QPushButton*, 2> m_command2{};

@@ -4,11 +4,9 @@
 #include <QCloseEvent>
 #include <QStackedWidget>
 
-#include "board/Windows.h"
-#include "control/PanelWidgets.h"
-#include "settings/Options.h"
-#include "settings/SetProp.h"
-#include "settings/mdlIniIo.h"
+#include "board/BoardLayout.h"
+#include "host/WrappingButton.h"
+#include "options/Options.h"
 #include "settings/pages/DigitPage.h"
 #include "settings/pages/FarePage.h"
 #include "settings/pages/PanelPage.h"
@@ -16,13 +14,11 @@
 #include "settings/pages/StopNamePage.h"
 #include "settings/pages/TicketPage.h"
 #include "tickets/SetPlgin.h"
-#include "tickets/TicketPageHandlers.h"
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int px(int twips) {
-    return twips / TwipsPerPixel;
+    return BoardLayout::Pixels(twips);
 }
 
 const QColor DialogGrey(0xC0, 0xC0, 0xC0);
@@ -30,8 +26,10 @@ const QColor DisabledGrey(0x80, 0x80, 0x80);
 
 }  // namespace
 
-frmOption::frmOption(Options& options)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmOption::frmOption(Options& options, CustomColorTable& customColors)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_options(options),
+      m_customColors(customColors) {
     setWindowTitle(QStringLiteral("オプション"));
     setFixedSize(px(9570), px(5610));
     QPalette grey = palette();
@@ -45,14 +43,14 @@ frmOption::frmOption(Options& options)
     QFont small = font();
     small.setPointSizeF(9);
     setFont(small);
-    CreateWidgets(options);
+    CreateWidgets();
     ConnectWidgets();
 }
 
 frmOption::~frmOption() = default;
 
-void frmOption::CreateWidgets(Options& options) {
-    const PageContext context{options, CustomColors()};
+void frmOption::CreateWidgets() {
+    const PageContext context{m_options, m_customColors};
     m_pages = new QStackedWidget(this);
     m_pages->setGeometry(px(1455), px(75), px(8000), px(5000));
     m_farePage = new FarePage(context, m_pages);
@@ -94,13 +92,11 @@ void frmOption::ConnectWidgets() {
             m_pages->setCurrentIndex(id);
     });
     connect(m_command4, &QPushButton::clicked, this, &frmOption::Command4_Click);
-    m_ticketHandlers = new TicketPageHandlers(m_ticketPage->controls(), this);
 }
 
 void frmOption::Form_Load() {
     ShowOptions();
-    TicketPageControls controls = m_ticketPage->controls();
-    ::SetPlgin(Windows::options().TicketPluginFile, &controls, nullptr);
+    SetPlgin(m_options.TicketPluginFile);
 }
 
 void frmOption::ShowOptions() {
@@ -108,13 +104,12 @@ void frmOption::ShowOptions() {
         page->ShowOptions();
 }
 
-CustomColorTable& frmOption::CustomColors() {
-    return mdlIniIo::Image().state.CustomColors;
-}
-
 int frmOption::SetPlgin(const QString& path) {
-    TicketPageControls controls = m_ticketPage->controls();
-    return ::SetPlgin(path, &controls, &Windows::panel());
+    const std::optional<PluginSetting> plugin = ::SetPlgin(path);
+    if (!plugin)
+        return 0;
+    m_ticketPage->ShowPlugin(*plugin);
+    return 2;
 }
 
 int frmOption::FrontPage() const {
@@ -122,7 +117,7 @@ int frmOption::FrontPage() const {
 }
 
 void frmOption::Command4_Click() {
-    SetProp();
+    emit optionsAccepted();
     accept();
 }
 

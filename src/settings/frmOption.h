@@ -15,7 +15,6 @@ class QStackedWidget;
 class SoundPage;
 class StopNamePage;
 class TicketPage;
-class TicketPageHandlers;
 struct Options;
 
 // The options dialog "オプション": six pages over the options record, which it edits in place.
@@ -25,7 +24,9 @@ struct Options;
 class frmOption : public QDialog {
     Q_OBJECT
   public:
-    explicit frmOption(Options& options);
+    // `customColors` are the seventeen custom colours handed to every colour chooser of the run;
+    // the settings file keeps them for the next run.
+    frmOption(Options& options, CustomColorTable& customColors);
     ~frmOption() override;
 
     // The load step: the controls follow the record, and the ticket page describes the record's
@@ -42,7 +43,7 @@ class frmOption : public QDialog {
     // refused, and then nothing changes.
     int SetPlgin(const QString& path);
 
-    // "OK": applies the options to the board, then hides the dialog.
+    // "OK": the options are applied to the board, then the dialog hides.
     void Command4_Click();
 
     QPushButton& Option1(int index) { return *m_option1.at(index); }
@@ -58,9 +59,11 @@ class frmOption : public QDialog {
     SoundPage& soundPage() { return *m_soundPage; }
     TicketPage& ticketPage() { return *m_ticketPage; }
 
-    // The seventeen custom colours handed to every colour chooser of the run. They live in the
-    // settings file image, which keeps them for the next run.
-    CustomColorTable& CustomColors();
+    CustomColorTable& CustomColors() { return m_customColors; }
+
+  signals:
+    // "OK" was pressed: the options are to be applied to the windows now.
+    void optionsAccepted();
 
   public slots:
     // There is no cancel: Escape and the window's close leave the dialog as it is.
@@ -70,9 +73,11 @@ class frmOption : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void CreateWidgets(Options& options);
+    void CreateWidgets();
     void ConnectWidgets();
 
+    Options& m_options;
+    CustomColorTable& m_customColors;
     std::array<QPushButton*, 6> m_option1{};
     QButtonGroup* m_pageButtons = nullptr;
     QStackedWidget* m_pages = nullptr;
@@ -84,5 +89,4 @@ class frmOption : public QDialog {
     StopNamePage* m_stopNamePage = nullptr;
     SoundPage* m_soundPage = nullptr;
     TicketPage* m_ticketPage = nullptr;
-    TicketPageHandlers* m_ticketHandlers = nullptr;
 };

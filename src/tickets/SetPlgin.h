@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
-#include "tickets/TicketPageControls.h"
+#include "tickets/PluginInfo.h"
 
-class frmCtl;
+// A plug-in file as its options page and the control panel show it.
+struct PluginSetting {
+    QString path;
+    PluginInfo info;
+    // The page's property list.
+    QStringList propertyLines;
+};
 
-// Sets the plug-in at `path` on the options page (its notes and its property list) and on the
-// control panel (the preview's size and, when it offers them, its company names); either may be
-// nullptr when that window does not take it now. 2 when accepted; 0 when the path is empty or
-// the file refused, and then nothing changes.
-int SetPlgin(const QString& path, TicketPageControls* controls, frmCtl* panel);
+// Describes the plug-in at `path`; nothing when the path is empty or the file refused.
+std::optional<PluginSetting> SetPlgin(const QString& path);

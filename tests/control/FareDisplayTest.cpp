@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "control/FareDisplay.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 
 namespace {
 

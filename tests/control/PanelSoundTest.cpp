@@ -9,7 +9,7 @@
 #include "FareBytes.h"
 #include "SoundFiles.h"
 #include "StartedProgram.h"
-#include "announce/mdlH_Tape.h"
+#include "control/mdlH_Tape.h"
 #include "sound/mdlSndAPI.h"
 
 namespace {

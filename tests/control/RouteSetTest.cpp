@@ -5,13 +5,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "FareBytes.h"
 #include "StartedProgram.h"
-#include "announce/mdlH_Tape.h"
 #include "board/H_Degit.h"
 #include "control/PanelWidgets.h"
+#include "control/mdlH_Tape.h"
 #include "fares/FareFileReader.h"
 #include "host/Failure.h"
 
@@ -71,8 +72,8 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Windows::destroyAll();
-        Windows::board().Form_Load();
+        ProgramWindows::destroyAll();
+        ProgramWindows::board().Form_Load();
         options().FareDataFolder = folder.path();
         QFile::remove(folder.filePath(u"7.hy3"_qs));
         if (!c.file.isNull())

@@ -17,7 +17,8 @@
 #include "SoundFiles.h"
 #include "StartedProgram.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "announce/mdlH_Tape.h"
+#include "control/TapePlayer.h"
+#include "control/mdlH_Tape.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/SoundOutput.h"
 #include "sound/mdlSndAPI.h"
@@ -81,7 +82,7 @@ class TapeButtons : public StartedProgram {
 class TapeStart : public TapeButtons {
   protected:
     void SetUp() override {
-        mdlH_Tape::SetSpeechEngineFactory(
+        TapePlayer::SetSpeechEngineFactory(
             [this, gate = released.get_future().share()](const SpeechResources& resources) {
                 ++starts;
                 gate.wait();
@@ -93,7 +94,7 @@ class TapeStart : public TapeButtons {
     void TearDown() override {
         release();
         TapeButtons::TearDown();
-        mdlH_Tape::SetSpeechEngineFactory({});
+        TapePlayer::SetSpeechEngineFactory({});
     }
 
     void release() {

@@ -80,8 +80,8 @@ TEST_F(ControlPanel, KeypadSequences) {
         {{10, 4, 2, 11, 7, 10, 9}, u"9"_qs, u"7"_qs},
     };
     for (const Case& c : cases) {
-        Windows::destroyAll();
-        Windows::board().Form_Load();
+        ProgramWindows::destroyAll();
+        ProgramWindows::board().Form_Load();
         for (int key : c.keys)
             panel().CommandButton1(key).click();
         EXPECT_EQ(panel().Label2(0).text(), c.route);

@@ -6,7 +6,7 @@
 
 #include "FareBytes.h"
 #include "FareToolRun.h"
-#include "fares/FareTool.h"
+#include "faretool/FareTool.h"
 #include "host/ShiftJis.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "FareToolRun.h"
 #include "FeedZip.h"
 #include "TestFeed.h"
-#include "fares/FareTool.h"
+#include "faretool/FareTool.h"
 #include "host/Failure.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/GtfsImport.h"

@@ -8,7 +8,7 @@
 #include "StartedProgram.h"
 #include "TestFeed.h"
 #include "board/H_Degit.h"
-#include "fares/FareTool.h"
+#include "faretool/FareTool.h"
 
 namespace {
 

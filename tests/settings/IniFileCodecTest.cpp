@@ -4,7 +4,7 @@
 
 #include "FailureCode.h"
 #include "host/ShiftJis.h"
-#include "settings/IniFileCodec.h"
+#include "options/IniFileCodec.h"
 
 using mdlIniIo::DecodeIniImage;
 using mdlIniIo::EncodeIniImage;

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "StartedProgram.h"
-#include "settings/IniFileCodec.h"
-#include "settings/mdlIniIo.h"
+#include "app/mdlIniIo.h"
+#include "options/IniFileCodec.h"
 
 // The program started with a settings file of the test's making, and started again.
 class IniProgram : public StartedProgram {
@@ -50,8 +50,8 @@ class IniProgram : public StartedProgram {
 
     // Ends the run without a save and starts the program again in the same folder.
     void Restart() {
-        Windows::destroyAll();
+        ProgramWindows::destroyAll();
         modal.messages.clear();
-        Windows::board().Form_Load();
+        ProgramWindows::board().Form_Load();
     }
 };

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <functional>
@@ -58,7 +59,7 @@ TEST_F(LoadIni, RestoresOptionsCellsPanelAndPositions) {
     EXPECT_EQ(board().TimeDegit(1).BackColor(), 0x00102030);
     EXPECT_EQ(board().ChimeiCtl().ForeColor(), 0x000000EE);
 
-    frmOption& dialog = Windows::optionsDialog();
+    frmOption& dialog = ProgramWindows::optionsDialog();
     EXPECT_EQ(dialog.farePage().Text2(0).text(), QStringLiteral("運賃資料"));
     EXPECT_EQ(dialog.panelPage().Combo2().currentIndex(), 3);
     EXPECT_TRUE(dialog.panelPage().Option3(1).isChecked());
@@ -86,10 +87,10 @@ TEST_F(LoadIni, TheStoredTicketPluginIsDescribed) {
     EXPECT_TRUE(modal.messages.empty());
     // The panel takes the plug-in at start-up; the options dialog is made only when first
     // needed, and then describes the plug-in and keeps the stored date.
-    EXPECT_EQ(Windows::createdOptionsDialog(), nullptr);
+    EXPECT_EQ(ProgramWindows::createdOptionsDialog(), nullptr);
     EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 112));
     EXPECT_EQ(panel().Combo1().count(), 3);
-    TicketPage& page = Windows::optionsDialog().ticketPage();
+    TicketPage& page = ProgramWindows::optionsDialog().ticketPage();
     EXPECT_EQ(page.txtSeiriPlgDir().text(), stored.options.TicketPluginFile);
     EXPECT_GT(page.List1().count(), 0);
     EXPECT_FALSE(page.txtPlginComment().toPlainText().isEmpty());
@@ -182,70 +183,77 @@ TEST_P(LoadIniBadValue, StopsAtTheValueWithTheMessage) {
     EXPECT_EQ(message.icon, host::MessageIcon::None);
     EXPECT_EQ(message.buttons, host::MessageButtons::Ok);
     // The cells, clock and stop-name display always take their colours first.
-    EXPECT_EQ(Windows::board().Degit(9).BackColor(), 0x00102030);
-    EXPECT_EQ(Windows::board().TimeDegit(0).DegitForeColor(), 0x00708090);
-    EXPECT_EQ(Windows::board().ChimeiCtl().BackColor(), 0x00000011);
+    EXPECT_EQ(ProgramWindows::board().Degit(9).BackColor(), 0x00102030);
+    EXPECT_EQ(ProgramWindows::board().TimeDegit(0).DegitForeColor(), 0x00708090);
+    EXPECT_EQ(ProgramWindows::board().ChimeiCtl().BackColor(), 0x00000011);
     c.appliedBefore(stored);
     c.notApplied(stored);
     // SetProp did not run again: the stop name keeps the start-up face.
-    EXPECT_EQ(Windows::board().ChimeiCtl().FontMode(), DefaultOptions().StopNameFontMode);
+    EXPECT_EQ(ProgramWindows::board().ChimeiCtl().FontMode(), DefaultOptions().StopNameFontMode);
 }
 
-const auto boardNotMoved = [](const IniImage&) { EXPECT_EQ(Windows::board().pos(), QPoint(0, 0)); };
+const auto boardNotMoved = [](const IniImage&) {
+    EXPECT_EQ(ProgramWindows::board().pos(), QPoint(0, 0));
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LoadIniBadValue,
     ::testing::Values(
-        BadValueCase{"TicketNumberSchemeTwelve",
-                     [](IniImage& i) { i.options.TicketNumberScheme = 12; }, 380,
-                     [](const IniImage& s) {
-                         EXPECT_EQ(Windows::options().FareDataFolder, s.options.FareDataFolder);
-                         EXPECT_EQ(Windows::options().TicketNumberScheme, 0);
-                         EXPECT_EQ(Windows::optionsDialog().farePage().Text2(0).text(),
-                                   s.options.FareDataFolder);
-                     },
-                     [](const IniImage& s) {
-                         EXPECT_FALSE(Windows::options().PanelModeIndividual());
-                         EXPECT_NE(Windows::panel().HScroll1(0).value(), s.state.Panel.ScrollSpeed);
-                     }},
+        BadValueCase{
+            "TicketNumberSchemeTwelve", [](IniImage& i) { i.options.TicketNumberScheme = 12; }, 380,
+            [](const IniImage& s) {
+                EXPECT_EQ(ProgramWindows::options().FareDataFolder, s.options.FareDataFolder);
+                EXPECT_EQ(ProgramWindows::options().TicketNumberScheme, 0);
+                EXPECT_EQ(ProgramWindows::optionsDialog().farePage().Text2(0).text(),
+                          s.options.FareDataFolder);
+            },
+            [](const IniImage& s) {
+                EXPECT_FALSE(ProgramWindows::options().PanelModeIndividual());
+                EXPECT_NE(ProgramWindows::panel().HScroll1(0).value(), s.state.Panel.ScrollSpeed);
+            }},
         BadValueCase{
             "StopNameFontModeFive", [](IniImage& i) { i.options.StopNameFontMode = 5; }, 380,
             [](const IniImage& s) {
-                EXPECT_EQ(Windows::options().DigitColors, s.options.DigitColors);
-                EXPECT_EQ(Windows::options().StopNameFontMode, -1);
-                EXPECT_EQ(Windows::optionsDialog().stopNamePage().Combo3().currentIndex(), -1);
+                EXPECT_EQ(ProgramWindows::options().DigitColors, s.options.DigitColors);
+                EXPECT_EQ(ProgramWindows::options().StopNameFontMode, -1);
+                EXPECT_EQ(ProgramWindows::optionsDialog().stopNamePage().Combo3().currentIndex(),
+                          -1);
             },
             [](const IniImage&) {
-                EXPECT_EQ(Windows::options().StopNameBold, 0);
-                EXPECT_EQ(Windows::options().StepSound.ColumnPosition, 0);
-                EXPECT_EQ(Windows::panel().EntryMode(), 0);
+                EXPECT_EQ(ProgramWindows::options().StopNameBold, 0);
+                EXPECT_EQ(ProgramWindows::options().StepSound.ColumnPosition, 0);
+                EXPECT_EQ(ProgramWindows::panel().EntryMode(), 0);
             }},
-        BadValueCase{"CheckValueThree", [](IniImage& i) { i.options.UseTicketPreview = 3; }, 380,
-                     [](const IniImage&) {
-                         EXPECT_EQ(Windows::options().StepSound.ColumnPosition, 7);
-                         EXPECT_EQ(Windows::options().UseTicketPreview, 0);
-                     },
-                     [](const IniImage&) { EXPECT_FALSE(Windows::panel().Check2().isChecked()); }},
+        BadValueCase{
+            "CheckValueThree", [](IniImage& i) { i.options.UseTicketPreview = 3; }, 380,
+            [](const IniImage&) {
+                EXPECT_EQ(ProgramWindows::options().StepSound.ColumnPosition, 7);
+                EXPECT_EQ(ProgramWindows::options().UseTicketPreview, 0);
+            },
+            [](const IniImage&) { EXPECT_FALSE(ProgramWindows::panel().Check2().isChecked()); }},
         BadValueCase{"ScrollSpeedPastTheBar", [](IniImage& i) { i.state.Panel.ScrollSpeed = 2001; },
                      380,
                      [](const IniImage& s) {
-                         EXPECT_EQ(Windows::options(), s.options);
-                         EXPECT_EQ(Windows::panel().pos(), QPoint(200, 100));
+                         EXPECT_EQ(ProgramWindows::options(), s.options);
+                         EXPECT_EQ(ProgramWindows::panel().pos(), QPoint(200, 100));
                      },
                      boardNotMoved},
-        BadValueCase{"ScrollIntervalBeyondSixteenBits",
-                     [](IniImage& i) { i.state.Panel.ScrollInterval = 70000; }, 6,
-                     [](const IniImage&) { EXPECT_EQ(Windows::panel().HScroll1(0).value(), 700); },
-                     boardNotMoved},
-        BadValueCase{"EntryModeTwo", [](IniImage& i) { i.state.Panel.EntryMode = 2; }, 9,
-                     [](const IniImage&) { EXPECT_EQ(Windows::panel().HScroll1(1).value(), 2500); },
-                     [](const IniImage&) {
-                         EXPECT_EQ(Windows::panel().EntryMode(), 0);
-                         EXPECT_FALSE(Windows::panel().Check4().isChecked());
-                     }},
-        BadValueCase{"NightFareMinusOne", [](IniImage& i) { i.state.Panel.NightFare = -1; }, 380,
-                     [](const IniImage&) { EXPECT_TRUE(Windows::panel().Check4().isChecked()); },
-                     boardNotMoved}),
+        BadValueCase{
+            "ScrollIntervalBeyondSixteenBits",
+            [](IniImage& i) { i.state.Panel.ScrollInterval = 70000; }, 6,
+            [](const IniImage&) { EXPECT_EQ(ProgramWindows::panel().HScroll1(0).value(), 700); },
+            boardNotMoved},
+        BadValueCase{
+            "EntryModeTwo", [](IniImage& i) { i.state.Panel.EntryMode = 2; }, 9,
+            [](const IniImage&) { EXPECT_EQ(ProgramWindows::panel().HScroll1(1).value(), 2500); },
+            [](const IniImage&) {
+                EXPECT_EQ(ProgramWindows::panel().EntryMode(), 0);
+                EXPECT_FALSE(ProgramWindows::panel().Check4().isChecked());
+            }},
+        BadValueCase{
+            "NightFareMinusOne", [](IniImage& i) { i.state.Panel.NightFare = -1; }, 380,
+            [](const IniImage&) { EXPECT_TRUE(ProgramWindows::panel().Check4().isChecked()); },
+            boardNotMoved}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

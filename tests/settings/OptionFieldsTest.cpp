@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FailureCode.h"
-#include "settings/OptionFields.h"
+#include "options/OptionFields.h"
 
 namespace {
 

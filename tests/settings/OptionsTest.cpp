@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "settings/Options.h"
+#include "options/Options.h"
 
 TEST(Options, DefaultsAreTheDialogsInitialState) {
     const Options options = DefaultOptions();

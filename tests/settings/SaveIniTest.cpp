@@ -33,7 +33,7 @@ QByteArray le32(qint32 value) {
 
 TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
     ASSERT_TRUE(modal.messages.empty());
-    Windows::optionsDialog().panelPage().Combo2().setCurrentIndex(5);
+    ProgramWindows::optionsDialog().panelPage().Combo2().setCurrentIndex(5);
     options().DigitColors[2] = 0x000000FF;
     board().Degit(3).setZeroMode(1);
     panel().HScroll1(0).setValue(800);
@@ -45,7 +45,7 @@ TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
     ASSERT_LT(panelAt.x(), 0);
     ASSERT_LT(panelAt.y(), 0);
     board().move(30, 40);
-    Windows::optionsDialog().CustomColors()[0] = 0x00ABCDEF;
+    ProgramWindows::optionsDialog().CustomColors()[0] = 0x00ABCDEF;
 
     closeWith(host::MessageAnswer::Yes);
     EXPECT_EQ(endProcessCalls, 1);
@@ -69,14 +69,14 @@ TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
     Restart();
     EXPECT_TRUE(modal.messages.empty());
     EXPECT_EQ(options().TicketNumberScheme, 5);
-    EXPECT_EQ(Windows::optionsDialog().panelPage().Combo2().currentIndex(), 5);
+    EXPECT_EQ(ProgramWindows::optionsDialog().panelPage().Combo2().currentIndex(), 5);
     EXPECT_EQ(board().Degit(20).DegitForeColor(), 0x000000FF);
     EXPECT_EQ(board().Degit(3).ZeroMode(), 1);
     EXPECT_EQ(panel().HScroll1(0).value(), 800);
     EXPECT_TRUE(panel().Check2().isChecked());
     EXPECT_EQ(panel().pos(), panelAt);
     EXPECT_EQ(board().pos(), QPoint(30, 40));
-    EXPECT_EQ(Windows::optionsDialog().CustomColors()[0], 0x00ABCDEF);
+    EXPECT_EQ(ProgramWindows::optionsDialog().CustomColors()[0], 0x00ABCDEF);
 }
 
 TEST_F(SaveIni, ADeclinedCloseWritesNothing) {

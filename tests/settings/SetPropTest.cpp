@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "StartedProgram.h"
+#include "app/SetProp.h"
 #include "board/H_Degit.h"
 #include "board/mdl714_000.h"
-#include "settings/SetProp.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
@@ -94,15 +94,15 @@ TEST_F(ApplyingOptions, LabelColourFollowsTheSelectedBacklight) {
 
 TEST_F(ApplyingOptions, LabelSchemesSwitchTheFirstLabelsFace) {
     const auto first = [this] { return board().lblSeiriNum(1).font().family(); };
-    mdl714_000::SeirikenNumSet(4, 0);
+    mdl714_000::SeirikenNumSet(board(), 4, 0);
     EXPECT_EQ(board().lblSeiriNum(1).text(), QStringLiteral("無 券"));
     EXPECT_EQ(first(), QStringLiteral("ＭＳ Ｐゴシック"));
-    mdl714_000::SeirikenNumSet(0, 1);
+    mdl714_000::SeirikenNumSet(board(), 0, 1);
     EXPECT_EQ(board().lblSeiriNum(1).text(), QStringLiteral("０１"));
     EXPECT_EQ(first(), QStringLiteral("ホルヴィク数字平体"));
-    mdl714_000::SeirikenNumSet(-1, 0);
+    mdl714_000::SeirikenNumSet(board(), -1, 0);
     EXPECT_EQ(board().lblSeiriNum(1).text(), QStringLiteral("０１"));
-    mdl714_000::SeirikenNumSet(12, 0);
+    mdl714_000::SeirikenNumSet(board(), 12, 0);
     EXPECT_EQ(board().lblSeiriNum(1).text(), QString());
     EXPECT_EQ(first(), QStringLiteral("ＭＳ Ｐゴシック"));
     EXPECT_EQ(board().lblSeiriNum(2).text(), QStringLiteral("０２"));

@@ -30,7 +30,7 @@ namespace {
 
 class OptionsDialog : public StartedProgram {
   protected:
-    frmOption& dialog() { return Windows::optionsDialog(); }
+    frmOption& dialog() { return ProgramWindows::optionsDialog(); }
     PanelPage& panelPage() { return dialog().panelPage(); }
     DigitPage& digitPage() { return dialog().digitPage(); }
     SoundPage& soundPage() { return dialog().soundPage(); }
@@ -123,13 +123,13 @@ void PrintTo(const EnablingCase& testCase, std::ostream* out) {
 class EnablingRule : public StartedProgram, public ::testing::WithParamInterface<EnablingCase> {
   protected:
     void expectEnabled(bool enabled) {
-        for (QWidget* control : GetParam().controls(Windows::optionsDialog()))
+        for (QWidget* control : GetParam().controls(ProgramWindows::optionsDialog()))
             EXPECT_EQ(control->isEnabled(), enabled) << control->metaObject()->className();
     }
 };
 
 TEST_P(EnablingRule, ControlsAreEnabledExactlyWhileTheBoxIsChecked) {
-    frmOption& dialog = Windows::optionsDialog();
+    frmOption& dialog = ProgramWindows::optionsDialog();
     QCheckBox& box = GetParam().box(dialog);
     qint16& field = GetParam().field(options());
     field = 0;
@@ -229,8 +229,8 @@ class StoredFlagPair : public StartedProgram, public ::testing::WithParamInterfa
 
 TEST_P(StoredFlagPair, ShowsAsTheLoadRuleSaysAndReadsThroughTheConsumersTest) {
     options().StepSound.SyncFlags = GetParam().stored;
-    Windows::optionsDialog().ShowOptions();
-    SoundPage& sounds = Windows::optionsDialog().soundPage();
+    ProgramWindows::optionsDialog().ShowOptions();
+    SoundPage& sounds = ProgramWindows::optionsDialog().soundPage();
     EXPECT_EQ(sounds.Option6(0).isChecked(), GetParam().shown[0]);
     EXPECT_EQ(sounds.Option6(1).isChecked(), GetParam().shown[1]);
     EXPECT_EQ(options().StepSoundSync(), GetParam().sync);
@@ -294,7 +294,7 @@ class SoundChooserCancelled : public StartedProgram,
                               public ::testing::WithParamInterface<SoundTextCase> {};
 
 TEST_P(SoundChooserCancelled, LeavesTheTextBoxUnchanged) {
-    SoundPage& sounds = Windows::optionsDialog().soundPage();
+    SoundPage& sounds = ProgramWindows::optionsDialog().soundPage();
     sounds.txtSelectSound(7).setText(GetParam().before);
     sounds.cmdSelectSound(7).click();
     EXPECT_EQ(modal.dialogCount, 1);
@@ -405,7 +405,7 @@ TEST_F(OptionsDialog, EveryColourChooserOfTheRunSharesTheCustomColours) {
 TEST_F(OptionsDialog, SettingsButtonThenOkReappliesEveryOptionWithTheWindowsEnabledAgain) {
     bool disabledWhileShown = false;
     modal.onDialog = [&](QDialog& shown) {
-        EXPECT_EQ(&shown, &Windows::optionsDialog());
+        EXPECT_EQ(&shown, &ProgramWindows::optionsDialog());
         disabledWhileShown = !board().isEnabled() && !panel().isEnabled();
         // A cell recoloured behind the options' back is put right by OK.
         board().Degit(7).setBackColor(0x00FFFFFF);

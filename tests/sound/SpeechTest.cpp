@@ -14,7 +14,8 @@
 
 #include "FakeModal.h"
 #include "SoundFiles.h"
-#include "announce/mdlH_Tape.h"
+#include "control/TapePlayer.h"
+#include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/SpeechAdjustDialog.h"
 #include "sound/mdlSndAPI.h"
@@ -42,16 +43,19 @@ class SpeechTest : public testing::Test {
 
     void SetUp() override {
         QFile::remove(SpeechSettings::FilePath());
-        mdlH_Tape::SetSpeechResources({});
-        mdlH_Tape::InitSpeech(group);
-        engine = mdlH_Tape::SpeechEngine();
+        TapePlayer::SetSpeechResources({});
+        tape.setControls({&group, {}});
+        tape.InitSpeech();
+        engine = tape.SpeechEngine();
         ASSERT_NE(engine, nullptr);
     }
     void TearDown() override {
-        mdlH_Tape::ReleaseSpeech();
+        tape.ReleaseSpeech();
         mdlSndAPI::SndCloseAll();
     }
 
+    const Options options = DefaultOptions();
+    TapePlayer tape{options};
     QGroupBox group;
     JapaneseSpeechEngine* engine = nullptr;
 };
@@ -59,6 +63,8 @@ class SpeechTest : public testing::Test {
 }  // namespace
 
 TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineIsInstalledAndItsStart) {
+    const Options options = DefaultOptions();
+    TapePlayer tape(options);
     QTemporaryDir emptyFolder;
     SpeechResources noDictionary;
     noDictionary.dictionaryFolder = emptyFolder.path();
@@ -79,20 +85,21 @@ TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineIsInstalledAndItsStart) {
     for (const auto& row : cases) {
         QGroupBox group(caption(!row.installed));
         group.setEnabled(!row.installed);
-        mdlH_Tape::SetSpeechResources(row.resources);
-        mdlH_Tape::InitSpeech(group);
-        EXPECT_EQ(mdlH_Tape::SpeechAvailable(), row.installed) << row.name;
+        TapePlayer::SetSpeechResources(row.resources);
+        tape.setControls({&group, {}});
+        tape.InitSpeech();
+        EXPECT_EQ(tape.SpeechAvailable(), row.installed) << row.name;
         EXPECT_EQ(group.isEnabled(), row.installed) << row.name;
         EXPECT_EQ(group.title(), caption(row.installed)) << row.name;
 
-        EXPECT_EQ(mdlH_Tape::SpeechEngine() != nullptr, row.starts) << row.name;
-        EXPECT_EQ(mdlH_Tape::SpeechAvailable(), row.starts) << row.name;
+        EXPECT_EQ(tape.SpeechEngine() != nullptr, row.starts) << row.name;
+        EXPECT_EQ(tape.SpeechAvailable(), row.starts) << row.name;
         EXPECT_EQ(group.isEnabled(), row.starts) << row.name;
         EXPECT_EQ(group.title(), caption(row.starts)) << row.name;
-        mdlH_Tape::ReleaseSpeech();
-        EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
+        tape.ReleaseSpeech();
+        EXPECT_FALSE(tape.SpeechAvailable());
     }
-    mdlH_Tape::SetSpeechResources({});
+    TapePlayer::SetSpeechResources({});
 }
 
 TEST_F(SpeechTest, SpeaksOnItsOwnChannelWhileTheCallerGoesOn) {
@@ -145,8 +152,8 @@ TEST_F(SpeechTest, FlagIsTrueExactlyWhenTheTextCouldNotBeSpoken) {
 TEST_F(SpeechTest, ReleaseLeavesNothingSounding) {
     engine->EngineSpeak(Announcement);
     ASSERT_TRUE(WaitFor([] { return Mix_Playing(SoundOutput::SpeechChannel) != 0; }));
-    mdlH_Tape::ReleaseSpeech();
-    EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
+    tape.ReleaseSpeech();
+    EXPECT_EQ(tape.SpeechEngine(), nullptr);
     EXPECT_FALSE(Mix_Playing(SoundOutput::SpeechChannel));
 }
 
@@ -177,9 +184,10 @@ TEST_F(SpeechTest, AdjustDialogKeepsAcceptedSettingsInItsOwnFile) {
     EXPECT_EQ(modal.dialogCount, 2);
 
     // The next engine starts with what was kept.
-    mdlH_Tape::InitSpeech(group);
-    ASSERT_NE(mdlH_Tape::SpeechEngine(), nullptr);
-    EXPECT_EQ(mdlH_Tape::SpeechEngine()->Settings(), chosen);
+    tape.setControls({&group, {}});
+    tape.InitSpeech();
+    ASSERT_NE(tape.SpeechEngine(), nullptr);
+    EXPECT_EQ(tape.SpeechEngine()->Settings(), chosen);
 }
 
 TEST(SpeechSettings, UnreadableValuesFallBackAndOutOfRangeOnesAreLimited) {

@@ -10,7 +10,8 @@
 #include <cstdlib>
 
 #include "SoundFiles.h"
-#include "announce/mdlH_Tape.h"
+#include "control/TapePlayer.h"
+#include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/VoiceModules.h"
 #include "sound/mdlSndAPI.h"
@@ -43,18 +44,21 @@ bool WaitFor(Condition condition) {
 QStringList Faults(bool modulesFound) {
     QStringList faults;
     QGroupBox group;
-    mdlH_Tape::InitSpeech(group);
-    if (mdlH_Tape::SpeechAvailable() != modulesFound)
+    const Options options = DefaultOptions();
+    TapePlayer tape(options);
+    tape.setControls({&group, {}});
+    tape.InitSpeech();
+    if (tape.SpeechAvailable() != modulesFound)
         faults << QStringLiteral("speech availability");
     if (group.title() != (modulesFound ? u"音合使用可"_qs : u"音合使用不可"_qs))
         faults << QStringLiteral("tape caption ") + group.title();
-    if (JapaneseSpeechEngine* engine = mdlH_Tape::SpeechEngine()) {
+    if (JapaneseSpeechEngine* engine = tape.SpeechEngine()) {
         engine->EngineSpeak(QStringLiteral("次は市役所前です"));
         if (engine->EngineFlag() != 0 ||
             !WaitFor([] { return Mix_Playing(SoundOutput::SpeechChannel) != 0; }))
             faults << QStringLiteral("speech on the mixer");
     }
-    mdlH_Tape::ReleaseSpeech();
+    tape.ReleaseSpeech();
 
     QTemporaryDir folder;
     const QString sound = folder.filePath(QStringLiteral("short.wav"));

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "fares/FareTool.h"
+#include "faretool/FareTool.h"
 
 // faretool run inside the test's process on files in a folder of the test's own, with what it
 // printed kept.

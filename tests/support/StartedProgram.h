@@ -6,12 +6,12 @@
 
 #include "FakeModal.h"
 #include "FakeWaits.h"
+#include "app/ProgramWindows.h"
 #include "board/Form1.h"
-#include "board/Windows.h"
 #include "control/frmCtl.h"
 #include "host/Executable.h"
 #include "host/Process.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 
 // The program after its start-up, with every box, dialog and wait answered by the fakes and
 // the end of the process observed instead of carried out. Each test has an empty folder of
@@ -21,18 +21,18 @@ class StartedProgram : public ::testing::Test {
     void SetUp() override {
         host::setExecutableFolder(folder.path());
         host::setEndProcessHandler([this] { ++endProcessCalls; });
-        Windows::destroyAll();
-        Windows::board().Form_Load();
+        ProgramWindows::destroyAll();
+        ProgramWindows::board().Form_Load();
     }
     void TearDown() override {
-        Windows::destroyAll();
+        ProgramWindows::destroyAll();
         host::setEndProcessHandler({});
         host::setExecutableFolder({});
     }
 
-    Form1& board() { return Windows::board(); }
-    frmCtl& panel() { return Windows::panel(); }
-    Options& options() { return Windows::options(); }
+    Form1& board() { return ProgramWindows::board(); }
+    frmCtl& panel() { return ProgramWindows::panel(); }
+    Options& options() { return ProgramWindows::options(); }
 
     QTemporaryDir folder;
     FakeModal modal;

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "StartedProgram.h"
-#include "TicketPageWidgets.h"
-#include "host/TicketPluginCalls.h"
+#include "settings/frmOption.h"
+#include "settings/pages/TicketPage.h"
 #include "tickets/SetPlgin.h"
+#include "tickets/TicketPluginCalls.h"
 #include "tickets/TicketPreview.h"
 
 namespace {
@@ -83,21 +90,26 @@ TEST_P(SetPlginOnPage, ResultListAndPreview) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.file);
     }
-    TicketPageWidgets page;
-    page.List1.addItems(EarlierLines);
-    page.txtPlginComment.setPlainText(QStringLiteral("earlier"));
-    TicketPageControls controls = page.controls();
+    TicketPage& page = ProgramWindows::optionsDialog().ticketPage();
+    page.List1().addItems(EarlierLines);
+    page.txtPlginComment().setPlainText(QStringLiteral("earlier"));
 
-    EXPECT_EQ(SetPlgin(path, &controls, &panel()), c.result);
+    // As the settings load hands a stored plug-in to the page and the panel.
+    const std::optional<PluginSetting> plugin = SetPlgin(path);
+    EXPECT_EQ(plugin ? 2 : 0, c.result);
+    if (plugin) {
+        page.ShowPlugin(*plugin);
+        panel().TakePlugin(*plugin);
+    }
 
     QStringList lines;
-    for (int i = 0; i < page.List1.count(); ++i)
-        lines << page.List1.item(i)->text();
+    for (int i = 0; i < page.List1().count(); ++i)
+        lines << page.List1().item(i)->text();
     EXPECT_EQ(lines, c.result == 2 ? c.lines : EarlierLines);
     EXPECT_EQ(panel().picSeirikenPrev().size(), c.previewSize);
     EXPECT_EQ(panel().picSeirikenPrev().Image().size(), c.previewSize);
     EXPECT_EQ(panel().Combo1().count(), c.companies);
-    EXPECT_EQ(page.txtPlginComment.toPlainText().startsWith(QStringLiteral("earlier")),
+    EXPECT_EQ(page.txtPlginComment().toPlainText().startsWith(QStringLiteral("earlier")),
               c.result == 0);
 }
 

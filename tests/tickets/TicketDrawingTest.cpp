@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "BarcodeScan.h"
-#include "host/TicketPluginCalls.h"
+#include "tickets/TicketPluginCalls.h"
 
 namespace {
 

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "FakeClock.h"
 #include "StartedProgram.h"
-#include "TicketPageWidgets.h"
 #include "host/DateDialog.h"
-#include "tickets/TicketPageHandlers.h"
+#include "settings/frmOption.h"
+#include "settings/pages/TicketPage.h"
 #include "tickets/TicketPreview.h"
 
 namespace {
@@ -16,18 +22,16 @@ namespace {
 const QString Rural = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP");
 const QString LoadError = QStringLiteral("指定したファイルはプラグインでないか、内容が不正です");
 
-class TicketPage : public StartedProgram {
+// The ticket page of the program's options dialog.
+class TicketPageHandlers : public StartedProgram {
   protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        handlers = std::make_unique<TicketPageHandlers>(page.controls());
         // The plug-in and date controls work only while the preview function is on.
-        page.chkUseSeiriPrev.setChecked(true);
+        page().chkUseSeiriPrev().setChecked(true);
     }
-    void TearDown() override {
-        handlers.reset();
-        StartedProgram::TearDown();
-    }
+
+    TicketPage& page() { return ProgramWindows::optionsDialog().ticketPage(); }
 
     // The file chooser answers with `path`, or is cancelled when it is empty.
     void chooseFile(const QString& path) {
@@ -49,8 +53,6 @@ class TicketPage : public StartedProgram {
         return names;
     }
 
-    TicketPageWidgets page;
-    std::unique_ptr<TicketPageHandlers> handlers;
     QString askedTitle;
     QStringList askedFilters;
     FakeClock clock;
@@ -58,64 +60,64 @@ class TicketPage : public StartedProgram {
 
 }  // namespace
 
-TEST_F(TicketPage, UsePreviewShowsAndEnablesBothFramesAlsoWhenSetFromCode) {
-    for (QGroupBox* frame : {&page.Frame10, &page.Frame7}) {
+TEST_F(TicketPageHandlers, UsePreviewShowsAndEnablesBothFramesAlsoWhenSetFromCode) {
+    for (QGroupBox* frame : {&page().Frame10(), &page().Frame7()}) {
         EXPECT_FALSE(frame->isHidden());
         EXPECT_TRUE(frame->isEnabled());
     }
-    page.chkUseSeiriPrev.setChecked(false);
-    for (QGroupBox* frame : {&page.Frame10, &page.Frame7}) {
+    page().chkUseSeiriPrev().setChecked(false);
+    for (QGroupBox* frame : {&page().Frame10(), &page().Frame7()}) {
         EXPECT_TRUE(frame->isHidden());
         EXPECT_FALSE(frame->isEnabled());
     }
 }
 
-TEST_F(TicketPage, ChoosingAPluginTakesItsPathAndCompanies) {
+TEST_F(TicketPageHandlers, ChoosingAPluginTakesItsPathAndCompanies) {
     panel().Combo1().addItem(QStringLiteral("前のプラグインの社名"));
     chooseFile(Rural);
-    page.Command1.click();
+    page().Command1().click();
     EXPECT_EQ(askedTitle, QStringLiteral("プラグインの選択"));
     EXPECT_EQ(askedFilters, QStringList(QStringLiteral("整理券プラグイン(*.4SP)")));
     EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(page.txtSeiriPlgDir.text(), Rural);
+    EXPECT_EQ(page().txtSeiriPlgDir().text(), Rural);
     EXPECT_EQ(companies(), QStringList({QStringLiteral("みなみ交通"), QStringLiteral("北山バス"),
                                         QStringLiteral("やまなみ観光バス")}));
     EXPECT_EQ(panel().Combo1().currentIndex(), -1);
-    EXPECT_EQ(page.List1.count(), 10);
-    EXPECT_TRUE(page.txtPlginComment.toPlainText().startsWith(QStringLiteral("郊外線")));
+    EXPECT_EQ(page().List1().count(), 10);
+    EXPECT_TRUE(page().txtPlginComment().toPlainText().startsWith(QStringLiteral("郊外線")));
 }
 
-TEST_F(TicketPage, RefusedOrNoChoiceShowsTheLoadErrorAndKeepsThePath) {
+TEST_F(TicketPageHandlers, RefusedOrNoChoiceShowsTheLoadErrorAndKeepsThePath) {
     const QString refused = QStringLiteral(FAREBOARD_SAMPLES_DIR "/1.csv");
     for (const QString& answer : {refused, QString()}) {
         SCOPED_TRACE(answer.toStdString());
         modal.messages.clear();
-        page.txtSeiriPlgDir.setText(QStringLiteral("old.4SP"));
+        page().txtSeiriPlgDir().setText(QStringLiteral("old.4SP"));
         panel().Combo1().addItem(QStringLiteral("前のプラグインの社名"));
         chooseFile(answer);
-        page.Command1.click();
+        page().Command1().click();
         ASSERT_EQ(modal.messages.size(), 1u);
         EXPECT_EQ(modal.messages[0].text, LoadError);
         EXPECT_EQ(modal.messages[0].title, QStringLiteral("プラグインロードエラー"));
         EXPECT_EQ(modal.messages[0].icon, host::MessageIcon::Error);
-        EXPECT_EQ(page.txtSeiriPlgDir.text(), QStringLiteral("old.4SP"));
+        EXPECT_EQ(page().txtSeiriPlgDir().text(), QStringLiteral("old.4SP"));
         EXPECT_EQ(panel().Combo1().count(), 0);
     }
 }
 
-TEST_F(TicketPage, ClearEmptiesPathListAndNotesOnly) {
+TEST_F(TicketPageHandlers, ClearEmptiesPathListAndNotesOnly) {
     chooseFile(Rural);
-    page.Command1.click();
-    page.Command11.click();
-    EXPECT_TRUE(page.txtSeiriPlgDir.text().isEmpty());
-    EXPECT_EQ(page.List1.count(), 0);
-    EXPECT_TRUE(page.txtPlginComment.toPlainText().isEmpty());
+    page().Command1().click();
+    page().Command11().click();
+    EXPECT_TRUE(page().txtSeiriPlgDir().text().isEmpty());
+    EXPECT_EQ(page().List1().count(), 0);
+    EXPECT_TRUE(page().txtPlginComment().toPlainText().isEmpty());
     EXPECT_EQ(panel().Combo1().count(), 3);
     EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 112));
 }
 
-TEST_F(TicketPage, DateChooserStartsTodayAndSetsTheFixedDate) {
-    page.Label10.setText(QStringLiteral("2026/12/20"));
+TEST_F(TicketPageHandlers, DateChooserStartsTodayAndSetsTheFixedDate) {
+    page().Label10().setText(QStringLiteral("2026/12/20"));
     QDate shown;
     modal.onDialog = [&shown](QDialog& dialog) {
         auto& chooser = dynamic_cast<DateDialog&>(dialog);
@@ -123,14 +125,14 @@ TEST_F(TicketPage, DateChooserStartsTodayAndSetsTheFixedDate) {
         chooser.Calendar().setSelectedDate(QDate(2009, 4, 9));
         return static_cast<int>(QDialog::Accepted);
     };
-    page.Command7.click();
+    page().Command7().click();
     EXPECT_EQ(shown, clock.time.date());
-    EXPECT_EQ(page.Label10.text(), QStringLiteral("2009/04/09"));
+    EXPECT_EQ(page().Label10().text(), QStringLiteral("2009/04/09"));
     EXPECT_EQ(options().TicketFixedDate, QStringLiteral("2009/04/09"));
 
     modal.onDialog = {};  // cancelled
-    page.Command7.click();
-    EXPECT_EQ(page.Label10.text(), QStringLiteral("2009/04/09"));
+    page().Command7().click();
+    EXPECT_EQ(page().Label10().text(), QStringLiteral("2009/04/09"));
 }
 
 TEST(DateChooser, FillsTheSystemTimeLayout) {

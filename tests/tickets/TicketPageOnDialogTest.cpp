@@ -20,7 +20,7 @@ const QString Rural = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP")
 
 class TicketPageOnDialog : public StartedProgram {
   protected:
-    frmOption& dialog() { return Windows::optionsDialog(); }
+    frmOption& dialog() { return ProgramWindows::optionsDialog(); }
     TicketPage& page() { return dialog().ticketPage(); }
 };
 

@@ -2,7 +2,8 @@
 
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <algorithm>
+
+#include "options/OptionFields.h"
 
 namespace {
 constexpr qint16 SelectedFlag = -1;
@@ -38,17 +39,11 @@ void BoundChoice::put() {
 }
 
 void BoundChoice::Show() {
-    std::vector<int> selections;
+    std::vector<qint16> stored;
+    for (const qint16* flag : m_flags)
+        stored.push_back(*flag);
     std::vector<qint16> shown(m_flags.size(), 0);
-    for (size_t i = 0; i < m_flags.size(); ++i) {
-        if (!Options::Selected(*m_flags[i])) {
-            shown[i] = 0;
-            continue;
-        }
-        std::fill(shown.begin(), shown.end(), 0);
-        shown[i] = SelectedFlag;
-        selections.push_back(static_cast<int>(i));
-    }
+    const std::vector<int> selections = TakeFlagGroup(stored, shown);
     for (size_t i = 0; i < m_flags.size(); ++i)
         *m_flags[i] = shown[i];
     put();

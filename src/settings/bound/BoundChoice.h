@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "settings/bound/BoundControl.h"
 
 class QRadioButton;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "board/H_Degit.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundColor.h"
 #include "settings/bound/BoundList.h"
@@ -86,11 +86,11 @@ QWidget* DigitPage::createInfoFrame() {
                              &info.RouteNumberCellPosition, &info.ColumnValueCellPosition};
     for (int i = 0; i < 4; ++i) {
         m_check3[i] = new QCheckBox(captions[i], frame);
-        m_combo4[i] = numberList(32, frame);
+        m_combo4[i] = numberList(Options::CellCount, frame);
     }
     m_check3[4] = new QCheckBox(QStringLiteral("0から数える"), frame);
     m_check3[4]->setEnabled(false);
-    m_combo4[4] = numberList(150, frame);
+    m_combo4[4] = numberList(Options::ColumnCount, frame);
 
     const QString cellTail = QStringLiteral("コマ目に表示する。");
     const int rows[3] = {0, 2, 3};

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "host/FolderView.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "settings/bound/BoundText.h"
 #include "settings/pages/Choosers.h"
 

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundChoice.h"
 #include "settings/bound/BoundColor.h"
@@ -48,7 +48,7 @@ QStringList PanelPage::SchemeTexts() {
         const char16_t* prefix;
         int last;
     };
-    constexpr Scheme Schemes[12] = {
+    constexpr Scheme Schemes[Options::TicketNumberSchemeCount] = {
         {u"1,2,3...", 32},           {u"0,1,2...", 31},           {u"「なし」、1,2...", 31},
         {u"「なし」、2,3...", 32},   {u"「無券」、1,2...", 31},   {u"「無券」、2,3...", 32},
         {u"「券なし」、1,2...", 31}, {u"「券なし」、2,3...", 32}, {u"「券無し」、1,2...", 31},

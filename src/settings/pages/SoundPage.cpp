@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "host/Failure.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "settings/bound/BoundChoice.h"
 #include "settings/bound/BoundList.h"
 #include "settings/bound/BoundText.h"
@@ -156,7 +156,7 @@ QGroupBox* SoundPage::createStepFrame() {
     auto* columnRow = new QHBoxLayout;
     columnRow->addWidget(new QLabel(QStringLiteral("運賃データの"), frame));
     m_combo1 = new QComboBox(frame);
-    for (int n = 1; n <= 150; ++n)
+    for (int n = 1; n <= Options::ColumnCount; ++n)
         m_combo1->addItem(QString::number(n));
     m_combo1->setCurrentIndex(0);
     m_combo1->setFixedHeight(RowHeight);

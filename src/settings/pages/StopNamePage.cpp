@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundColor.h"
 #include "settings/bound/BoundList.h"

@@ -10,11 +10,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "settings/Options.h"
+#include "host/DateDialog.h"
+#include "host/FileChooser.h"
+#include "host/Modal.h"
+#include "options/Options.h"
 #include "settings/bound/BoundCaption.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundChoice.h"
 #include "settings/bound/BoundText.h"
+#include "tickets/TicketPluginCalls.h"
 
 namespace {
 
@@ -29,6 +33,7 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent) {
 TicketPage::TicketPage(PageContext context, QWidget* parent)
     : OptionsPage(QStringLiteral("整理券プレビュー"), context, parent) {
     CreateWidgets();
+    ConnectWidgets();
 }
 
 void TicketPage::CreateWidgets() {
@@ -123,7 +128,59 @@ QGroupBox* TicketPage::createDateFrame() {
     return m_frame7;
 }
 
-TicketPageControls TicketPage::controls() {
-    return {*m_chkUseSeiriPrev, *m_frame10, *m_txtSeiriPlgDir, *m_command1, *m_command11, *m_list1,
-            *m_txtPlginComment, *m_frame7,  m_option4,         *m_label10,  *m_command7};
+void TicketPage::ConnectWidgets() {
+    // On `toggled`, so that the settings load setting the box runs the same handling.
+    connect(m_chkUseSeiriPrev, &QCheckBox::toggled, this, &TicketPage::chkUseSeiriPrev_Click);
+    connect(m_command1, &QPushButton::clicked, this, &TicketPage::Command1_Click);
+    connect(m_command11, &QPushButton::clicked, this, &TicketPage::Command11_Click);
+    connect(m_command7, &QPushButton::clicked, this, &TicketPage::Command7_Click);
+}
+
+void TicketPage::ShowPlugin(const PluginSetting& plugin) {
+    ApiLib::KN4_SetPlgComment(plugin.path, *m_txtPlginComment);
+    m_list1->clear();
+    m_list1->addItems(plugin.propertyLines);
+}
+
+void TicketPage::chkUseSeiriPrev_Click(bool checked) {
+    for (QGroupBox* frame : {m_frame10, m_frame7}) {
+        frame->setVisible(checked);
+        frame->setEnabled(checked);
+    }
+}
+
+void TicketPage::Command1_Click() {
+    const QString path = ApiLib::Kn3FileDlg(window(), 0,
+                                            QStringLiteral("整理券プラグイン(*.4SP)") + QChar() +
+                                                QStringLiteral("*.4SP") + QChar() + QChar(),
+                                            QString(), QStringLiteral("プラグインの選択"));
+    const std::optional<PluginSetting> plugin = SetPlgin(path);
+    if (plugin)
+        ShowPlugin(*plugin);
+    emit pluginChosen(plugin);
+    if (plugin) {
+        m_txtSeiriPlgDir->setText(path);
+        return;
+    }
+    host::showMessage(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
+                      QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error);
+}
+
+void TicketPage::Command11_Click() {
+    m_txtSeiriPlgDir->clear();
+    m_list1->clear();
+    m_txtPlginComment->clear();
+}
+
+void TicketPage::Command7_Click() {
+    SystemTime date;
+    if (ApiLib::Call_dlg111(window(), date) == 0)
+        return;
+    const QString text = QStringLiteral("%1/%2/%3")
+                             .arg(date.wYear)
+                             .arg(date.wMonth, 2, 10, QLatin1Char('0'))
+                             .arg(date.wDay, 2, 10, QLatin1Char('0'));
+    m_label10->setText(text);
+    // The label shows the fixed date the record holds.
+    options().TicketFixedDate = text;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "settings/pages/OptionsPage.h"
-#include "tickets/TicketPageControls.h"
+#include "tickets/SetPlgin.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,9 +14,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-// Page 5: the ticket preview, its plug-in and the date printed on the ticket. The page builds
-// and binds the controls; what the preview box, the plug-in buttons and the date button do is
-// wired by the ticket preview.
+// Page 5: the ticket preview, its plug-in and the date printed on the ticket: the use-preview
+// check box, choosing and clearing the plug-in, and choosing the fixed date.
 class TicketPage : public OptionsPage {
     Q_OBJECT
   public:
@@ -33,11 +33,21 @@ class TicketPage : public OptionsPage {
     QLabel& Label10() { return *m_label10; }
     QPushButton& Command7() { return *m_command7; }
 
-    // The controls the ticket preview's handlers and SetPlgin work on.
-    TicketPageControls controls();
+    // Shows the plug-in's notes and property list.
+    void ShowPlugin(const PluginSetting& plugin);
+
+    void chkUseSeiriPrev_Click(bool checked);
+    void Command1_Click();
+    void Command11_Click();
+    void Command7_Click();
+
+  signals:
+    // A plug-in was chosen with "...": the one accepted, or nothing when the file was refused.
+    void pluginChosen(const std::optional<PluginSetting>& plugin);
 
   private:
     void CreateWidgets();
+    void ConnectWidgets();
     QGroupBox* createPluginFrame();
     QGroupBox* createDateFrame();
 

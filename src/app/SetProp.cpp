@@ -1,15 +1,15 @@
-#include "settings/SetProp.h"
+#include "app/SetProp.h"
 
 #include <QLabel>
 
+#include "app/ProgramWindows.h"
 #include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
-#include "board/Windows.h"
 #include "board/mdl714_000.h"
 #include "control/frmCtl.h"
-#include "settings/Options.h"
+#include "options/Options.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
@@ -22,14 +22,21 @@ void setDigitColors(H_Degit& cell, const Options& options) {
 
 }  // namespace
 
+void SetDigitColors(Form1& board, const Options& options) {
+    for (int i = 1; i <= BoardLayout::CellCount; ++i)
+        setDigitColors(board.Degit(i), options);
+    setDigitColors(board.TimeDegit(0), options);
+    setDigitColors(board.TimeDegit(1), options);
+}
+
 void SetProp() {
-    const Options& options = Windows::options();
-    Form1& board = Windows::board();
-    frmCtl& panel = Windows::panel();
+    const Options& options = ProgramWindows::options();
+    Form1& board = ProgramWindows::board();
+    frmCtl& panel = ProgramWindows::panel();
 
     for (int i = 1; i <= BoardLayout::CellCount; ++i)
         board.lblSeiriNum(i).setVisible(options.AutoTicketNumbersOn());
-    mdl714_000::SeirikenNumSet(options.TicketNumberScheme, options.TicketNumberZeroPad);
+    mdl714_000::SeirikenNumSet(board, options.TicketNumberScheme, options.TicketNumberZeroPad);
 
     // The three tests run one after another: with none selected the colour stays black.
     const std::array<bool, 3> backlight = panel.BacklightSelection();
@@ -40,10 +47,7 @@ void SetProp() {
     }
     Backlight::ColorTicketNumbers(board, labelColor);
 
-    for (int i = 1; i <= BoardLayout::CellCount; ++i)
-        setDigitColors(board.Degit(i), options);
-    setDigitColors(board.TimeDegit(0), options);
-    setDigitColors(board.TimeDegit(1), options);
+    SetDigitColors(board, options);
 
     ChimeiCtl_A& stopName = board.ChimeiCtl();
     stopName.setBackColor(options.StopNameColors[0]);
@@ -51,6 +55,5 @@ void SetProp() {
     stopName.setFontMode(options.StopNameFontMode);
     stopName.setFontBold(options.StopNameBoldOn());
 
-    const int state = backlight[0] ? 0 : backlight[1] ? 1 : 2;
-    panel.Option4_Click(state);
+    panel.Option4_Click(panel.BacklightState());
 }

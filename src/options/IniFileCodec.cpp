@@ -1,4 +1,4 @@
-#include "settings/IniFileCodec.h"
+#include "options/IniFileCodec.h"
 
 #include <QtEndian>
 #include <limits>

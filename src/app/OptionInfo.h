@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Options.h"
+#include "options/Options.h"
 
 // The options dialog's part of the settings file: the options as they are now, and the
 // stored ones put back on the dialog, in the load's order with the effects its controls have.

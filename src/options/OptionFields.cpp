@@ -1,6 +1,4 @@
-#include "settings/OptionFields.h"
-
-#include <span>
+#include "options/OptionFields.h"
 
 #include "host/ControlValues.h"
 
@@ -9,13 +7,22 @@ namespace {
 using ControlValues::CheckValue;
 using ControlValues::ListPosition;
 
-// The number of entries of each list of the options dialog.
-constexpr int SchemeCount = 12;
-constexpr int CellCount = 32;
-constexpr int ColumnCount = 150;
-constexpr int FontModeCount = 5;
+constexpr int SchemeCount = Options::TicketNumberSchemeCount;
+constexpr int CellCount = Options::CellCount;
+constexpr int ColumnCount = Options::ColumnCount;
+constexpr int FontModeCount = Options::StopNameFontModeCount;
 
-void takeFlags(std::span<const qint16> stored, std::span<qint16> record) {
+void takePair(const Options::FlagPair& stored, Options::FlagPair& record) {
+    const qint16 flags[2] = {stored.first, stored.second};
+    qint16 taken[2] = {record.first, record.second};
+    TakeFlagGroup(flags, taken);
+    record = {taken[0], taken[1]};
+}
+
+}  // namespace
+
+std::vector<int> TakeFlagGroup(std::span<const qint16> stored, std::span<qint16> record) {
+    std::vector<int> selections;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         if (stored[i] == 0) {
             record[i] = 0;
@@ -24,17 +31,10 @@ void takeFlags(std::span<const qint16> stored, std::span<qint16> record) {
         for (qint16& flag : record)
             flag = 0;
         record[i] = -1;
+        selections.push_back(static_cast<int>(i));
     }
+    return selections;
 }
-
-void takePair(const Options::FlagPair& stored, Options::FlagPair& record) {
-    const qint16 flags[2] = {stored.first, stored.second};
-    qint16 taken[2] = {record.first, record.second};
-    takeFlags(flags, taken);
-    record = {taken[0], taken[1]};
-}
-
-}  // namespace
 
 void StoreOptionFields(const Options& stored, Options& record,
                        const std::function<void()>& afterPanelFiles) {
@@ -84,6 +84,6 @@ void StoreOptionFields(const Options& stored, Options& record,
 
     record.UseTicketPreview = CheckValue(stored.UseTicketPreview);
     record.TicketPluginFile = stored.TicketPluginFile;
-    takeFlags(stored.TicketDateModeFlags, record.TicketDateModeFlags);
+    TakeFlagGroup(stored.TicketDateModeFlags, record.TicketDateModeFlags);
     record.TicketFixedDate = stored.TicketFixedDate;
 }

@@ -1,22 +1,22 @@
-#include "settings/mdlIniIo.h"
+#include "app/mdlIniIo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "app/OptionInfo.h"
+#include "app/ProgramWindows.h"
+#include "app/SetProp.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
-#include "board/Windows.h"
 #include "control/OperationGuard.h"
 #include "control/frmCtl.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
-#include "settings/IniFileCodec.h"
-#include "settings/OptionInfo.h"
-#include "settings/SetProp.h"
+#include "options/IniFileCodec.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace mdlIniIo {
@@ -51,12 +51,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         throw Failure(Failure::DeviceIo);
 }
 
-void setDigitColors(H_Degit& cell, const Options& options) {
-    cell.setBackColor(options.DigitColors[0]);
-    cell.setBaseForeColor(options.DigitColors[1]);
-    cell.setDegitForeColor(options.DigitColors[2]);
-}
-
 void applyToBoard(const IniImage& image, Form1& board) {
     for (int i = 1; i <= BoardLayout::CellCount; ++i) {
         H_Degit& cell = board.Degit(i);
@@ -64,11 +58,9 @@ void applyToBoard(const IniImage& image, Form1& board) {
         cell.setZeroMode(setting.ZeroMode);
         cell.setShift(setting.Shift);
         cell.setFillZero(setting.FillZero);
-        setDigitColors(cell, image.options);
         cell.setValue(QStringLiteral(" "));
     }
-    setDigitColors(board.TimeDegit(0), image.options);
-    setDigitColors(board.TimeDegit(1), image.options);
+    SetDigitColors(board, image.options);
     ChimeiCtl_A& stopName = board.ChimeiCtl();
     stopName.setBackColor(image.options.StopNameColors[0]);
     stopName.setForeColor(image.options.StopNameColors[1]);
@@ -77,13 +69,13 @@ void applyToBoard(const IniImage& image, Form1& board) {
 // The image of the windows as they are now, with the custom colours of the run.
 IniImage collect() {
     IniImage image = Image();
-    Form1& board = Windows::board();
+    Form1& board = ProgramWindows::board();
     for (int i = 1; i <= BoardLayout::CellCount; ++i) {
         const H_Degit& cell = board.Degit(i);
         image.state.CellDigitSettings[i - 1] = {cell.Shift(), cell.ZeroMode(), cell.FillZero()};
     }
     image.options = GetOptionInfo();
-    image.state.Panel = Windows::panel().GetCtrlDataInfo();
+    image.state.Panel = ProgramWindows::panel().GetCtrlDataInfo();
     image.state.BoardPosition = board.GetFormInfo();
     return image;
 }
@@ -113,12 +105,12 @@ void LoadIni() {
     try {
         // What a short file does not hold stays as the windows show it.
         Image() = DecodeIniImage(readFile(IniPath()), collect());
-        Form1& board = Windows::board();
+        Form1& board = ProgramWindows::board();
         applyToBoard(Image(), board);
         SetOptionInfo(Image().options);
         // The stored place stands, whatever frame the window manager adds later.
         board.PanelPlacement().release();
-        Windows::panel().SetCtrlDataInfo(Image().state.Panel);
+        ProgramWindows::panel().SetCtrlDataInfo(Image().state.Panel);
         board.SetFormInfo(Image().state.BoardPosition);
         SetProp();
     } catch (const std::exception& caught) {

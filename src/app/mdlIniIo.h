@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "settings/IniImage.h"
+#include "options/IniImage.h"
 
 // The settings file beside the executable: read once at the end of start-up, written once
 // after the operator confirmed closing the control panel.

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "settings/IniImage.h"
+#include "options/IniImage.h"
 
 // The bytes of the settings file: eleven sections in a fixed order, little-endian, no header
 // or padding; a text is a 16-bit byte count and its Shift_JIS bytes, a colour 4 bytes.

@@ -1,13 +1,15 @@
 #pragma once
 
 class Form1;
+class TapePlayer;
 class frmCtl;
 class frmOption;
 struct Options;
 
-// The program's windows and its options live from start-up to the end of the process. The
-// control panel and the options dialog, like the options, come into being on first use.
-namespace Windows {
+// The program's windows, its options and its speech tape live from start-up to the end of the
+// process. The control panel and the options dialog, like the options, come into being on first
+// use; the registry ties each window to what it needs of the others.
+namespace ProgramWindows {
 
 Form1& board();
 // Created hidden and loaded on first use.
@@ -19,9 +21,11 @@ frmOption& optionsDialog();
 // The options dialog if it has been created, else nullptr. Start-up does not create it: it is
 // the largest window and the first look at the board does not need it.
 frmOption* createdOptionsDialog();
+// The speech tape the panel plays.
+TapePlayer& tape();
 
-// Ends every window and the speech engine and starts the options and the settings file image
-// afresh (for tests).
+// Ends every window, the speech tape and its engine, and starts the options and the settings
+// file image afresh (for tests).
 void destroyAll();
 
-}  // namespace Windows
+}  // namespace ProgramWindows

@@ -1,4 +1,4 @@
-#include "opendata/GtfsTool.h"
+#include "faretool/GtfsTool.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,7 @@
 
 #include "announce/AnnouncementFileWriter.h"
 #include "fares/FareFileWriter.h"
-#include "fares/FareTool.h"
+#include "faretool/FareTool.h"
 #include "host/Failure.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/FeedFolder.h"

@@ -20,6 +20,12 @@ struct Options {
         bool operator==(const FlagPair&) const = default;
     };
 
+    // The number of entries of each list the options dialog offers.
+    static constexpr int TicketNumberSchemeCount = 12;
+    static constexpr int CellCount = 32;
+    static constexpr int ColumnCount = 150;
+    static constexpr int StopNameFontModeCount = 5;
+
     static bool Selected(qint16 flag) { return flag != 0; }
     static bool Checked(qint16 check) { return check == 1; }
 

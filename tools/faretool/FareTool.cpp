@@ -1,4 +1,4 @@
-#include "fares/FareTool.h"
+#include "faretool/FareTool.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 #include "announce/AnnouncementConversion.h"
 #include "fares/FareCsv.h"
 #include "fares/FareFileCheck.h"
-#include "opendata/GtfsTool.h"
+#include "faretool/GtfsTool.h"
 
 namespace FareTool {
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <vector>
 
-#include "settings/Options.h"
+#include "options/Options.h"
 
 // Copies stored options into `record` field by field, in the order in which the settings load
 // puts them on the options dialog's controls, and as those controls take them:
@@ -14,3 +16,8 @@
 // `afterPanelFiles` runs once the panel choices and files are in, before the digit colours.
 void StoreOptionFields(const Options& stored, Options& record,
                        const std::function<void()>& afterPanelFiles);
+
+// The rule of a flag group: `stored` is taken flag by flag into `record` (of the same size), a
+// non-zero flag selecting its choice and deselecting the others, a zero flag deselecting its
+// own. Returns the choices selected, in the order taken.
+std::vector<int> TakeFlagGroup(std::span<const qint16> stored, std::span<qint16> record);

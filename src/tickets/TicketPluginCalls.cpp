@@ -1,4 +1,4 @@
-#include "host/TicketPluginCalls.h"
+#include "tickets/TicketPluginCalls.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -2,7 +2,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "fares/FareTool.h"
+#include "faretool/FareTool.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Options.h"
+#include "options/Options.h"
 
 namespace mdlIniIo {
 

@@ -1,0 +1,38 @@
+#include "app/OptionInfo.h"
+
+#include "app/ProgramWindows.h"
+#include "control/frmCtl.h"
+#include "host/Failure.h"
+#include "options/OptionFields.h"
+#include "settings/frmOption.h"
+#include "settings/pages/TicketPage.h"
+#include "tickets/SetPlgin.h"
+
+Options GetOptionInfo() {
+    return ProgramWindows::options();
+}
+
+void SetOptionInfo(const Options& stored) {
+    frmOption* dialog = ProgramWindows::createdOptionsDialog();
+    frmCtl& panel = ProgramWindows::panel();
+    // The board shows the restored panel at once, in the backlight state now selected.
+    const auto showBacklight = [&panel] { panel.Option4_Click(panel.BacklightState()); };
+    try {
+        StoreOptionFields(stored, ProgramWindows::options(), showBacklight);
+    } catch (const Failure&) {
+        if (dialog)
+            dialog->ShowOptions();
+        throw;
+    }
+    if (dialog)
+        dialog->ShowOptions();
+    // The panel takes the stored plug-in's preview size and companies, and so does the page
+    // once the dialog exists; a file that is gone or refused changes neither.
+    const std::optional<PluginSetting> plugin =
+        SetPlgin(ProgramWindows::options().TicketPluginFile);
+    if (!plugin)
+        return;
+    if (dialog)
+        dialog->ticketPage().ShowPlugin(*plugin);
+    panel.TakePlugin(*plugin);
+}

@@ -1,0 +1,105 @@
+#include "app/ProgramWindows.h"
+
+#include <memory>
+
+#include "app/SetDefaultProp.h"
+#include "app/SetProp.h"
+#include "app/mdlIniIo.h"
+#include "board/Form1.h"
+#include "control/TapePlayer.h"
+#include "control/frmCtl.h"
+#include "control/mdlH_Tape.h"
+#include "host/Modal.h"
+#include "options/Options.h"
+#include "settings/frmOption.h"
+#include "settings/pages/TicketPage.h"
+
+namespace ProgramWindows {
+namespace {
+
+struct Registry {
+    std::unique_ptr<Options> options;
+    std::unique_ptr<TapePlayer> tape;
+    std::unique_ptr<frmOption> optionsDialog;
+    std::unique_ptr<frmCtl> panel;
+    std::unique_ptr<Form1> board;
+};
+
+Registry& registry() {
+    static Registry instance;
+    return instance;
+}
+
+BoardLoadSteps boardLoadSteps() {
+    return {&mdl714_000::SetDefaultProp, []() -> QWidget& { return panel(); }, &mdlIniIo::LoadIni};
+}
+
+}  // namespace
+
+Form1& board() {
+    Registry& r = registry();
+    if (!r.board)
+        r.board = std::make_unique<Form1>(boardLoadSteps());
+    return *r.board;
+}
+
+TapePlayer& tape() {
+    Registry& r = registry();
+    if (!r.tape) {
+        r.tape = std::make_unique<TapePlayer>(options());
+        mdlH_Tape::Attach(r.tape.get());
+    }
+    return *r.tape;
+}
+
+frmCtl& panel() {
+    Registry& r = registry();
+    if (!r.panel) {
+        r.panel = std::make_unique<frmCtl>(board(), options(), tape());
+        QObject::connect(r.panel.get(), &frmCtl::optionsRequested,
+                         [] { host::runDialog(optionsDialog()); });
+        QObject::connect(r.panel.get(), &frmCtl::ending, &mdlIniIo::SaveIni);
+        r.panel->Form_Load();
+    }
+    return *r.panel;
+}
+
+Options& options() {
+    Registry& r = registry();
+    if (!r.options)
+        r.options = std::make_unique<Options>(DefaultOptions());
+    return *r.options;
+}
+
+frmOption& optionsDialog() {
+    Registry& r = registry();
+    if (!r.optionsDialog) {
+        r.optionsDialog =
+            std::make_unique<frmOption>(options(), mdlIniIo::Image().state.CustomColors);
+        QObject::connect(r.optionsDialog.get(), &frmOption::optionsAccepted, &SetProp);
+        QObject::connect(
+            &r.optionsDialog->ticketPage(), &TicketPage::pluginChosen,
+            [](const std::optional<PluginSetting>& plugin) { panel().PluginChosen(plugin); });
+        r.optionsDialog->Form_Load();
+    }
+    return *r.optionsDialog;
+}
+
+frmOption* createdOptionsDialog() {
+    return registry().optionsDialog.get();
+}
+
+void destroyAll() {
+    Registry& r = registry();
+    r.panel.reset();
+    // The dialog's controls refer to the options, so it ends first.
+    r.optionsDialog.reset();
+    r.board.reset();
+    // The tape ends its engine, maybe still starting: no speech and no thread outlive it.
+    mdlH_Tape::Attach(nullptr);
+    r.tape.reset();
+    r.options.reset();
+    mdlIniIo::ForgetImage();
+}
+
+}  // namespace ProgramWindows

@@ -1,0 +1,190 @@
+#include "control/TapePlayer.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "announce/AnnouncementFileReader.h"
+#include "control/mdlH_Tape.h"
+#include "host/Failure.h"
+#include "host/OsInfo.h"
+#include "options/Options.h"
+#include "sound/JapaneseSpeechEngine.h"
+#include "sound/SpeechEngineStart.h"
+#include "sound/mdlSndAPI.h"
+
+namespace {
+
+SpeechResources& speechResources() {
+    static SpeechResources resources;
+    return resources;
+}
+
+TapePlayer::EngineFactory& engineFactory() {
+    static TapePlayer::EngineFactory factory;
+    return factory;
+}
+
+bool onVista() {
+    return ApiLib::GetOsInfo() == QLatin1String("Windows Vista");
+}
+
+}  // namespace
+
+TapePlayer::TapePlayer(const Options& options)
+    : m_options(options), m_alive(std::make_shared<bool>(true)) {}
+
+TapePlayer::~TapePlayer() {
+    endEngine();
+}
+
+void TapePlayer::setControls(const TapeControls& controls) {
+    m_controls = controls;
+    m_group = controls.group;
+}
+
+void TapePlayer::SetSpeechResources(const SpeechResources& resources) {
+    speechResources() = resources;
+}
+
+void TapePlayer::SetSpeechEngineFactory(EngineFactory factory) {
+    engineFactory() = std::move(factory);
+}
+
+void TapePlayer::playChime(TapeChime chime, const QString& channel) {
+    const QString file = mdlH_Tape::ChimeFile(m_options, chime);
+    if (!file.isEmpty())
+        mdlSndAPI::SndPlay(file, channel, m_options.ChimeSoundSync(), 0);
+}
+
+void TapePlayer::showLoad(bool loaded) {
+    if (!m_group)
+        return;
+    if (!loaded) {
+        m_group->setEnabled(false);
+        return;
+    }
+    // A button pressed while the engine is still starting waits for it.
+    if (!m_speechExpected)
+        return;
+    m_group->setEnabled(true);
+    for (QPushButton* button : m_controls.buttons) {
+        if (button)
+            button->setEnabled(true);
+    }
+}
+
+void TapePlayer::showAvailability() {
+    if (!m_group)
+        return;
+    // The tape buttons stay as they are: a loaded announcement file enables them.
+    m_group->setEnabled(m_speechExpected);
+    m_group->setTitle(m_speechExpected ? QStringLiteral("音合使用可")
+                                       : QStringLiteral("音合使用不可"));
+}
+
+// eSpeak NG holds one state per process: the old engine ends before a new one starts.
+void TapePlayer::endEngine() {
+    m_start.reset();
+    m_loadedDuringStart.reset();
+    m_engine.reset();
+    m_speechExpected = false;
+}
+
+// Starts the engine in the background unless it runs, is starting or cannot start.
+void TapePlayer::startEngine() {
+    if (!m_speechExpected || m_engine || m_start)
+        return;
+    const EngineFactory create =
+        engineFactory() ? engineFactory() : EngineFactory(&JapaneseSpeechEngine::Create);
+    // The ready call comes from the event loop: it finds this player only while it lives.
+    m_start = std::make_unique<SpeechEngineStart>(
+        [create, resources = speechResources()] { return create(resources); },
+        [this, alive = std::weak_ptr<bool>(m_alive), start = ++m_startCount] {
+            if (alive.lock() && start == m_startCount)
+                FinishSpeechStart();
+        });
+}
+
+void TapePlayer::InitSpeech() {
+    endEngine();
+    m_speechExpected = !onVista() && JapaneseSpeechEngine::Installed(speechResources());
+    showAvailability();
+}
+
+// An engine that could not start after all makes the group unavailable; one that did leaves
+// it as the files loaded meanwhile made it.
+void TapePlayer::FinishSpeechStart() {
+    if (!m_start)
+        return;
+    m_engine = m_start->Take();
+    m_start.reset();
+    m_speechExpected = m_engine != nullptr;
+    showAvailability();
+    if (m_loadedDuringStart)
+        showLoad(*m_loadedDuringStart);
+    m_loadedDuringStart.reset();
+}
+
+void TapePlayer::ReleaseSpeech() {
+    endEngine();
+}
+
+JapaneseSpeechEngine* TapePlayer::SpeechEngine() {
+    startEngine();
+    FinishSpeechStart();
+    return m_engine.get();
+}
+
+void TapePlayer::LoadTapeData(const QString& folder, const QString& route) {
+    if (onVista())
+        return;
+    bool loaded = true;
+    try {
+        m_tape.Load(DataIo::ReadAnnouncementFile(folder, route));
+    } catch (const Failure&) {
+        // An unloadable file leaves no entry of an older one to be spoken once the group
+        // is enabled again (display clear gives it back).
+        m_tape.Clear();
+        loaded = false;
+    }
+    // The first file loaded starts the engine; a route set does not wait for it.
+    if (loaded)
+        startEngine();
+    if (m_start)
+        m_loadedDuringStart = loaded;
+    showLoad(loaded);
+}
+
+void TapePlayer::TapeNext() {
+    try {
+        const std::optional<TapeMove> move = m_tape.Next(!m_options.ChimeSoundByFlag());
+        if (!move)
+            return;
+        playChime(move->chime, QStringLiteral("S3"));
+        TapeSpeak(move->pos);
+    } catch (const std::exception&) {
+        // The tape keeps the position it took; a chime or the engine failing says nothing.
+    }
+}
+
+void TapePlayer::TapeBack() {
+    try {
+        const std::optional<TapeMove> move = m_tape.Back();
+        if (!move)
+            return;
+        playChime(move->chime, QStringLiteral("S2"));
+        TapeSpeak(move->pos);
+    } catch (const std::exception&) {
+        // The tape keeps the position it took; a chime or the engine failing says nothing.
+    }
+}
+
+void TapePlayer::TapeSpeak(qint32 pos) {
+    JapaneseSpeechEngine* engine = SpeechEngine();
+    if (!engine)
+        return;
+    engine->EngineStop();
+    engine->EngineSpeak(m_tape.Entry(pos).Text);
+    if (engine->EngineFlag() == -1)
+        engine->EngineStop();
+}

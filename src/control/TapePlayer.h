@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "announce/SpeechTape.h"
+#include "sound/SpeechResources.h"
+
+class JapaneseSpeechEngine;
+class QGroupBox;
+class QPushButton;
+class SpeechEngineStart;
+struct Options;
+
+// The tape group of the control panel and the four buttons in it: next, back, stop, adjust.
+struct TapeControls {
+    QGroupBox* group = nullptr;
+    std::array<QPushButton*, 4> buttons{};
+};
+
+// The speech tape as the panel plays it: the announcement entries of the route, the tape
+// position, the speech engine's life and the tape controls' state. Everything here fails
+// silently: at worst the tape group is disabled.
+class TapePlayer {
+  public:
+    explicit TapePlayer(const Options& options);
+    // Ends the engine, also one still starting.
+    ~TapePlayer();
+    TapePlayer(const TapePlayer&) = delete;
+    TapePlayer& operator=(const TapePlayer&) = delete;
+
+    // The controls that show the tape's state; the panel hands over its own.
+    void setControls(const TapeControls& controls);
+
+    // Gives the tape group its caption and enabled state by whether the engine is installed, and
+    // returns at once: the engine itself starts in the background when first needed, and an
+    // engine that then cannot start makes the group unavailable from the event loop.
+    void InitSpeech();
+    // Ends the engine, also one still starting: no speech after it, no thread left running.
+    void ReleaseSpeech();
+    // Waits for an engine still starting and shows it on the tape group; the event loop does
+    // this by itself once the engine is ready.
+    void FinishSpeechStart();
+    // True from an InitSpeech that found the engine installed to ReleaseSpeech, unless the
+    // engine could not start. Never waits.
+    bool SpeechAvailable() const { return m_speechExpected; }
+    // The engine, started (and waited for) now if it has not been; nullptr when there is none.
+    JapaneseSpeechEngine* SpeechEngine();
+
+    // Loads folder + route + "tp.csv" onto the tape and enables the tape buttons; a file that
+    // cannot be loaded empties the tape and disables the group. The first file loaded starts the
+    // engine.
+    void LoadTapeData(const QString& folder, const QString& route);
+    // One entry on or back: the chime, then the entry spoken.
+    void TapeNext();
+    void TapeBack();
+    // Stops what is spoken and speaks entry `pos`.
+    void TapeSpeak(qint32 pos);
+
+    const SpeechTape& Tape() const { return m_tape; }
+
+    // Where the engine looks for the dictionary and the voice, and how it is created on the
+    // starting thread: read at each InitSpeech and start (tests point them elsewhere or hold the
+    // start back). An empty factory restores JapaneseSpeechEngine::Create.
+    using EngineFactory =
+        std::function<std::unique_ptr<JapaneseSpeechEngine>(const SpeechResources&)>;
+    static void SetSpeechResources(const SpeechResources& resources);
+    static void SetSpeechEngineFactory(EngineFactory factory);
+
+  private:
+    void playChime(TapeChime chime, const QString& channel);
+    void showLoad(bool loaded);
+    void showAvailability();
+    void endEngine();
+    void startEngine();
+
+    const Options& m_options;
+    TapeControls m_controls;
+    QPointer<QGroupBox> m_group;
+    std::unique_ptr<JapaneseSpeechEngine> m_engine;
+    std::unique_ptr<SpeechEngineStart> m_start;
+    // Whether the tape can speak: InitSpeech found the engine installed, and no start has failed
+    // since. The engine starts only when first needed (an announcement file loaded, or a call
+    // that needs it), so a run that speaks nothing never loads the dictionary, the voice or their
+    // libraries.
+    bool m_speechExpected = false;
+    // Tells a ready call of an ended start from the current one's.
+    quint64 m_startCount = 0;
+    // Whether the last file loaded while the engine was starting could be loaded: its effect on
+    // the group follows the engine's.
+    std::optional<bool> m_loadedDuringStart;
+    SpeechTape m_tape;
+    // Lives as long as this player: the engine's ready call checks it.
+    std::shared_ptr<bool> m_alive;
+};

@@ -1,0 +1,101 @@
+#include "control/mdlH_Tape.h"
+
+#include "control/TapePlayer.h"
+#include "options/Options.h"
+
+namespace mdlH_Tape {
+namespace {
+
+TapePlayer* attached = nullptr;
+
+const SpeechTape& emptyTape() {
+    static const SpeechTape tape;
+    return tape;
+}
+
+}  // namespace
+
+void Attach(TapePlayer* tape) {
+    attached = tape;
+}
+
+void InitSpeech() {
+    if (attached)
+        attached->InitSpeech();
+}
+
+void ReleaseSpeech() {
+    if (attached)
+        attached->ReleaseSpeech();
+}
+
+void FinishSpeechStart() {
+    if (attached)
+        attached->FinishSpeechStart();
+}
+
+bool SpeechAvailable() {
+    return attached && attached->SpeechAvailable();
+}
+
+JapaneseSpeechEngine* SpeechEngine() {
+    return attached ? attached->SpeechEngine() : nullptr;
+}
+
+void LoadTapeData(const QString& folder, const QString& route) {
+    if (attached)
+        attached->LoadTapeData(folder, route);
+}
+
+void TapeNext() {
+    if (attached)
+        attached->TapeNext();
+}
+
+void TapeBack() {
+    if (attached)
+        attached->TapeBack();
+}
+
+void TapeSpeak(qint32 pos) {
+    if (attached)
+        attached->TapeSpeak(pos);
+}
+
+const SpeechTape& Tape() {
+    return attached ? attached->Tape() : emptyTape();
+}
+
+qint32 GetTapeCount() {
+    return Tape().TapeCount();
+}
+
+qint32 GetTapePos() {
+    return Tape().TapePos();
+}
+
+qint16 GetStepFlag(qint32 i) {
+    return Tape().GetStepFlag(i);
+}
+
+qint16 GetChimeFlag(qint32 i) {
+    return Tape().GetChimeFlag(i);
+}
+
+QString ChimeFile(const Options& options, TapeChime chime) {
+    switch (chime) {
+        case TapeChime::None:
+            return {};
+        case TapeChime::Always:
+            return options.ChimeSound.File;
+        case TapeChime::Flag1:
+            return options.ChimeSound.Files[0];
+        case TapeChime::Flag2:
+            return options.ChimeSound.Files[1];
+        case TapeChime::Flag3:
+            return options.ChimeSound.Files[2];
+    }
+    return {};
+}
+
+}  // namespace mdlH_Tape
