@@ -1,0 +1,62 @@
+# Holds the folders of SOURCES (src/) to their layers: a file includes only headers of its own
+# folder or of a lower layer. Fails naming every file and line whose include goes up or
+# sideways, and every folder that has no layer.
+#
+# Lowest first; the folders of one layer, joined by commas, do not include each other.
+set(layers
+  host
+  fares,options
+  announce
+  opendata,sound,stopname,tickets
+  board
+  settings
+  control
+  app)
+
+set(rank 0)
+foreach(layer IN LISTS layers)
+  string(REPLACE "," ";" folders "${layer}")
+  foreach(folder IN LISTS folders)
+    set(rank_${folder} ${rank})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+set(faults "")
+file(GLOB folders RELATIVE "${SOURCES}" "${SOURCES}/*")
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY "${SOURCES}/${folder}" AND NOT DEFINED rank_${folder})
+    string(APPEND faults "src/${folder}: a folder without a layer\n")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${SOURCES}" "${SOURCES}/*.h" "${SOURCES}/*.cpp")
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" own "${file}")
+  if(NOT DEFINED rank_${own})
+    continue()
+  endif()
+  # Read as one text and split at line ends, with the characters a CMake list gives meaning
+  # to taken out first, so that every line keeps its number.
+  file(READ "${SOURCES}/${file}" text)
+  string(REGEX REPLACE "[][;\\]" "_" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/")
+      continue()
+    endif()
+    set(included "${CMAKE_MATCH_1}")
+    if(included STREQUAL own OR NOT DEFINED rank_${included})
+      continue()
+    endif()
+    if(NOT rank_${included} LESS rank_${own})
+      string(APPEND faults "src/${file}:${number}: ${own} includes ${included}, not below it\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Includes against the layers:\n${faults}")
+endif()
