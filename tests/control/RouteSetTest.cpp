@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "FakeClock.h"
 #include "FareBytes.h"
 #include "StartedProgram.h"
 #include "board/H_Degit.h"
@@ -21,9 +22,12 @@ namespace {
 class RouteSet : public StartedProgram {
   protected:
     void SetUp() override {
+        clock.time = QDateTime(QDate(2009, 4, 9), QTime(10, 0));
         StartedProgram::SetUp();
         options().FareDataFolder = folder.path();
     }
+
+    FakeClock clock;
 
     void writeRoute(const QString& route, const QByteArray& bytes) {
         QFile file(folder.filePath(route + QStringLiteral(".hy3")));
@@ -130,7 +134,7 @@ TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
     EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
     EXPECT_EQ(board().Degit(3).Value(), QVariant(23));
     EXPECT_EQ(board().Degit(4).Value(), QVariant(0));
-    EXPECT_EQ(panel().Fare().RouteSetDate(), QDate::currentDate().toString(u"MM-dd-yyyy"_qs));
+    EXPECT_EQ(panel().Fare().RouteSetDate(), u"04-09-2009"_qs);
 }
 
 TEST_F(RouteSet, SectionRoundingAndTheFixedDate) {

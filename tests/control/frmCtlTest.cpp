@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
+#include "FakeClock.h"
 #include "StartedProgram.h"
 #include "control/PanelWidgets.h"
 #include "host/Executable.h"
@@ -307,11 +308,13 @@ TEST_F(ControlPanel, ListBarIsBlackAndTheNightFareBoxShows) {
 }
 
 TEST_F(ControlPanel, VersionDialogWithTheBoardDisabled) {
+    FakeClock clock;
+    clock.time = QDateTime(QDate(2009, 4, 9), QTime(10, 0));
     const QStringList lines = frmCtl::VersionText().split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines[0], QStringLiteral("型番：") + host::ExecutableName());
     EXPECT_EQ(lines[1], QStringLiteral("バージョン：1.0.0"));
     EXPECT_EQ(lines[2], QString());
-    EXPECT_TRUE(lines[lines.size() - 2].endsWith(QString::number(QDate::currentDate().year())));
+    EXPECT_TRUE(lines[lines.size() - 2].endsWith(u", 2009"_qs));
     EXPECT_EQ(lines.last(), QString());
 
     bool boardDisabled = false;

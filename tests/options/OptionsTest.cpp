@@ -2,9 +2,12 @@
 
 #include <QDate>
 
+#include "FakeClock.h"
 #include "options/Options.h"
 
 TEST(Options, DefaultsAreTheDialogsInitialState) {
+    FakeClock clock;
+    clock.time = QDateTime(QDate(2009, 4, 9), QTime(23, 59));
     const Options options = DefaultOptions();
     EXPECT_EQ(options.AutoTicketNumbers, 0);
     EXPECT_EQ(options.TicketNumberColors[2], 0x00C0FFC0);
@@ -19,7 +22,7 @@ TEST(Options, DefaultsAreTheDialogsInitialState) {
     EXPECT_EQ(options.TicketDateMode(), 0);
     EXPECT_EQ(options.StopOrderCell(), 1);
     EXPECT_EQ(options.StepSoundColumn(), 1);
-    EXPECT_EQ(options.TicketFixedDate, QDate::currentDate().toString(u"yyyy/MM/dd"_qs));
+    EXPECT_EQ(options.TicketFixedDate, u"2009/04/09"_qs);
 }
 
 // A pair is decided by its first flag alone, so both flags at 0 or both at -1 still decide.

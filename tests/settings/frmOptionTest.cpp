@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "FailureCode.h"
+#include "FakeClock.h"
 #include "StartedProgram.h"
 #include "board/H_Degit.h"
 #include "settings/frmOption.h"
@@ -30,6 +31,13 @@ namespace {
 
 class OptionsDialog : public StartedProgram {
   protected:
+    // The options come into being at start-up, on a day that is not today.
+    void SetUp() override {
+        clock.time = QDateTime(QDate(2009, 4, 9), QTime(10, 0));
+        StartedProgram::SetUp();
+    }
+
+    FakeClock clock;
     frmOption& dialog() { return ProgramWindows::optionsDialog(); }
     PanelPage& panelPage() { return dialog().panelPage(); }
     DigitPage& digitPage() { return dialog().digitPage(); }
@@ -64,9 +72,8 @@ TEST_F(OptionsDialog, StateAfterStartUpWithoutSettingsFile) {
     EXPECT_TRUE(dialog().ticketPage().Frame7().isHidden());
     EXPECT_EQ(dialog().stopNamePage().Combo3().currentIndex(), -1);
     EXPECT_EQ(options().StopNameFontMode, -1);
-    const QString today = QDate::currentDate().toString(u"yyyy/MM/dd"_qs);
-    EXPECT_EQ(dialog().ticketPage().Label10().text(), today);
-    EXPECT_EQ(options().TicketFixedDate, today);
+    EXPECT_EQ(dialog().ticketPage().Label10().text(), u"2009/04/09"_qs);
+    EXPECT_EQ(options().TicketFixedDate, u"2009/04/09"_qs);
     EXPECT_EQ(soundPage().FrontSubPage(), 1);
     EXPECT_EQ(digitPage().Combo4(3).count(), 32);
     EXPECT_EQ(digitPage().Combo4(4).count(), 150);
