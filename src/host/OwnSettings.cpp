@@ -1,0 +1,17 @@
+#include "host/OwnSettings.h"
+
+#include <QDir>
+
+#include "host/Executable.h"
+
+namespace host {
+
+QString OwnSettingsPath() {
+    return QDir(ExecutableFolder()).filePath(ExecutableName() + QStringLiteral(".ini"));
+}
+
+std::unique_ptr<QSettings> OwnSettings() {
+    return std::make_unique<QSettings>(OwnSettingsPath(), QSettings::IniFormat);
+}
+
+}  // namespace host
