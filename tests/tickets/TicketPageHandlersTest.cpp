@@ -111,7 +111,7 @@ TEST_F(TicketPage, ClearEmptiesPathListAndNotesOnly) {
     EXPECT_EQ(page.List1.count(), 0);
     EXPECT_TRUE(page.txtPlginComment.toPlainText().isEmpty());
     EXPECT_EQ(panel().Combo1().count(), 3);
-    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 112));
+    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 116));
 }
 
 TEST_F(TicketPage, DateChooserStartsTodayAndSetsTheFixedDate) {
