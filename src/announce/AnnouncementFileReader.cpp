@@ -9,6 +9,7 @@
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "host/ShiftJis.h"
+#include "host/TextEncoding.h"
 
 namespace DataIo {
 
@@ -81,11 +82,13 @@ QString fromUtf8(const QByteArray& bytes) {
 }  // namespace
 
 AnnouncementFile DecodeAnnouncementFile(const QByteArray& bytes) {
+    if (TextEncoding::IsUtf8(bytes))
+        return DecodeAnnouncementCsv(bytes);
     return decode(bytes, ShiftJis::decode);
 }
 
 AnnouncementFile DecodeAnnouncementCsv(const QByteArray& utf8) {
-    return decode(utf8.startsWith("\xEF\xBB\xBF") ? utf8.mid(3) : utf8, fromUtf8);
+    return decode(TextEncoding::WithoutByteOrderMark(utf8), fromUtf8);
 }
 
 QString AnnouncementFilePath(const QString& folder, const QString& route) {
