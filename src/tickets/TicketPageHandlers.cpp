@@ -43,7 +43,9 @@ void TicketPageHandlers::Command1_Click() {
     frmCtl& panel = Windows::panel();
     panel.Combo1().clear();
     if (SetPlgin(path, &m_controls, &panel) == 2) {
+        // The path box writes the options record, which the preview draws with.
         m_controls.txtSeiriPlgDir.setText(path);
+        panel.Fare().RedrawTicketPreview();
         return;
     }
     host::showMessage(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
