@@ -36,7 +36,8 @@ AnnouncementFile DecodeAnnouncementCsv(const QByteArray& utf8);
 QString AnnouncementFilePath(const QString& folder, const QString& route);
 
 // Finds and reads the announcement file of a route. Throws `Failure` when it is missing, is
-// not a regular file, is larger than the limit, cannot be read, or cannot be decoded.
+// not a regular file, is larger than the limit, cannot be read, or cannot be decoded; its
+// description names the file, then the reason.
 AnnouncementFile ReadAnnouncementFile(const QString& folder, const QString& route);
 
 }  // namespace DataIo
