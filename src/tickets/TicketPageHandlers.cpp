@@ -14,6 +14,7 @@
 #include "host/DateDialog.h"
 #include "host/FileChooser.h"
 #include "host/Modal.h"
+#include "host/TicketPluginCalls.h"
 #include "settings/Options.h"
 #include "tickets/SetPlgin.h"
 
@@ -49,7 +50,8 @@ void TicketPageHandlers::Command1_Click() {
         return;
     }
     host::showMessage(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-                      QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error);
+                      QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
+                      host::MessageButtons::Ok, ApiLib::PluginRefusal(path));
 }
 
 void TicketPageHandlers::Command11_Click() {
