@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <cmath>
 #include <initializer_list>
+#include <set>
 
 #include "host/Failure.h"
 #include "host/Files.h"
@@ -211,25 +212,41 @@ TicketData widestData(const PluginInfo& info, const QString& company) {
 }
 
 // A barcode must hold what the ticket puts in it, with every module at least
-// MinModulePixels wide, for each company the ticket offers.
+// MinModulePixels wide. The size is checked with the longest company name; each other name
+// only has to be one the symbology can hold, which is checked alone and once a symbology, so
+// that many names and barcodes do not make a slow check.
 void checkBarcode(const TicketElement& element, const QString& where, const PluginInfo& info,
-                  const QStringList& companies) {
-    const QStringList names = companies.isEmpty() ? QStringList{QString()} : companies;
-    for (const QString& company : names) {
-        const QString content = TicketFields::Fill(element.pattern, widestData(info, company));
-        const BarcodeSymbol::Symbol symbol = BarcodeSymbol::Encode(element.symbology, content);
-        if (!symbol.ok())
-            refuse(where + QStringLiteral(".content"), symbol.error);
-        const QSizeF scale = BarcodeSymbol::ScaleIn(element.symbology, symbol.size, element.box);
-        if (scale.width() < BarcodeSymbol::MinModulePixels)
-            refuse(where + QStringLiteral(".width"),
-                   QStringLiteral("%1 モジュールの記号に %2 ピクセルでは、1 モジュールが %3 "
-                                  "ピクセルに満たず読み取れません")
-                       .arg(symbol.size.width())
-                       .arg(element.symbology == Symbology::Qr
-                                ? std::min(element.box.width(), element.box.height())
-                                : element.box.width())
-                       .arg(BarcodeSymbol::MinModulePixels));
+                  const QStringList& companies, std::set<Symbology>& namesChecked) {
+    QString longest;
+    for (const QString& company : companies)
+        longest = company.size() > longest.size() ? company : longest;
+    const QString content = TicketFields::Fill(element.pattern, widestData(info, longest));
+    if (content.size() > MaxBarcodeContentLength)
+        refuse(where + QStringLiteral(".content"),
+               QStringLiteral("埋めると %1 文字になり、%2 文字を超えています")
+                   .arg(content.size())
+                   .arg(MaxBarcodeContentLength));
+    const BarcodeSymbol::Symbol symbol = BarcodeSymbol::Encode(element.symbology, content);
+    if (!symbol.ok())
+        refuse(where + QStringLiteral(".content"), symbol.error);
+    const QSizeF scale = BarcodeSymbol::ScaleIn(element.symbology, symbol.size, element.box);
+    if (scale.width() < BarcodeSymbol::MinModulePixels)
+        refuse(where + QStringLiteral(".width"),
+               QStringLiteral("%1 モジュールの記号に %2 ピクセルでは、1 モジュールが %3 "
+                              "ピクセルに満たず読み取れません")
+                   .arg(symbol.size.width())
+                   .arg(element.symbology == Symbology::Qr
+                            ? std::min(element.box.width(), element.box.height())
+                            : element.box.width())
+                   .arg(BarcodeSymbol::MinModulePixels));
+    if (!TicketFields::Uses(element.pattern, QStringLiteral("company")) ||
+        !namesChecked.insert(element.symbology).second)
+        return;
+    for (const QString& company : companies) {
+        const BarcodeSymbol::Symbol name = BarcodeSymbol::Encode(element.symbology, company);
+        if (!name.ok())
+            refuse(where + QStringLiteral(".content"),
+                   QStringLiteral("社名 \"%1\" は %2").arg(company, name.error));
     }
 }
 
@@ -291,11 +308,13 @@ TicketDescription Parse(const QByteArray& bytes) {
     if (!reader.has("elements"))
         refuse(reader.field("elements"), QStringLiteral("ありません"));
     const QJsonArray elements = reader.array("elements", MaxElements);
+    std::set<Symbology> namesChecked;
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const QString where = QStringLiteral("elements[%1]").arg(i);
         description.elements.push_back(element(elements[i], where));
         if (description.elements.back().kind == TicketElementKind::Barcode)
-            checkBarcode(description.elements.back(), where, info, description.companies);
+            checkBarcode(description.elements.back(), where, info, description.companies,
+                         namesChecked);
     }
 
     const std::vector<TicketElement>& drawn = description.elements;

@@ -105,15 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ticketWith(R"({"type": "barcode", "symbology": "qr", "x": 0, "y": 0,
                                   "width": 300, "height": 40, "content": "{stop}{date}"})"),
                     "elements[0].width:"},
+        // 16 characters of the checked stop name, eight times.
+        RefusedCase{"BarcodeContentTooLong",
+                    ticketWith(R"({"type": "barcode", "symbology": "qr", "x": 0, "y": 0,
+                                  "width": 2000, "height": 2000,
+                                  "content": "{stop}{stop}{stop}{stop}{stop}{stop}{stop}{stop}A"})"),
+                    "elements[0].content: 埋めると 129 文字になり、128 文字を超えています"},
         RefusedCase{"StopNameInCode128",
                     ticketWith(R"({"type": "barcode", "symbology": "code128", "x": 0, "y": 0,
                                   "width": 2000, "height": 30, "content": "S{stop}"})"),
                     "elements[0].content: Code 128 では表せません"},
         RefusedCase{"JapaneseCompanyInCode128",
-                    R"({"width": 220, "height": 93, "companies": ["AB", "甲バス"], "elements": [
+                    R"({"width": 220, "height": 93, "companies": ["Minami", "甲バス"], "elements": [
                           {"type": "barcode", "symbology": "code128", "x": 0, "y": 0,
                            "width": 2000, "height": 30, "content": "{company}"}]})",
-                    "elements[0].content: Code 128 では表せません"},
+                    "elements[0].content: 社名 \"甲バス\" は Code 128 では表せません"},
         RefusedCase{"StopRangeBackwards",
                     "{\"width\": 20, \"height\": 9, \"elements\": [], \"stopRange\": [9, 2]}",
                     "stopRange"}),
