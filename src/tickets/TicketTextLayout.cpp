@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 #include "tickets/TicketDrawing.h"
 
