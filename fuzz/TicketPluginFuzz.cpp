@@ -27,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TicketElement& element : ticket.elements) {
         FUZZ_CHECK(!TicketFields::Fault(element.pattern));
         FUZZ_CHECK(element.box.width() <= MaxSize && element.box.height() <= MaxSize);
+        if (element.kind == TicketElementKind::Text) {
+            FUZZ_CHECK(element.minPixelSize >= 4 && element.minPixelSize <= element.pixelSize);
+            FUZZ_CHECK(element.fit == TextFit::None || element.fit == TextFit::Shrink ||
+                       element.fit == TextFit::Wrap);
+        }
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "host/ShiftJis.h"
+#include "host/TextEncoding.h"
 
 namespace DataIo {
 
@@ -22,13 +23,18 @@ qint32 countLines(const QByteArray& bytes) {
     return qint32(ends + (openLast ? 1 : 0));
 }
 
-qint16 readFlag(const QByteArray& field, int line) {
+// `name` is the flag's name and `place` its place in the entry, to say which field failed.
+qint16 readFlag(const QByteArray& field, int line, const QString& name, int place) {
     bool ok = false;
     const int value = field.trimmed().toInt(&ok);
     if (!ok || value < std::numeric_limits<qint16>::min() ||
         value > std::numeric_limits<qint16>::max()) {
         throw Failure(Failure::InvalidPropertyValue,
-                      QStringLiteral("%1 行目の数値を読めません。").arg(line));
+                      QStringLiteral("%1 行目の%2（%3 番目の項目）を -32768 ～ 32767 の整数として"
+                                     "読めません。")
+                          .arg(line)
+                          .arg(name)
+                          .arg(place));
     }
     return qint16(value);
 }
@@ -67,8 +73,10 @@ AnnouncementFile decode(const QByteArray& bytes, QString (*decodeText)(const QBy
     for (size_t i = 0; i < fields.size(); i += 3) {
         TapeEntry entry;
         entry.Text = decodeText(*fields[i].bytes);
-        entry.StepFlag = readFlag(*fields[i + 1].bytes, fields[i + 1].line);
-        entry.ChimeFlag = readFlag(*fields[i + 2].bytes, fields[i + 2].line);
+        entry.StepFlag =
+            readFlag(*fields[i + 1].bytes, fields[i + 1].line, QStringLiteral("ステップフラグ"), 2);
+        entry.ChimeFlag =
+            readFlag(*fields[i + 2].bytes, fields[i + 2].line, QStringLiteral("チャイムフラグ"), 3);
         file.entries.push_back(std::move(entry));
     }
     return file;
@@ -81,11 +89,13 @@ QString fromUtf8(const QByteArray& bytes) {
 }  // namespace
 
 AnnouncementFile DecodeAnnouncementFile(const QByteArray& bytes) {
+    if (TextEncoding::IsUtf8(bytes))
+        return DecodeAnnouncementCsv(bytes);
     return decode(bytes, ShiftJis::decode);
 }
 
 AnnouncementFile DecodeAnnouncementCsv(const QByteArray& utf8) {
-    return decode(utf8.startsWith("\xEF\xBB\xBF") ? utf8.mid(3) : utf8, fromUtf8);
+    return decode(TextEncoding::WithoutByteOrderMark(utf8), fromUtf8);
 }
 
 QString AnnouncementFilePath(const QString& folder, const QString& route) {
@@ -102,8 +112,10 @@ QString AnnouncementFilePath(const QString& folder, const QString& route) {
     return path;
 }
 
-AnnouncementFile ReadAnnouncementFile(const QString& folder, const QString& route) {
-    const QFileInfo info(AnnouncementFilePath(folder, route));
+namespace {
+
+AnnouncementFile readAnnouncementFile(const QString& path) {
+    const QFileInfo info(path);
     if (!info.exists())
         throw Failure(Failure::FileNotFound);
     if (!info.isFile())
@@ -116,6 +128,19 @@ AnnouncementFile ReadAnnouncementFile(const QString& folder, const QString& rout
     if (bytes.size() > AnnouncementFileSizeLimit)
         throw Failure(Failure::Overflow, QStringLiteral("放送データが大きすぎます。"));
     return DecodeAnnouncementFile(bytes);
+}
+
+}  // namespace
+
+AnnouncementFile ReadAnnouncementFile(const QString& folder, const QString& route) {
+    const QString path = AnnouncementFilePath(folder, route);
+    try {
+        return readAnnouncementFile(path);
+    } catch (const Failure& failure) {
+        // The tape fails silently: its description is all that says which file and why.
+        throw Failure(failure.code(), QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                                   failure.description()));
+    }
 }
 
 }  // namespace DataIo

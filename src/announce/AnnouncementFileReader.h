@@ -19,9 +19,11 @@ struct AnnouncementFile {
 // The largest announcement file read: a route's tape is a few hundred short lines.
 inline constexpr qint64 AnnouncementFileSizeLimit = 256 * 1024;
 
-// Reads the bytes of an announcement file: Shift_JIS text, lines ended by CR LF or LF alone,
-// fields taken in order across the whole file, three an entry (a text, which may be quoted to
-// hold commas, then the step flag and the chime flag as 16-bit integers). Throws `Failure`
+// Reads the bytes of an announcement file: Shift_JIS text, or UTF-8 when the bytes start with
+// its byte order mark or are valid UTF-8 beyond ASCII (TextEncoding::IsUtf8); lines ended by
+// CR LF or LF alone, fields taken in order across the whole file, three an entry (a text,
+// which may be quoted to hold commas, then the step flag and the chime flag as 16-bit
+// integers). Throws `Failure`
 // when the file has no lines, a number field is not a 16-bit integer, the last entry lacks a
 // field, there are more entries than lines, or the text is not valid comma-separated input.
 AnnouncementFile DecodeAnnouncementFile(const QByteArray& bytes);
@@ -34,7 +36,8 @@ AnnouncementFile DecodeAnnouncementCsv(const QByteArray& utf8);
 QString AnnouncementFilePath(const QString& folder, const QString& route);
 
 // Finds and reads the announcement file of a route. Throws `Failure` when it is missing, is
-// not a regular file, is larger than the limit, cannot be read, or cannot be decoded.
+// not a regular file, is larger than the limit, cannot be read, or cannot be decoded; its
+// description names the file, then the reason.
 AnnouncementFile ReadAnnouncementFile(const QString& folder, const QString& route);
 
 }  // namespace DataIo

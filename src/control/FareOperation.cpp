@@ -48,6 +48,13 @@ void FareOperation::DisplayClear(bool checked) {
     OperationGuard::Run([&] { displayClear(checked); });
 }
 
+void FareOperation::RedrawTicketPreview() {
+    OperationGuard::Run([&] {
+        if (m_displayGeneration > 0)
+            drawTicketPreview(m_route.CurrentStop);
+    });
+}
+
 void FareOperation::routeSet(const QString& routeText, const QString& sectionText) {
     const Options& options = m_panel.options();
     mdlSndAPI::SndPlay(options.SoundRouteSet, QStringLiteral("S1"), false, 0);

@@ -21,6 +21,9 @@ class FareOperation {
     // Puts stop `n` on the board.
     void DispData(int n);
     void DisplayClear(bool checked);
+    // Draws the ticket of the stop on the board into the preview again, as the stop's display
+    // did: a plug-in chosen after a route set shows at once. Nothing before a stop is shown.
+    void RedrawTicketPreview();
 
     const FareTable& Table() const { return m_table; }
     const RouteState& Route() const { return m_route; }

@@ -139,14 +139,20 @@ void TapePlayer::LoadTapeData(const QString& folder, const QString& route) {
     if (onVista())
         return;
     bool loaded = true;
+    // The load fails silently: the group's tool tip alone says which file was refused and
+    // why, until a file loads.
+    QString refusal;
     try {
         m_tape.Load(DataIo::ReadAnnouncementFile(folder, route));
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
         // An unloadable file leaves no entry of an older one to be spoken once the group
         // is enabled again (display clear gives it back).
         m_tape.Clear();
         loaded = false;
+        refusal = QStringLiteral("放送データを読み込めません: ") + failure.description();
     }
+    if (m_group)
+        m_group->setToolTip(refusal);
     // The first file loaded starts the engine; a route set does not wait for it.
     if (loaded)
         startEngine();

@@ -52,7 +52,8 @@ class TapePlayer {
     JapaneseSpeechEngine* SpeechEngine();
 
     // Loads folder + route + "tp.csv" onto the tape and enables the tape buttons; a file that
-    // cannot be loaded empties the tape and disables the group. The first file loaded starts the
+    // cannot be loaded empties the tape, disables the group and gives it a tool tip naming the
+    // file and the reason, which the next file loaded clears. The first file loaded starts the
     // engine.
     void LoadTapeData(const QString& folder, const QString& route);
     // One entry on or back: the chime, then the entry spoken.

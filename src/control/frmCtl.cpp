@@ -446,8 +446,10 @@ void frmCtl::Command8_Click() {
 
 void frmCtl::PluginChosen(const std::optional<PluginSetting>& plugin) {
     m_combo1->clear();
-    if (plugin)
-        TakePlugin(*plugin);
+    if (!plugin)
+        return;
+    TakePlugin(*plugin);
+    m_fare.RedrawTicketPreview();
 }
 
 void frmCtl::TakePlugin(const PluginSetting& plugin) {

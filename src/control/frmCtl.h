@@ -104,7 +104,7 @@ class frmCtl : public QWidget {
     // The preview takes the plug-in's ticket size and, when it offers them, its company names.
     void TakePlugin(const PluginSetting& plugin);
     // A plug-in chosen on the options page: the company names of the one before go, and an
-    // accepted one is taken.
+    // accepted one is taken and draws the ticket of the stop on the board at once.
     void PluginChosen(const std::optional<PluginSetting>& plugin);
 
     // The panel's part of the settings file: its place, scroll values, entry mode and toggles.

@@ -13,6 +13,8 @@ class DesktopModal final : public ModalHandler {
         // the colours of the window it was asked from.
         QMessageBox box(iconOf(request.icon), request.title, request.text,
                         buttonsOf(request.buttons));
+        if (!request.details.isEmpty())
+            box.setDetailedText(request.details);
         switch (box.exec()) {
             case QMessageBox::Yes:
                 return MessageAnswer::Yes;
@@ -71,8 +73,9 @@ void setModalHandler(ModalHandler* handler) {
 }
 
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,
-                          MessageButtons buttons) {
-    return current->message({text, title.isEmpty() ? ApplicationTitle : title, icon, buttons});
+                          MessageButtons buttons, const QString& details) {
+    return current->message(
+        {text, title.isEmpty() ? ApplicationTitle : title, icon, buttons, details});
 }
 
 int runDialog(QDialog& dialog) {

@@ -19,6 +19,8 @@ struct MessageRequest {
     QString title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // What the box adds to its text on request: the file and the reason of a refusal.
+    QString details;
 };
 
 class ModalHandler {
@@ -33,10 +35,11 @@ class ModalHandler {
 ModalHandler& modalHandler();
 void setModalHandler(ModalHandler* handler);
 
-// A message box; an empty title becomes ApplicationTitle.
+// A message box; an empty title becomes ApplicationTitle. Details, when given, are shown on
+// request below the text, which stays as it is.
 MessageAnswer showMessage(const QString& text, const QString& title = {},
                           MessageIcon icon = MessageIcon::None,
-                          MessageButtons buttons = MessageButtons::Ok);
+                          MessageButtons buttons = MessageButtons::Ok, const QString& details = {});
 
 int runDialog(QDialog& dialog);
 

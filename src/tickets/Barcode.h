@@ -7,8 +7,8 @@
 
 class QPainter;
 
-// Barcodes drawn with libzint. Every module is a whole number of pixels wide where the box
-// allows it, so that a scanner reads the printed code back.
+// Barcodes drawn from their libzint symbols. Every module is a whole number of pixels wide where
+// the box allows it, so that a scanner reads the printed code back.
 namespace Barcode {
 
 // Draws `content` as a symbol of `symbology` centred in `box`; returns false, drawing

@@ -10,6 +10,9 @@
 enum class TicketElementKind { Text, Frame, Line, Barcode };
 enum class Symbology { Code128, Itf, Qr };
 enum class TextAlign { Left, Center, Right };
+// What a text too wide for its box does: run past it (and be cut by the box), shrink to the
+// box's width down to a least size, or break into lines within the box's height.
+enum class TextFit { None, Shrink, Wrap };
 
 // One thing drawn on the ticket. Which members count depends on the kind: a text fills its
 // pattern into `box`; a frame outlines `box`; a line runs from `from` to `to`; a barcode
@@ -26,6 +29,9 @@ struct TicketElement {
     bool bold = false;
     TextAlign align = TextAlign::Left;
     QString face;
+    TextFit fit = TextFit::None;
+    // The least pixel height a shrinking text takes before it is cut with "…".
+    int minPixelSize = 12;
     Symbology symbology = Symbology::Code128;
 };
 

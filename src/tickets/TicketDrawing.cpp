@@ -4,6 +4,7 @@
 
 #include "tickets/Barcode.h"
 #include "tickets/TicketFields.h"
+#include "tickets/TicketTextLayout.h"
 
 namespace TicketDrawing {
 namespace {
@@ -21,13 +22,19 @@ Qt::Alignment alignmentOf(TextAlign align) {
 }
 
 void drawText(QPainter& painter, const TicketElement& element, const TicketData& data) {
-    QFont font(element.face.isEmpty() ? DefaultFace : element.face);
-    font.setPixelSize(element.pixelSize);
-    font.setBold(element.bold);
-    painter.setFont(font);
+    const TicketTextLayout layout =
+        LayOutTicketText(element, TicketFields::Fill(element.pattern, data));
+    painter.save();
+    // Nothing of a text shows outside its box.
+    painter.setClipRect(element.box);
+    painter.setFont(layout.font);
     painter.setPen(Qt::black);
-    painter.drawText(element.box, alignmentOf(element.align) | Qt::AlignVCenter,
-                     TicketFields::Fill(element.pattern, data));
+    for (int i = 0; i < layout.lines.size(); ++i) {
+        painter.drawText(layout.LineBox(element.box, i),
+                         alignmentOf(element.align) | Qt::AlignVCenter | Qt::TextDontClip,
+                         layout.lines[i]);
+    }
+    painter.restore();
 }
 
 void drawOutline(QPainter& painter, const TicketElement& element) {

@@ -1,6 +1,7 @@
 #include "tickets/TicketPluginCalls.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <optional>
@@ -20,7 +21,8 @@ struct LastDescription {
     TicketDescription ticket;
 };
 
-std::optional<TicketDescription> load(const QString& path) {
+// The description of the file, or nothing when it is refused; `refusal` then says why.
+std::optional<TicketDescription> load(const QString& path, QString* refusal = nullptr) {
     static std::optional<LastDescription> last;
     if (path.isEmpty())
         return std::nullopt;
@@ -29,12 +31,21 @@ std::optional<TicketDescription> load(const QString& path) {
         if (!last || last->bytes != bytes)
             last = LastDescription{bytes, TicketPluginReader::Parse(bytes)};
         return last->ticket;
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        if (refusal)
+            *refusal = failure.description();
         return std::nullopt;
     }
 }
 
 }  // namespace
+
+QString PluginRefusal(const QString& path) {
+    QString refusal;
+    if (path.isEmpty() || load(path, &refusal))
+        return {};
+    return QDir::toNativeSeparators(path) + u'\n' + refusal;
+}
 
 qint32 KN4_GetPlgInfo(const QString& path, PluginInfo& info) {
     const std::optional<TicketDescription> ticket = load(path);

@@ -6,9 +6,11 @@
 #include <QJsonObject>
 #include <cmath>
 #include <initializer_list>
+#include <set>
 
 #include "host/Failure.h"
 #include "host/Files.h"
+#include "tickets/BarcodeSymbol.h"
 #include "tickets/TicketFields.h"
 
 namespace TicketPluginReader {
@@ -151,8 +153,8 @@ TicketElement element(const QJsonValue& value, const QString& where) {
     TicketElement element;
     const QString type = reader.text("type", 16);
     if (type == u"text") {
-        reader.allowOnly(
-            {"type", "x", "y", "width", "height", "text", "size", "bold", "align", "face"});
+        reader.allowOnly({"type", "x", "y", "width", "height", "text", "size", "bold", "align",
+                          "face", "fit", "minSize"});
         element.kind = TicketElementKind::Text;
         element.box = box(reader);
         element.pattern = pattern(reader, "text");
@@ -161,6 +163,12 @@ TicketElement element(const QJsonValue& value, const QString& where) {
         element.align =
             static_cast<TextAlign>(reader.choice("align", {"left", "center", "right"}, 0));
         element.face = reader.text("face", 64, true);
+        element.fit = static_cast<TextFit>(reader.choice("fit", {"none", "shrink", "wrap"}, 0));
+        if (reader.has("minSize") && element.fit != TextFit::Shrink)
+            refuse(reader.field("minSize"),
+                   QStringLiteral("\"fit\": \"shrink\" のときだけ使えます"));
+        element.minPixelSize = reader.integer("minSize", 4, element.pixelSize,
+                                              std::min(DefaultMinTextSize, element.pixelSize));
     } else if (type == u"frame") {
         reader.allowOnly({"type", "x", "y", "width", "height", "lineWidth"});
         element.kind = TicketElementKind::Frame;
@@ -187,6 +195,59 @@ TicketElement element(const QJsonValue& value, const QString& where) {
         refuse(where, QStringLiteral("未知の要素 \"%1\" です").arg(type));
     }
     return element;
+}
+
+// The widest stop data the ticket is made for: its highest route, ticket and stop numbers,
+// a long Japanese stop name, a date of either form and the time.
+TicketData widestData(const PluginInfo& info, const QString& company) {
+    TicketData data;
+    data.stopName = QString(CheckedStopNameLength, u'停');
+    data.date = QStringLiteral("12-31-2026");
+    data.time = QStringLiteral("23:59:59");
+    data.route = info.RouteRangeMax;
+    data.ticketNumber = static_cast<qint16>(info.StopRangeHigh);
+    data.stopIndex = static_cast<qint16>(info.StopRangeHigh);
+    data.company = company;
+    return data;
+}
+
+// A barcode must hold what the ticket puts in it, with every module at least
+// MinModulePixels wide. The size is checked with the longest company name; each other name
+// only has to be one the symbology can hold, which is checked alone and once a symbology, so
+// that many names and barcodes do not make a slow check.
+void checkBarcode(const TicketElement& element, const QString& where, const PluginInfo& info,
+                  const QStringList& companies, std::set<Symbology>& namesChecked) {
+    QString longest;
+    for (const QString& company : companies)
+        longest = company.size() > longest.size() ? company : longest;
+    const QString content = TicketFields::Fill(element.pattern, widestData(info, longest));
+    if (content.size() > MaxBarcodeContentLength)
+        refuse(where + QStringLiteral(".content"),
+               QStringLiteral("埋めると %1 文字になり、%2 文字を超えています")
+                   .arg(content.size())
+                   .arg(MaxBarcodeContentLength));
+    const BarcodeSymbol::Symbol symbol = BarcodeSymbol::Encode(element.symbology, content);
+    if (!symbol.ok())
+        refuse(where + QStringLiteral(".content"), symbol.error);
+    const QSizeF scale = BarcodeSymbol::ScaleIn(element.symbology, symbol.size, element.box);
+    if (scale.width() < BarcodeSymbol::MinModulePixels)
+        refuse(where + QStringLiteral(".width"),
+               QStringLiteral("%1 モジュールの記号に %2 ピクセルでは、1 モジュールが %3 "
+                              "ピクセルに満たず読み取れません")
+                   .arg(symbol.size.width())
+                   .arg(element.symbology == Symbology::Qr
+                            ? std::min(element.box.width(), element.box.height())
+                            : element.box.width())
+                   .arg(BarcodeSymbol::MinModulePixels));
+    if (!TicketFields::Uses(element.pattern, QStringLiteral("company")) ||
+        !namesChecked.insert(element.symbology).second)
+        return;
+    for (const QString& company : companies) {
+        const BarcodeSymbol::Symbol name = BarcodeSymbol::Encode(element.symbology, company);
+        if (!name.ok())
+            refuse(where + QStringLiteral(".content"),
+                   QStringLiteral("社名 \"%1\" は %2").arg(company, name.error));
+    }
 }
 
 bool anyUses(const std::vector<TicketElement>& elements, const char* name) {
@@ -247,8 +308,14 @@ TicketDescription Parse(const QByteArray& bytes) {
     if (!reader.has("elements"))
         refuse(reader.field("elements"), QStringLiteral("ありません"));
     const QJsonArray elements = reader.array("elements", MaxElements);
-    for (qsizetype i = 0; i < elements.size(); ++i)
-        description.elements.push_back(element(elements[i], QStringLiteral("elements[%1]").arg(i)));
+    std::set<Symbology> namesChecked;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const QString where = QStringLiteral("elements[%1]").arg(i);
+        description.elements.push_back(element(elements[i], where));
+        if (description.elements.back().kind == TicketElementKind::Barcode)
+            checkBarcode(description.elements.back(), where, info, description.companies,
+                         namesChecked);
+    }
 
     const std::vector<TicketElement>& drawn = description.elements;
     info.CanPrintDate = anyUses(drawn, "date") ? 1 : 0;

@@ -17,6 +17,13 @@ constexpr int MaxElements = 100;
 constexpr int MaxCompanies = 32;
 constexpr qsizetype MaxTextLength = 256;
 constexpr qsizetype MaxNotesLength = 4000;
+// A shrinking text stops at this pixel height unless it names its own least size.
+constexpr int DefaultMinTextSize = 8;
+// A barcode is checked with a stop name this long, to see that its symbol still fits.
+constexpr int CheckedStopNameLength = 16;
+// The most characters a barcode holds with its fields filled with the widest data: a ticket's
+// code holds a few numbers, and a longer one makes every check and drawing slow.
+constexpr qsizetype MaxBarcodeContentLength = 128;
 
 // The pure entry point: bytes in, a description or a Failure out.
 TicketDescription Parse(const QByteArray& bytes);

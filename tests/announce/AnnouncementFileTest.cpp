@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "FailureCode.h"
 #include "announce/AnnouncementFileReader.h"
@@ -50,7 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "a,1,1\r\n\r\nb,0,0\r\n",
                  3,
                  {{u"a"_qs, 1, 1}, {u"b"_qs, 0, 0}}},
-        ReadCase{"QuotedTextSpanningLines", "\"a\r\nb\",1,1\r\n", 2, {{u"a\r\nb"_qs, 1, 1}}}),
+        ReadCase{"QuotedTextSpanningLines", "\"a\r\nb\",1,1\r\n", 2, {{u"a\r\nb"_qs, 1, 1}}},
+        ReadCase{"Utf8",
+                 u"次は、市役所前です。,1,2\r\n"_qs.toUtf8(),
+                 1,
+                 {{u"次は、市役所前です。"_qs, 1, 2}}},
+        ReadCase{"Utf8WithByteOrderMark",
+                 "\xEF\xBB\xBF" + u"発車します,0,0\n"_qs.toUtf8(),
+                 1,
+                 {{u"発車します"_qs, 0, 0}}},
+        ReadCase{"ByteOrderMarkBeforeAscii",
+                 "\xEF\xBB\xBF"
+                 "a,1,1\r\n",
+                 1,
+                 {{u"a"_qs, 1, 1}}},
+        // Half-width katakana are single high bytes in Shift_JIS; this line of them is not UTF-8.
+        ReadCase{
+            "ShiftJisHalfWidthKana", sjis(u"ﾂｷﾞﾊ ｴｷﾏｴ,1,1\r\n"), 1, {{u"ﾂｷﾞﾊ ｴｷﾏｴ"_qs, 1, 1}}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -108,6 +125,37 @@ TEST_F(AnnouncementFileOnDisk, MissingDirectoryAndOversizedAreRefused) {
     write(u"7tp.csv"_qs, QByteArray(DataIo::AnnouncementFileSizeLimit + 1, '\n'));
     EXPECT_EQ(failureCode([&] { DataIo::ReadAnnouncementFile(folderText(), u"7"_qs); }),
               Failure::Overflow);
+}
+
+// The sample tapes are real Japanese text in Shift_JIS: never taken for UTF-8, and the same
+// texts saved as UTF-8, with or without the byte order mark, read as the same entries.
+TEST(AnnouncementEncoding, SampleTapesReadTheSameInShiftJisAndUtf8) {
+    for (const char* route : {"1tp.csv", "31tp.csv"}) {
+        SCOPED_TRACE(route);
+        QFile sample(QStringLiteral(FAREBOARD_SAMPLES_DIR "/") + QLatin1String(route));
+        ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+        const QByteArray shiftJis = sample.readAll();
+        ASSERT_TRUE(ShiftJis::isShiftJis(shiftJis));
+        const DataIo::AnnouncementFile fromShiftJis = DataIo::DecodeAnnouncementFile(shiftJis);
+        ASSERT_FALSE(fromShiftJis.entries.empty());
+        EXPECT_TRUE(std::any_of(
+            fromShiftJis.entries.begin(), fromShiftJis.entries.end(),
+            [](const TapeEntry& entry) { return entry.Text.startsWith(u"次は、"_qs); }));
+
+        const QByteArray utf8 = ShiftJis::decode(shiftJis).toUtf8();
+        for (const QByteArray& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+            const DataIo::AnnouncementFile fromUtf8 = DataIo::DecodeAnnouncementFile(bytes);
+            EXPECT_EQ(fromUtf8.lineCount, fromShiftJis.lineCount);
+            EXPECT_EQ(fromUtf8.entries, fromShiftJis.entries);
+        }
+    }
+}
+
+TEST_F(AnnouncementFileOnDisk, Utf8FileIsReadAsUtf8) {
+    write(u"3tp.csv"_qs, u"次は、市役所前です。,1,1\r\n"_qs.toUtf8());
+    const DataIo::AnnouncementFile file = DataIo::ReadAnnouncementFile(folderText(), u"3"_qs);
+    ASSERT_EQ(file.entries.size(), 1u);
+    EXPECT_EQ(file.entries[0].Text, u"次は、市役所前です。"_qs);
 }
 
 TEST(AnnouncementWrite, ComesBackAsWritten) {

@@ -88,7 +88,7 @@ TEST_F(LoadIni, TheStoredTicketPluginIsDescribed) {
     // The panel takes the plug-in at start-up; the options dialog is made only when first
     // needed, and then describes the plug-in and keeps the stored date.
     EXPECT_EQ(ProgramWindows::createdOptionsDialog(), nullptr);
-    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 112));
+    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 116));
     EXPECT_EQ(panel().Combo1().count(), 3);
     TicketPage& page = ProgramWindows::optionsDialog().ticketPage();
     EXPECT_EQ(page.txtSeiriPlgDir().text(), stored.options.TicketPluginFile);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
@@ -302,6 +303,36 @@ TEST_F(TapeButtons, AFailedLoadLeavesNothingToSpeakWhenDisplayClearGivesTheGroup
     panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
     EXPECT_TRUE(tapeReady());
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
+}
+
+TEST_F(TapeButtons, ARefusedFileIsNamedWithItsReasonInTheGroupsToolTipUntilAFileLoads) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    EXPECT_TRUE(panel().grpH_Tape().toolTip().isEmpty());
+
+    write(u"6.hy3"_qs, FareBytes::route(5));
+    write(u"6tp.csv"_qs, "a,1,1\r\nb,0,x\r\n");
+    panel().Fare().RouteSet(u"6"_qs, u"1"_qs);
+    EXPECT_TRUE(modal.messages.empty());
+    const QString refused = panel().grpH_Tape().toolTip();
+    EXPECT_TRUE(refused.contains(QDir::toNativeSeparators(folder.filePath(u"6tp.csv"_qs))))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(u"2 行目のチャイムフラグ（3 番目の項目）"_qs))
+        << refused.toStdString();
+
+    // Display clear and its release leave it standing.
+    panel().Check1().click();
+    panel().Check1().click();
+    EXPECT_TRUE(panel().grpH_Tape().isEnabled());
+    EXPECT_EQ(panel().grpH_Tape().toolTip(), refused);
+
+    // A missing file is named too.
+    write(u"7.hy3"_qs, FareBytes::route(5));
+    panel().Fare().RouteSet(u"7"_qs, u"1"_qs);
+    EXPECT_TRUE(panel().grpH_Tape().toolTip().contains(u"7tp.csv"_qs));
+
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    EXPECT_TRUE(tapeReady());
+    EXPECT_TRUE(panel().grpH_Tape().toolTip().isEmpty());
 }
 
 // A first start with the sample route: keyed in, set, then driven by "送り" alone.

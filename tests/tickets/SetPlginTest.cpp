@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SetPlginCase{"NoBarcodes", sample("city.4SP"), false, 2, CityLines, {220, 93}, 0},
         SetPlginCase{
-            "BarcodesAndCompanySwitch", sample("rural.4SP"), false, 2, RuralLines, {232, 112}, 3},
+            "BarcodesAndCompanySwitch", sample("rural.4SP"), false, 2, RuralLines, {232, 116}, 3},
         SetPlginCase{"SerialNumbering", SerialItf, false, 2, SerialLines, {180, 60}, 0},
         SetPlginCase{"BrokenJson", "{\"width\": 220, \"height\"", false, 0, {}, {220, 93}, 0},
         SetPlginCase{"SizeOutOfRange",

@@ -3,6 +3,8 @@
 #include <QImage>
 
 #include "BarcodeScan.h"
+#include "fares/FareFileReader.h"
+#include "tickets/TicketDrawing.h"
 #include "tickets/TicketPluginCalls.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST(TicketDrawing, RuralSampleBarcodesScanBackToTheStop) {
     for (const ScannedCode& code : codes)
         read << code.kind + u' ' + code.content;
     read.sort();
-    EXPECT_EQ(read, QStringList({QStringLiteral("CODE-128 012007003"),
+    EXPECT_EQ(read, QStringList({QStringLiteral("CODE-128 00120703"),
                                  QStringLiteral("QR-Code R012T007S003D12-20-2026")}));
 }
 
@@ -84,4 +86,53 @@ TEST(TicketDrawing, RefusedPluginDrawsNothing) {
                                        1, -1),
               0);
     EXPECT_EQ(image, blank);
+}
+
+TEST(TicketDrawing, EverySampleStopsTicketScansAtOnePixelToAPixel) {
+    int tickets = 0;
+    for (const char* route : {"1.hy3", "31.hy3"}) {
+        DataIo::FareFileReader reader(QStringLiteral(FAREBOARD_SAMPLES_DIR "/") +
+                                      QLatin1String(route));
+        const std::vector<FareRecord> stops = reader.ReadRecords();
+        for (size_t i = 0; i < stops.size(); ++i) {
+            const qint16 index = static_cast<qint16>(i + 1);
+            PluginInfo info;
+            ASSERT_NE(ApiLib::KN4_GetPlgInfo(Rural, info), 0);
+            QImage image(info.PreviewWidth, info.PreviewHeight, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            ApiLib::KN4_DrawSeiriken(Rural, image, stops[i].StopName, QStringLiteral("12-20-2026"),
+                                     QStringLiteral("07:45:00"), 31, stops[i].TicketNumber, index,
+                                     2);
+            QStringList read;
+            for (const ScannedCode& code : ScanBarcodes(image))
+                read << code.kind + u' ' + code.content;
+            read.sort();
+            EXPECT_EQ(read, QStringList({QStringLiteral("CODE-128 %1%2%3")
+                                             .arg(31, 4, 10, QLatin1Char('0'))
+                                             .arg(stops[i].TicketNumber, 2, 10, QLatin1Char('0'))
+                                             .arg(index, 2, 10, QLatin1Char('0')),
+                                         QStringLiteral("QR-Code R031T%1S%2D12-20-2026")
+                                             .arg(stops[i].TicketNumber, 3, 10, QLatin1Char('0'))
+                                             .arg(index, 3, 10, QLatin1Char('0'))}))
+                << stops[i].StopName.toStdString();
+            ++tickets;
+        }
+    }
+    EXPECT_EQ(tickets, 33);
+}
+
+TEST(TicketDrawing, TextDrawsNothingOutsideItsBox) {
+    TicketElement text;
+    text.box = QRect(20, 10, 40, 20);
+    text.pattern = QStringLiteral("若葉台ニュータウン中央");
+    text.pixelSize = 16;
+    text.align = TextAlign::Center;
+    TicketDescription ticket;
+    ticket.elements.push_back(text);
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TicketDrawing::Draw(image, ticket, TicketData{});
+    EXPECT_GT(darkPixels(image, text.box), 20);
+    int outside = darkPixels(image, image.rect()) - darkPixels(image, text.box);
+    EXPECT_EQ(outside, 0);
 }

@@ -3,6 +3,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +107,30 @@ TEST_F(TicketPageHandlers, RefusedOrNoChoiceShowsTheLoadErrorAndKeepsThePath) {
     }
 }
 
+// The box keeps its text and adds the file and the reason as its details.
+TEST_F(TicketPageHandlers, RefusedPluginsDetailsNameTheFileAndTheReason) {
+    const QString thin = QDir(folder.path()).filePath(QStringLiteral("thin.4SP"));
+    QFile file(thin);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"width": 232, "height": 112, "elements": [
+        {"type": "barcode", "symbology": "code128", "x": 4, "y": 84, "width": 150,
+         "height": 24, "content": "{route:3}{ticket:3}{index:3}"}]})");
+    file.close();
+    chooseFile(thin);
+    page().Command1().click();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, LoadError);
+    const QString details = modal.messages[0].details;
+    EXPECT_TRUE(details.startsWith(QDir::toNativeSeparators(thin))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QStringLiteral("elements[0].width"))) << details.toStdString();
+
+    modal.messages.clear();
+    chooseFile(QString());
+    page().Command1().click();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_TRUE(modal.messages[0].details.isEmpty());
+}
+
 TEST_F(TicketPageHandlers, ClearEmptiesPathListAndNotesOnly) {
     chooseFile(Rural);
     page().Command1().click();
@@ -113,7 +139,7 @@ TEST_F(TicketPageHandlers, ClearEmptiesPathListAndNotesOnly) {
     EXPECT_EQ(page().List1().count(), 0);
     EXPECT_TRUE(page().txtPlginComment().toPlainText().isEmpty());
     EXPECT_EQ(panel().Combo1().count(), 3);
-    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 112));
+    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 116));
 }
 
 TEST_F(TicketPageHandlers, DateChooserStartsTodayAndSetsTheFixedDate) {

@@ -10,9 +10,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "FakeClock.h"
 #include "StartedProgram.h"
 #include "settings/frmOption.h"
 #include "settings/pages/TicketPage.h"
+#include "tickets/TicketPreview.h"
 
 namespace {
 
@@ -68,6 +70,47 @@ TEST_F(TicketPageOnDialog, ChosenPluginIsDescribedAndKept) {
     EXPECT_EQ(options().TicketPluginFile, Rural);
     EXPECT_EQ(page().List1().count(), 10);
     EXPECT_GT(panel().Combo1().count(), 0);
+}
+
+bool blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(TicketPageOnDialog, PluginChosenAfterARouteSetDrawsTheStopAtOnce) {
+    FakeClock clock;
+    options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    page().chkUseSeiriPrev().click();
+    panel().Fare().RouteSet(QStringLiteral("1"), QStringLiteral("3"));
+    ASSERT_TRUE(modal.messages.empty());
+    ASSERT_TRUE(blank(panel().picSeirikenPrev().Image()));
+
+    modal.onDialog = [](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(Rural);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    page().Command1().click();
+    const QImage drawn = panel().picSeirikenPrev().Image();
+    EXPECT_FALSE(blank(drawn));
+    // The very ticket the stop's own display draws.
+    panel().Fare().DispData(panel().Fare().Route().CurrentStop);
+    EXPECT_EQ(panel().picSeirikenPrev().Image(), drawn);
+}
+
+TEST_F(TicketPageOnDialog, PluginChosenBeforeAnyRouteSetDrawsNothing) {
+    page().chkUseSeiriPrev().click();
+    modal.onDialog = [](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(Rural);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    page().Command1().click();
+    EXPECT_EQ(options().TicketPluginFile, Rural);
+    EXPECT_TRUE(blank(panel().picSeirikenPrev().Image()));
 }
 
 TEST_F(TicketPageOnDialog, SetPlginOfTheDialogRefusesWhatIsNoPlugin) {

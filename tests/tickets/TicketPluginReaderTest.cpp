@@ -84,6 +84,42 @@ INSTANTIATE_TEST_SUITE_P(
                                    .join(u',')),
                     "100 個を超えています"},
         RefusedCase{"LargerThan64KiB", QByteArray(64 * 1024 + 1, ' '), "バイトを超えています"},
+        RefusedCase{"UnknownFit", ticketWith(R"({"type": "text", "x": 0, "y": 0, "width": 9,
+                                                 "height": 9, "text": "a", "fit": "squeeze"})"),
+                    "fit: 未知の値"},
+        RefusedCase{"MinSizeAboveSize",
+                    ticketWith(R"({"type": "text", "x": 0, "y": 0, "width": 9, "height": 9,
+                                  "text": "a", "size": 12, "fit": "shrink", "minSize": 13})"),
+                    "minSize: 13 は 4 ～ 12 の範囲外です"},
+        RefusedCase{"MinSizeWithoutShrink",
+                    ticketWith(R"({"type": "text", "x": 0, "y": 0, "width": 9, "height": 9,
+                                  "text": "a", "fit": "wrap", "minSize": 6})"),
+                    "minSize: \"fit\": \"shrink\" のときだけ使えます"},
+        // 9 digits make a Code 128 of 121 modules, quiet zones included.
+        RefusedCase{"BarcodeModuleUnderTwoPixels",
+                    ticketWith(R"({"type": "barcode", "symbology": "code128", "x": 0, "y": 0,
+                                  "width": 241, "height": 30,
+                                  "content": "{route:3}{ticket:3}{index:3}"})"),
+                    "elements[0].width: 121 モジュールの記号に 241 ピクセルでは"},
+        RefusedCase{"QrModuleUnderTwoPixels",
+                    ticketWith(R"({"type": "barcode", "symbology": "qr", "x": 0, "y": 0,
+                                  "width": 300, "height": 40, "content": "{stop}{date}"})"),
+                    "elements[0].width:"},
+        // 16 characters of the checked stop name, eight times.
+        RefusedCase{"BarcodeContentTooLong",
+                    ticketWith(R"({"type": "barcode", "symbology": "qr", "x": 0, "y": 0,
+                                  "width": 2000, "height": 2000,
+                                  "content": "{stop}{stop}{stop}{stop}{stop}{stop}{stop}{stop}A"})"),
+                    "elements[0].content: 埋めると 129 文字になり、128 文字を超えています"},
+        RefusedCase{"StopNameInCode128",
+                    ticketWith(R"({"type": "barcode", "symbology": "code128", "x": 0, "y": 0,
+                                  "width": 2000, "height": 30, "content": "S{stop}"})"),
+                    "elements[0].content: Code 128 では表せません"},
+        RefusedCase{"JapaneseCompanyInCode128",
+                    R"({"width": 220, "height": 93, "companies": ["Minami", "甲バス"], "elements": [
+                          {"type": "barcode", "symbology": "code128", "x": 0, "y": 0,
+                           "width": 2000, "height": 30, "content": "{company}"}]})",
+                    "elements[0].content: 社名 \"甲バス\" は Code 128 では表せません"},
         RefusedCase{"StopRangeBackwards",
                     "{\"width\": 20, \"height\": 9, \"elements\": [], \"stopRange\": [9, 2]}",
                     "stopRange"}),
@@ -120,6 +156,34 @@ TEST(TicketPluginReader, CapabilitiesFollowTheFieldsTheTicketUses) {
     ASSERT_EQ(ticket.elements.size(), 3u);
     EXPECT_EQ(ticket.elements[1].symbology, Symbology::Itf);
     EXPECT_EQ(ticket.elements[1].box, QRect(0, 30, 200, 30));
+}
+
+TEST(TicketPluginReader, TextFitAndItsLeastSize) {
+    const TicketDescription ticket = TicketPluginReader::Parse(ticketWith(
+        R"({"type": "text", "x": 0, "y": 0, "width": 90, "height": 20, "text": "{stop}",
+            "size": 15, "fit": "shrink", "minSize": 9},
+           {"type": "text", "x": 0, "y": 0, "width": 90, "height": 20, "text": "{stop}",
+            "size": 15, "fit": "shrink"},
+           {"type": "text", "x": 0, "y": 0, "width": 90, "height": 20, "text": "{stop}",
+            "size": 6, "fit": "shrink"},
+           {"type": "text", "x": 0, "y": 0, "width": 90, "height": 20, "text": "{stop}",
+            "fit": "wrap"},
+           {"type": "text", "x": 0, "y": 0, "width": 90, "height": 20, "text": "{stop}"})"));
+    ASSERT_EQ(ticket.elements.size(), 5u);
+    EXPECT_EQ(ticket.elements[0].fit, TextFit::Shrink);
+    EXPECT_EQ(ticket.elements[0].minPixelSize, 9);
+    EXPECT_EQ(ticket.elements[1].minPixelSize, TicketPluginReader::DefaultMinTextSize);
+    EXPECT_EQ(ticket.elements[2].minPixelSize, 6);
+    EXPECT_EQ(ticket.elements[3].fit, TextFit::Wrap);
+    EXPECT_EQ(ticket.elements[4].fit, TextFit::None);
+}
+
+TEST(TicketPluginReader, BarcodeWithRoomForTwoPixelModulesIsAccepted) {
+    // The refused 9-digit Code 128 above, with two pixels for each of its 121 modules.
+    const TicketDescription ticket = TicketPluginReader::Parse(
+        ticketWith(R"({"type": "barcode", "symbology": "code128", "x": 0, "y": 0, "width": 242,
+                       "height": 30, "content": "{route:3}{ticket:3}{index:3}"})"));
+    EXPECT_EQ(ticket.info.BarcodeCount, 1);
 }
 
 TEST(TicketPluginReader, MissingFileIsNotFound) {

@@ -155,15 +155,17 @@ void TicketPage::Command1_Click() {
                                                 QStringLiteral("*.4SP") + QChar() + QChar(),
                                             QString(), QStringLiteral("プラグインの選択"));
     const std::optional<PluginSetting> plugin = SetPlgin(path);
-    if (plugin)
-        ShowPlugin(*plugin);
-    emit pluginChosen(plugin);
     if (plugin) {
+        ShowPlugin(*plugin);
+        // The path box writes the options record, which the preview draws with.
         m_txtSeiriPlgDir->setText(path);
+        emit pluginChosen(plugin);
         return;
     }
+    emit pluginChosen(std::nullopt);
     host::showMessage(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-                      QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error);
+                      QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
+                      host::MessageButtons::Ok, ApiLib::PluginRefusal(path));
 }
 
 void TicketPage::Command11_Click() {
