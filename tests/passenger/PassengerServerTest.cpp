@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QWebSocket>
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "LivePage.h"
 #include "passenger/PassengerServer.h"
 
 using passenger::PassengerServer;
@@ -19,26 +16,15 @@ using passenger::ServeChoice;
 
 namespace {
 
-// Lets the event loop run until `done` holds, for at most a few seconds on a busy machine.
-bool runUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(5000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
 // One request as raw bytes, the answer as the server sent it until it closed or went quiet.
 QByteArray exchange(quint16 port, const QByteArray& request) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!runUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }))
+    if (!RunEventsUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }))
         return {};
     socket.write(request);
     QByteArray answer;
-    runUntil([&] {
+    RunEventsUntil([&] {
         answer += socket.readAll();
         const qsizetype headerEnd = answer.indexOf("\r\n\r\n");
         if (headerEnd < 0)
@@ -87,21 +73,10 @@ PassengerState sampleState() {
     return state;
 }
 
-// A page of the display, as a script would open its live updates.
-struct LiveClient {
-    QWebSocket socket;
-    std::vector<QByteArray> messages;
-    bool closed = false;
-
-    LiveClient(quint16 port, const QString& query = {}) {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { messages.push_back(text.toUtf8()); });
-        QObject::connect(&socket, &QWebSocket::disconnected, [this] { closed = true; });
-        // A refused handshake ends in an error without a connection.
-        QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
-                         [this] { closed = true; });
-        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/live%2").arg(port).arg(query)));
-    }
+// A page of the display at the loopback address of `port`.
+struct LiveClient : LivePage {
+    explicit LiveClient(quint16 port, const QString& query = {})
+        : LivePage(QUrl(QStringLiteral("ws://127.0.0.1:%1/live%2").arg(port).arg(query))) {}
 };
 
 ServeChoice loopbackFrom(quint16 port) {
@@ -184,7 +159,7 @@ TEST(PassengerServer, OnTheNetworkEveryRequestNeedsTheToken) {
 
     LiveClient without(server.port());
     LiveClient with(server.port(), QStringLiteral("?token=") + QString::fromLatin1(token));
-    ASSERT_TRUE(runUntil([&] { return without.closed && with.messages.size() == 1; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return without.closed && with.messages.size() == 1; }));
     EXPECT_TRUE(without.messages.empty());
     EXPECT_EQ(server.clientCount(), 1);
 }
@@ -201,14 +176,14 @@ TEST(PassengerServer, SendsEveryStateToEveryPage) {
     LiveClient first(server.port());
     LiveClient second(server.port());
     ASSERT_TRUE(
-        runUntil([&] { return first.messages.size() == 1 && second.messages.size() == 1; }));
+        RunEventsUntil([&] { return first.messages.size() == 1 && second.messages.size() == 1; }));
     server.setState(sampleState());
     ASSERT_TRUE(
-        runUntil([&] { return first.messages.size() == 2 && second.messages.size() == 2; }));
+        RunEventsUntil([&] { return first.messages.size() == 2 && second.messages.size() == 2; }));
     EXPECT_EQ(second.messages.back(), passenger::StateJson(sampleState()));
     // A page opened later gets the state at once.
     LiveClient late(server.port());
-    ASSERT_TRUE(runUntil([&] { return late.messages.size() == 1; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return late.messages.size() == 1; }));
     EXPECT_EQ(late.messages.front(), passenger::StateJson(sampleState()));
 }
 
@@ -241,16 +216,16 @@ TEST(PassengerServer, TakesAtMost64Pages) {
     while (server.clientCount() < PassengerServer::MaximumClients) {
         for (int i = 0; i < 16; ++i)
             clients.push_back(std::make_unique<LiveClient>(server.port()));
-        ASSERT_TRUE(runUntil([&] { return server.clientCount() == int(clients.size()); }));
+        ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == int(clients.size()); }));
     }
     EXPECT_EQ(status(exchange(server.port(), liveRequest("/live", local(server.port())))), 503);
     EXPECT_EQ(server.clientCount(), PassengerServer::MaximumClients);
 
     clients.pop_back();
-    ASSERT_TRUE(
-        runUntil([&] { return server.clientCount() == PassengerServer::MaximumClients - 1; }));
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return server.clientCount() == PassengerServer::MaximumClients - 1; }));
     LiveClient next(server.port());
-    ASSERT_TRUE(runUntil([&] { return next.messages.size() == 1; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return next.messages.size() == 1; }));
 }
 
 TEST(PassengerServer, DropsAPageThatStopsReading) {
@@ -259,16 +234,16 @@ TEST(PassengerServer, DropsAPageThatStopsReading) {
     // Reads the handshake's answer and then nothing more: what the server sends piles up.
     stalled.setReadBufferSize(1);
     stalled.connectToHost(QHostAddress::LocalHost, server.port());
-    ASSERT_TRUE(runUntil([&] { return stalled.state() == QAbstractSocket::ConnectedState; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return stalled.state() == QAbstractSocket::ConnectedState; }));
     stalled.write(liveRequest("/live", local(server.port())));
-    ASSERT_TRUE(runUntil([&] { return server.clientCount() == 1; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == 1; }));
     LiveClient reading(server.port());
-    ASSERT_TRUE(runUntil([&] { return server.clientCount() == 2; }));
+    ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == 2; }));
 
     PassengerState large = sampleState();
     large.stop = QString(60000, QChar(u'停'));
     int sent = 0;
-    runUntil([&] {
+    RunEventsUntil([&] {
         server.setState(large);
         return server.clientCount() == 1 || ++sent > 2000;
     });
