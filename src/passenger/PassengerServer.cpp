@@ -3,6 +3,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -29,19 +30,21 @@ class BoundedTcpServer : public QTcpServer {
             delete socket;
             return;
         }
-        if (m_open >= PassengerServer::MaximumConnections) {
+        // Guarded pointers, not signals: the handshake of a WebSocket disconnects every signal
+        // of its socket.
+        m_open.removeAll(nullptr);
+        if (m_open.size() >= PassengerServer::MaximumConnections) {
             socket->abort();
             socket->deleteLater();
             return;
         }
-        ++m_open;
-        connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+        m_open.append(socket);
         socket->setReadBufferSize(PassengerServer::ReadBufferBytes);
         addPendingConnection(socket);
     }
 
   private:
-    int m_open = 0;
+    QList<QPointer<QTcpSocket>> m_open;
 };
 
 QString hostText(const QHostAddress& address) {

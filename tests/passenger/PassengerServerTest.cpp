@@ -20,7 +20,12 @@ namespace {
 QByteArray exchange(quint16 port, const QByteArray& request) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!RunEventsUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }))
+    // A connection the server refuses may close before it is seen open.
+    RunEventsUntil([&] {
+        return socket.state() == QAbstractSocket::ConnectedState ||
+               socket.state() == QAbstractSocket::UnconnectedState;
+    });
+    if (socket.state() != QAbstractSocket::ConnectedState)
         return {};
     socket.write(request);
     QByteArray answer;
@@ -257,4 +262,37 @@ TEST(PassengerServer, TriesTheNextPortWhenTaken) {
     PassengerServer server(loopbackFrom(taken.serverPort()));
     EXPECT_GT(server.port(), taken.serverPort());
     EXPECT_EQ(status(get(server.port(), "/", local(server.port()))), 200);
+}
+
+// Connections end and leave room: far more than the limit, one after another, are served.
+TEST(PassengerServer, FreesEveryConnectionThatEnds) {
+    PassengerServer server(loopbackFrom(freePort()));
+    for (int i = 0; i < PassengerServer::MaximumConnections + 20; ++i) {
+        ASSERT_EQ(status(get(server.port(), "/state", local(server.port()))), 200) << i;
+        auto page = std::make_unique<LiveClient>(server.port());
+        ASSERT_TRUE(RunEventsUntil([&] { return page->messages.size() == 1; })) << i;
+        page.reset();
+        ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == 0; })) << i;
+    }
+}
+
+TEST(PassengerServer, TakesABoundedNumberOfConnections) {
+    PassengerServer server(loopbackFrom(freePort()));
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    while (int(idle.size()) < PassengerServer::MaximumConnections) {
+        for (int i = 0; i < 16; ++i) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(QHostAddress::LocalHost, server.port());
+        }
+        ASSERT_TRUE(RunEventsUntil([&] {
+            return std::all_of(idle.begin(), idle.end(), [](const auto& socket) {
+                return socket->state() == QAbstractSocket::ConnectedState;
+            });
+        }));
+    }
+    // Accepted by the system, then closed unanswered.
+    EXPECT_EQ(get(server.port(), "/state", local(server.port())), QByteArray());
+    idle.clear();
+    EXPECT_TRUE(RunEventsUntil(
+        [&] { return status(get(server.port(), "/state", local(server.port()))) == 200; }));
 }
