@@ -188,4 +188,24 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     }
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(fares.toStdString(), expected.join(QLatin1Char('|')).toStdString());
+
+    // The open page follows the bus: nine steps on, more tickets than fit on one page.
+    for (int step = 0; step < 9; ++step)
+        panel().Command2(1).click();
+    const QString laterStop = panel().Fare().Table().Slot(12).StopName;
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == laterStop; }, 10000));
+    EXPECT_EQ(
+        chromium
+            .evaluate(QStringLiteral("String(document.querySelectorAll('#fare-list li').length)"))
+            .toStdString(),
+        "10");
+    EXPECT_EQ(chromium.evaluate(QStringLiteral("document.getElementById('fare-page').textContent"))
+                  .toStdString(),
+              "1 / 2");
+
+    // "表示消去" blanks the page as it blanks the board.
+    panel().Check1().click();
+    EXPECT_TRUE(RunEventsUntil(
+        [&] { return chromium.evaluate(QStringLiteral("document.body.className")) == u"cleared"; },
+        10000));
 }
