@@ -116,8 +116,9 @@ PassengerServer::PassengerServer(const ServeChoice& choice, QObject* parent)
         m_port = server->serverPort();
     }
     m_access.hosts = servedHosts(choice.network, m_port);
+    // Open to the network, it never serves without a token.
     if (choice.network)
-        m_access.token = choice.token;
+        m_access.token = choice.token.isEmpty() ? NewToken() : choice.token;
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
             &PassengerServer::acceptWebSockets);
 }

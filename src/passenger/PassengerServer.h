@@ -18,7 +18,8 @@ struct ServeChoice {
     bool network = false;
     // The first port tried; the next ones are tried when it is taken.
     quint16 port = 7140;
-    // 32 hexadecimal digits, required on every request when served to the network.
+    // 32 hexadecimal digits, required on every request when served to the network (a new one
+    // when empty).
     QByteArray token;
 };
 

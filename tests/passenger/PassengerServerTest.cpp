@@ -169,6 +169,13 @@ TEST(PassengerServer, OnTheNetworkEveryRequestNeedsTheToken) {
     EXPECT_EQ(server.clientCount(), 1);
 }
 
+TEST(PassengerServer, OnTheNetworkIsNeverServedWithoutAToken) {
+    PassengerServer server({true, freePort(), {}});
+    EXPECT_EQ(server.access().token.size(), 32);
+    EXPECT_EQ(status(get(server.port(), "/", local(server.port()))), 403);
+    EXPECT_TRUE(server.PageAddress().contains(QString::fromLatin1(server.access().token)));
+}
+
 TEST(PassengerServer, TokensAre128RandomBits) {
     const QByteArray first = passenger::NewToken();
     EXPECT_EQ(first.size(), 32);
