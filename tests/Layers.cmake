@@ -9,7 +9,7 @@ set(layers
   announce
   opendata,sound,stopname,tickets
   board
-  settings
+  settings,passenger
   control
   app)
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
@@ -15,9 +16,14 @@ int main(int argc, char** argv) {
     Form1& board = ProgramWindows::board();
     board.Form_Load();
     board.show();
-    // A logout or `kill` ends the program as an answered close would, without the question.
-    host::OnTerminationSignal([] { ProgramWindows::panel().EndProgram(); });
-    const int result = QApplication::exec();
+    int result = 0;
+    {
+        // Stops serving before the windows it reads end.
+        const PassengerDisplayLink passengerDisplay(board, ProgramWindows::panel());
+        // A logout or `kill` ends the program as an answered close would, without the question.
+        host::OnTerminationSignal([] { ProgramWindows::panel().EndProgram(); });
+        result = QApplication::exec();
+    }
     ProgramWindows::destroyAll();
     return result;
 }

@@ -11,6 +11,7 @@
 #include "board/CornerPlacement.h"
 #include "board/H_Degit.h"
 #include "board/PanelPicture.h"
+#include "board/PassengerDisplayEntry.h"
 #include "board/mdl714_000.h"
 #include "host/Clock.h"
 #include "host/Fonts.h"
@@ -97,6 +98,7 @@ Form1::Form1(BoardLoadSteps loadSteps)
     // Drawn by the build (BuiltInPanelPicture): drawing it here would load two Japanese faces
     // and their fallbacks for a few words.
     m_imgRes[0] = BuiltInPanelPixels();
+    m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 }

@@ -13,6 +13,7 @@
 
 class ChimeiCtl_A;
 class H_Degit;
+class QAction;
 class QLabel;
 
 // The steps of start-up that belong to the windows around the board; the program's window
@@ -41,6 +42,8 @@ class Form1 : public QWidget {
     ChimeiCtl_A& ChimeiCtl();
     QImage& imgRes(int index);
     QTimer& Timer1() { return m_timer1; }
+    // The context menu's "乗客用表示..." (F4).
+    QAction& PassengerDisplayAction() { return *m_passengerDisplayAction; }
 
     // The background picture, drawn at the top-left at its own size.
     const QImage& Picture() const { return m_picture; }
@@ -81,6 +84,7 @@ class Form1 : public QWidget {
     std::array<QLabel*, 33> m_labels{};
     std::array<H_Degit*, 2> m_timeDegit{};
     ChimeiCtl_A* m_chimeiCtl = nullptr;
+    QAction* m_passengerDisplayAction = nullptr;
     std::array<QImage, 3> m_imgRes;
     QImage m_picture;
     QTimer m_timer1;

@@ -148,6 +148,7 @@ void FareOperation::showStop(int n) {
     if (generation != m_displayGeneration)
         return;
     board.ChimeiCtl().SetChimei(stop.StopName);
+    emit m_panel.boardStateChanged();
 }
 
 void FareOperation::drawTicketPreview(int n) {
@@ -186,6 +187,7 @@ void FareOperation::displayClear(bool checked) {
         // An engine still starting would enable the group under the cleared display.
         m_panel.tape().FinishSpeechStart();
         m_panel.grpH_Tape().setEnabled(false);
+        emit m_panel.boardStateChanged();
         return;
     }
     if (board.TimeDegit(0).isVisibleTo(&board))

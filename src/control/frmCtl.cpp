@@ -16,6 +16,7 @@
 #include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
+#include "board/PassengerDisplayEntry.h"
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
 #include "control/TapePlayer.h"
@@ -123,6 +124,7 @@ frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
 
     buildKeypadFrame();
     buildListFrame();
+    m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
 
     m_check1 = makeButton<QPushButton>(this, QStringLiteral("表示消去"), {142, 5, 85, 25});
     m_check1->setCheckable(true);
@@ -312,6 +314,7 @@ void frmCtl::buildScrollFrame() {
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setGeometry(7, 75, 101, 18);
     paintCheckBox(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
+    connect(m_check2, &QCheckBox::toggled, this, &frmCtl::boardStateChanged);
 }
 
 void frmCtl::buildPreviewArea() {

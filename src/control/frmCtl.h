@@ -62,6 +62,8 @@ class frmCtl : public QWidget {
     // The preview's pop-up menu, never shown in a menu bar, and its one entry "コピー(&C)".
     QMenu& MnuHide() { return *m_mnuHide; }
     QAction& MnuHideCopy() { return *m_mnuHideCopy; }
+    // The context menu's "乗客用表示..." (F4).
+    QAction& PassengerDisplayAction() { return *m_passengerDisplayAction; }
 
     // Route and section entry.
     QLabel& Label2(int index) { return *m_label2.at(index); }
@@ -117,6 +119,9 @@ class frmCtl : public QWidget {
     void optionsRequested();
     // The program ends: what it keeps for the next run is to be saved now.
     void ending();
+    // What the board shows may have changed: a stop shown, the display cleared, the
+    // late-night switch turned.
+    void boardStateChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +162,7 @@ class frmCtl : public QWidget {
     QComboBox* m_combo1 = nullptr;
     QMenu* m_mnuHide = nullptr;
     QAction* m_mnuHideCopy = nullptr;
+    QAction* m_passengerDisplayAction = nullptr;
 
     std::array<QLabel*, 3> m_label2{};
     std::array<QPushButton*, 12> m_keys{};

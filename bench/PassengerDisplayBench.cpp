@@ -1,0 +1,152 @@
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/PassengerDisplayLink.h"
+#include "board/Form1.h"
+#include "app/ProgramWindows.h"
+#include "control/frmCtl.h"
+#include "fares/FareCsv.h"
+#include "host/Executable.h"
+#include "host/Wait.h"
+#include "passenger/PassengerServer.h"
+#include "passenger/PassengerSettings.h"
+#include "passenger/PassengerWindow.h"
+#include "options/Options.h"
+
+namespace {
+
+constexpr int Pages = 50;
+constexpr double GoalMilliseconds = 100;
+
+class NoWaits final : public host::WaitService {
+  public:
+    void sleep(int) override {}
+    qint64 now() const override { return 0; }
+};
+
+// A page of the display: when its last message came, on the benchmark's clock.
+struct TimedPage {
+    QWebSocket socket;
+    int messages = 0;
+    qint64 lastAt = 0;
+
+    TimedPage(const QUrl& address, const QElapsedTimer& clock) {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this, &clock] {
+            ++messages;
+            lastAt = clock.nsecsElapsed();
+        });
+        socket.open(address);
+    }
+};
+
+void runEventsUntil(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The started program with route 5 of three stops and 32 fares, the passenger display
+// serving on the loopback and 50 pages open.
+class ServingWithPages {
+  public:
+    ServingWithPages() {
+        host::setExecutableFolder(m_folder.path());
+        QFile file(m_folder.filePath(QStringLiteral("5.hy3")));
+        file.open(QIODevice::WriteOnly);
+        QString csv;
+        for (int stop = 1; stop <= 3; ++stop) {
+            csv += QStringLiteral("県立中央病院北口前%1,%1").arg(stop);
+            for (int column = 1; column <= 32; ++column)
+                csv += QStringLiteral(",%1").arg(100 + 10 * column);
+            csv += QLatin1Char('\n');
+        }
+        file.write(DataIo::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
+        file.close();
+        host::setWaitService(&m_waits);
+        Form1& board = ProgramWindows::board();
+        board.Form_Load();
+        ProgramWindows::options().FareDataFolder = m_folder.path();
+
+        passenger::PassengerSettings settings;
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        settings.choice.port = probe.serverPort();
+        probe.close();
+        settings.save();
+        m_link = std::make_unique<PassengerDisplayLink>(board, ProgramWindows::panel());
+        m_link->Window().Open();
+        const QUrl address(
+            QStringLiteral("ws://127.0.0.1:%1/live").arg(m_link->Window().Server()->port()));
+        m_clock.start();
+        for (int i = 0; i < Pages; ++i) {
+            m_pages.push_back(std::make_unique<TimedPage>(address, m_clock));
+            // One at a time: the system's listen queue is not what is measured.
+            runEventsUntil([&] { return m_pages.back()->messages == 1; });
+        }
+        ProgramWindows::panel().Fare().RouteSet(QStringLiteral("5"), QStringLiteral("1"));
+        runEventsUntil([&] { return everyPageHas(2); });
+    }
+    ~ServingWithPages() {
+        m_pages.clear();
+        m_link.reset();
+        host::setWaitService(nullptr);
+        ProgramWindows::destroyAll();
+        host::setExecutableFolder({});
+    }
+
+    // Shows stops 1 and 2 in turn; each iteration's time is that of the last page to hear of
+    // it.
+    void stepThrough(benchmark::State& state) {
+        frmCtl& panel = ProgramWindows::panel();
+        int stop = 1;
+        int expected = m_pages.front()->messages;
+        double slowest = 0;
+        for (auto _ : state) {
+            ++expected;
+            const qint64 start = m_clock.nsecsElapsed();
+            panel.Fare().DispData(stop);
+            runEventsUntil([&] { return everyPageHas(expected); });
+            qint64 last = 0;
+            for (const auto& page : m_pages)
+                last = std::max(last, page->lastAt);
+            const double seconds = double(last - start) / 1e9;
+            state.SetIterationTime(seconds);
+            slowest = std::max(slowest, seconds * 1000);
+            stop = stop % 2 + 1;
+        }
+        state.counters["pages"] = Pages;
+        state.counters["slowest_ms"] = slowest;
+        state.counters["goal_ms"] = GoalMilliseconds;
+        state.SetLabel(slowest < GoalMilliseconds ? "slowest update within the goal"
+                                                  : "SLOWEST UPDATE BEYOND THE GOAL");
+    }
+
+  private:
+    bool everyPageHas(int messages) const {
+        return std::all_of(m_pages.begin(), m_pages.end(),
+                           [&](const auto& page) { return page->messages >= messages; });
+    }
+
+    QTemporaryDir m_folder;
+    NoWaits m_waits;
+    QElapsedTimer m_clock;
+    std::unique_ptr<PassengerDisplayLink> m_link;
+    std::vector<std::unique_ptr<TimedPage>> m_pages;
+};
+
+// From DispData on the panel to the state arriving at the last of 50 pages on the loopback.
+void BM_DispDataToFiftyPages(benchmark::State& state) {
+    ServingWithPages serving;
+    serving.stepThrough(state);
+}
+BENCHMARK(BM_DispDataToFiftyPages)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The passenger display's answer to a request: the request line's target and the Host and
+// Origin headers come from anyone on the network.
+#include <QList>
+#include <QUrlQuery>
+
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "passenger/RequestRule.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Lines: method, target, Host, Origin, then "ws" for a WebSocket handshake and "token" for
+    // a display open to the network.
+    const QList<QByteArray> lines = FuzzBytes(data, size).split('\n');
+    const auto line = [&](int index) { return index < lines.size() ? lines[index] : QByteArray(); };
+    const passenger::RequestFacts request{line(0), QUrl::fromEncoded(line(1)), line(2), line(3),
+                                          line(4) == "ws"};
+    const QByteArray token = "00112233445566778899aabbccddeeff";
+    const passenger::Access access{{QStringLiteral("127.0.0.1:7140"), QStringLiteral("[::1]:7140")},
+                                   line(5) == "token" ? token : QByteArray()};
+
+    const passenger::Verdict verdict = passenger::Judge(request, access);
+    FUZZ_CHECK(verdict.status == 200 || verdict.status == 400 || verdict.status == 403 ||
+               verdict.status == 404);
+    FUZZ_CHECK((verdict.status == 200) == (verdict.resource != passenger::Resource::None));
+    if (verdict.status != 200)
+        return 0;
+    // Whatever is served went to a served host, with GET, at one of the three places, with the
+    // token when one is asked for.
+    FUZZ_CHECK(access.hosts.contains(QString::fromLatin1(request.host).toLower()));
+    FUZZ_CHECK(request.method == "GET");
+    FUZZ_CHECK((verdict.resource == passenger::Resource::Live) == request.webSocket);
+    const QString path = request.target.path();
+    FUZZ_CHECK(path == QLatin1String("/") || path == QLatin1String("/state") ||
+               path == QLatin1String("/live"));
+    FUZZ_CHECK(access.token.isEmpty() ||
+               QUrlQuery(request.target).queryItemValue(QStringLiteral("token")) ==
+                   QLatin1String(token));
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "app/PassengerDisplayLink.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "board/Form1.h"
+#include "control/frmCtl.h"
+#include "fares/RouteRules.h"
+#include "passenger/BoardFares.h"
+#include "passenger/PassengerWindow.h"
+
+PassengerDisplayLink::PassengerDisplayLink(Form1& board, frmCtl& panel)
+    : m_board(board), m_panel(panel), m_window(std::make_unique<passenger::PassengerWindow>()) {
+    passenger::PassengerWindow* window = m_window.get();
+    for (QAction* entry : {&board.PassengerDisplayAction(), &panel.PassengerDisplayAction()})
+        QObject::connect(entry, &QAction::triggered, window, [window] { window->Open(); });
+    QObject::connect(&panel, &frmCtl::boardStateChanged, window,
+                     [this] { m_window->setState(BoardState()); });
+    m_window->setState(BoardState());
+}
+
+PassengerDisplayLink::~PassengerDisplayLink() = default;
+
+passenger::PassengerState PassengerDisplayLink::BoardState() const {
+    passenger::PassengerState state;
+    const RouteState& route = m_panel.Fare().Route();
+    state.cleared = m_panel.Check1().isChecked();
+    state.nightFare = m_panel.Check2().isChecked();
+    if (route.StopCount > 0) {
+        state.route = DataIo::RouteNumberText(route.RouteText);
+        state.stop = m_panel.Fare().Table().Slot(route.CurrentStop).StopName;
+    }
+    state.fares = passenger::FaresOnBoard(m_board);
+    return state;
+}

@@ -1,0 +1,30 @@
+#include "passenger/BoardFares.h"
+
+#include <QLabel>
+
+#include "board/BoardLayout.h"
+#include "board/DegitText.h"
+#include "board/Form1.h"
+#include "board/H_Degit.h"
+
+namespace passenger {
+
+std::vector<PassengerState::Fare> FaresOnBoard(Form1& board) {
+    std::vector<PassengerState::Fare> fares;
+    for (int cell = 1; cell <= BoardLayout::CellCount; ++cell) {
+        const H_Degit& digits = board.Degit(cell);
+        const QString lit = DegitText(digits.Value(), {digits.ZeroMode(), digits.Shift(),
+                                                       digits.FillZero(), digits.Keta()})
+                                .trimmed();
+        if (lit.isEmpty())
+            continue;
+        const QLabel& label = board.lblSeiriNum(cell);
+        const QString ticket = label.isVisibleTo(&board) && !label.text().isEmpty()
+                                   ? label.text()
+                                   : QString::number(cell);
+        fares.push_back({ticket, lit});
+    }
+    return fares;
+}
+
+}  // namespace passenger

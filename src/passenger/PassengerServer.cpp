@@ -1,0 +1,233 @@
+#include "passenger/PassengerServer.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QNetworkInterface>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <algorithm>
+#include <array>
+
+#include "passenger/PassengerPage.h"
+
+namespace passenger {
+namespace {
+
+// Takes at most MaximumConnections at a time and bounds what each holds unread, so that no
+// client can make the server's memory grow.
+class BoundedTcpServer : public QTcpServer {
+  public:
+    using QTcpServer::QTcpServer;
+
+  protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        // Guarded pointers, not signals: the handshake of a WebSocket disconnects every signal
+        // of its socket.
+        m_open.removeAll(nullptr);
+        if (m_open.size() >= PassengerServer::MaximumConnections) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        m_open.append(socket);
+        socket->setReadBufferSize(PassengerServer::ReadBufferBytes);
+        addPendingConnection(socket);
+    }
+
+  private:
+    QList<QPointer<QTcpSocket>> m_open;
+};
+
+QString hostText(const QHostAddress& address) {
+    QHostAddress bare = address;
+    bare.setScopeId(QString());
+    return bare.protocol() == QAbstractSocket::IPv6Protocol
+               ? QLatin1Char('[') + bare.toString() + QLatin1Char(']')
+               : bare.toString();
+}
+
+// The address shown to a phone: the machine's first IPv4 address on a network, else the
+// loopback.
+QHostAddress shownAddress(bool network) {
+    if (network) {
+        for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+                return address;
+        }
+    }
+    return QHostAddress(QHostAddress::LocalHost);
+}
+
+QStringList servedHosts(bool network, quint16 port) {
+    QList<QHostAddress> addresses{QHostAddress(QHostAddress::LocalHost),
+                                  QHostAddress(QHostAddress::LocalHostIPv6)};
+    if (network)
+        addresses += QNetworkInterface::allAddresses();
+    const QString suffix = QLatin1Char(':') + QString::number(port);
+    QStringList hosts{QStringLiteral("localhost") + suffix};
+    for (const QHostAddress& address : addresses)
+        hosts.append(hostText(address).toLower() + suffix);
+    hosts.removeDuplicates();
+    return hosts;
+}
+
+bool isWebSocket(const QHttpServerRequest& request) {
+    return request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
+QByteArray methodName(QHttpServerRequest::Method method) {
+    return method == QHttpServerRequest::Method::Get ? QByteArrayLiteral("GET")
+                                                     : QByteArrayLiteral("OTHER");
+}
+
+}  // namespace
+
+QByteArray NewToken() {
+    std::array<quint32, 4> bits{};
+    QRandomGenerator::system()->fillRange(bits.data(), bits.size());
+    return QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof bits).toHex();
+}
+
+PassengerServer::PassengerServer(const ServeChoice& choice, QObject* parent)
+    : QAbstractHttpServer(parent),
+      m_shownAddress(shownAddress(choice.network)),
+      m_stateJson(StateJson({})) {
+    const QHostAddress listened =
+        choice.network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
+    for (int offset = 0; offset < PortsTried && m_port == 0; ++offset) {
+        const int port = choice.port + offset;
+        if (port > 65535)
+            break;
+        auto* server = new BoundedTcpServer(this);
+        if (!server->listen(listened, static_cast<quint16>(port))) {
+            delete server;
+            continue;
+        }
+        bind(server);
+        m_port = server->serverPort();
+    }
+    m_access.hosts = servedHosts(choice.network, m_port);
+    // Open to the network, it never serves without a token.
+    if (choice.network)
+        m_access.token = choice.token.isEmpty() ? NewToken() : choice.token;
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
+            &PassengerServer::acceptWebSockets);
+}
+
+PassengerServer::~PassengerServer() {
+    for (QWebSocket* client : m_clients) {
+        client->disconnect(this);
+        client->abort();
+    }
+}
+
+QString PassengerServer::PageAddress() const {
+    QUrl address;
+    address.setScheme(QStringLiteral("http"));
+    address.setHost(m_shownAddress.toString());
+    address.setPort(m_port);
+    address.setPath(QStringLiteral("/"));
+    if (!m_access.token.isEmpty())
+        address.setQuery(QStringLiteral("token=") + QString::fromLatin1(m_access.token));
+    return address.toString();
+}
+
+void PassengerServer::setState(const PassengerState& state) {
+    m_stateJson = StateJson(state);
+    // A copy: a client dropped on the way leaves the list.
+    const std::vector<QWebSocket*> clients = m_clients;
+    for (QWebSocket* client : clients)
+        send(client);
+}
+
+bool PassengerServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    const Verdict verdict = judged(request);
+    // A WebSocket handshake is answered by Qt once this accepts it, and refused by
+    // missingHandler otherwise.
+    if (isWebSocket(request))
+        return verdict.resource == Resource::Live && clientCount() < MaximumClients;
+    QHttpServerResponder responder = makeResponder(request, socket);
+    switch (verdict.resource) {
+        case Resource::Page:
+            responder.write(PageHtml(),
+                            {{"Content-Type", "text/html; charset=utf-8"},
+                             {"Content-Security-Policy", PageSecurityPolicy(request.value("host"))},
+                             {"Cache-Control", "no-store"},
+                             {"X-Content-Type-Options", "nosniff"},
+                             {"Referrer-Policy", "no-referrer"}});
+            return true;
+        case Resource::State:
+            responder.write(m_stateJson, {{"Content-Type", "application/json"},
+                                          {"Cache-Control", "no-store"},
+                                          {"X-Content-Type-Options", "nosniff"}});
+            return true;
+        case Resource::Live:
+        case Resource::None:
+            break;
+    }
+    return false;
+}
+
+void PassengerServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    const Verdict verdict = judged(request);
+    // A live request refused while it would be served: the clients are full.
+    const int status = verdict.status == 200 ? 503 : verdict.status;
+    makeResponder(request, socket).write(static_cast<QHttpServerResponder::StatusCode>(status));
+}
+
+Verdict PassengerServer::judged(const QHttpServerRequest& request) const {
+    return Judge({methodName(request.method()), request.url(), request.value("host"),
+                  request.value("origin"), isWebSocket(request)},
+                 m_access);
+}
+
+void PassengerServer::acceptWebSockets() {
+    while (hasPendingWebSocketConnections()) {
+        QWebSocket* client = nextPendingWebSocketConnection().release();
+        client->setParent(this);
+        // Handshakes accepted together may pass the limit.
+        if (clientCount() >= MaximumClients) {
+            client->close(QWebSocketProtocol::CloseCodePolicyViolated);
+            client->deleteLater();
+            continue;
+        }
+        // Pages send nothing: a frame or message beyond a few bytes is hostile.
+        client->setMaxAllowedIncomingFrameSize(1024);
+        client->setMaxAllowedIncomingMessageSize(1024);
+        client->setReadBufferSize(ReadBufferBytes);
+        connect(client, &QWebSocket::disconnected, this, [this, client] { drop(client); });
+        m_clients.push_back(client);
+        emit clientCountChanged(clientCount());
+        send(client);
+    }
+}
+
+void PassengerServer::send(QWebSocket* client) {
+    if (client->bytesToWrite() + m_stateJson.size() > MaximumQueuedBytes) {
+        drop(client);
+        return;
+    }
+    client->sendTextMessage(QString::fromUtf8(m_stateJson));
+}
+
+void PassengerServer::drop(QWebSocket* client) {
+    const auto found = std::find(m_clients.begin(), m_clients.end(), client);
+    if (found == m_clients.end())
+        return;
+    m_clients.erase(found);
+    client->disconnect(this);
+    client->abort();
+    client->deleteLater();
+    emit clientCountChanged(clientCount());
+}
+
+}  // namespace passenger

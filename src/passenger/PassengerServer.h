@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHostAddress>
+#include <vector>
+
+#include "passenger/PassengerState.h"
+#include "passenger/RequestRule.h"
+
+class QWebSocket;
+
+namespace passenger {
+
+// Where and how the display is served.
+struct ServeChoice {
+    // false: the loopback only, no token; true: every address of the machine, with the token.
+    bool network = false;
+    // The first port tried; the next ones are tried when it is taken.
+    quint16 port = 7140;
+    // 32 hexadecimal digits, required on every request when served to the network (a new one
+    // when empty).
+    QByteArray token;
+};
+
+// The web server of the passenger display: the page, its state and the live updates to every
+// page open. It listens from construction to destruction.
+class PassengerServer : public QAbstractHttpServer {
+    Q_OBJECT
+  public:
+    static constexpr int MaximumClients = 64;
+    // Connections of any kind, the clients' included.
+    static constexpr int MaximumConnections = 2 * MaximumClients;
+    // How much of a request, or of a client's frames, is held before it is read.
+    static constexpr qint64 ReadBufferBytes = 16 * 1024;
+    // A client with more than this still to send has stopped reading: it is dropped.
+    static constexpr qint64 MaximumQueuedBytes = 256 * 1024;
+    // How many ports from the chosen one are tried.
+    static constexpr int PortsTried = 10;
+
+    explicit PassengerServer(const ServeChoice& choice, QObject* parent = nullptr);
+    ~PassengerServer() override;
+
+    // The port listened at, 0 when every port tried was taken.
+    quint16 port() const { return m_port; }
+    // The address a phone or tablet opens, token included.
+    QString PageAddress() const;
+    const Access& access() const { return m_access; }
+    int clientCount() const { return static_cast<int>(m_clients.size()); }
+
+    // Sends the state to every page open, and to every page that opens later.
+    void setState(const PassengerState& state);
+
+  signals:
+    void clientCountChanged(int count);
+
+  protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+  private:
+    Verdict judged(const QHttpServerRequest& request) const;
+    void acceptWebSockets();
+    void send(QWebSocket* client);
+    void drop(QWebSocket* client);
+
+    Access m_access;
+    QHostAddress m_shownAddress;
+    quint16 m_port = 0;
+    QByteArray m_stateJson;
+    std::vector<QWebSocket*> m_clients;
+};
+
+// 128 random bits from the system's generator as 32 hexadecimal digits.
+QByteArray NewToken();
+
+}  // namespace passenger

@@ -1,0 +1,25 @@
+#include "passenger/PassengerState.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace passenger {
+
+QByteArray StateJson(const PassengerState& state) {
+    QJsonArray fares;
+    QJsonObject object{{QStringLiteral("nightFare"), state.nightFare},
+                       {QStringLiteral("cleared"), state.cleared}};
+    if (!state.cleared) {
+        for (const PassengerState::Fare& fare : state.fares) {
+            fares.append(QJsonObject{{QStringLiteral("ticket"), fare.ticket},
+                                     {QStringLiteral("fare"), fare.fare}});
+        }
+        object.insert(QStringLiteral("route"), state.route);
+        object.insert(QStringLiteral("stop"), state.stop);
+    }
+    object.insert(QStringLiteral("fares"), fares);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace passenger

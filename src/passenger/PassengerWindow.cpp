@@ -1,0 +1,130 @@
+#include "passenger/PassengerWindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "passenger/PassengerServer.h"
+#include "tickets/Barcode.h"
+
+namespace passenger {
+namespace {
+
+constexpr int QrSide = 220;
+
+QImage qrImage(const QString& address) {
+    QImage image(QrSide, QrSide, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Barcode::Draw(painter, Symbology::Qr, address, image.rect().adjusted(10, 10, -10, -10));
+    return image;
+}
+
+}  // namespace
+
+PassengerWindow::PassengerWindow() : QWidget(nullptr, Qt::Window) {
+    setWindowTitle(QStringLiteral("乗客用表示"));
+    m_addressLabel = new QLabel(this);
+    m_addressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_addressLabel->setWordWrap(true);
+    m_qrCode = new QLabel(this);
+    m_qrCode->setFixedSize(QrSide, QrSide);
+    m_networkCheck = new QCheckBox(QStringLiteral("同じネットワークの機器から見る"), this);
+    m_clientsLabel = new QLabel(this);
+    m_stopButton = new QPushButton(QStringLiteral("停止"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_clientsLabel, 1);
+    buttons->addWidget(m_stopButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_addressLabel);
+    layout->addWidget(m_qrCode, 0, Qt::AlignHCenter);
+    layout->addWidget(m_networkCheck);
+    layout->addLayout(buttons);
+    setFixedWidth(360);
+
+    m_settings = PassengerSettings::Load();
+    m_networkCheck->setChecked(m_settings.choice.network);
+    connect(m_networkCheck, &QCheckBox::toggled, this, &PassengerWindow::networkToggled);
+    connect(m_stopButton, &QPushButton::clicked, this, &PassengerWindow::Stop);
+    if (m_settings.running)
+        start();
+    showAddress();
+}
+
+PassengerWindow::~PassengerWindow() = default;
+
+void PassengerWindow::Open() {
+    if (!m_server)
+        start();
+    showAddress();
+    show();
+    raise();
+    activateWindow();
+}
+
+void PassengerWindow::Stop() {
+    m_server.reset();
+    m_noFreePort = false;
+    m_settings.running = false;
+    m_settings.save();
+    showAddress();
+}
+
+void PassengerWindow::setState(const PassengerState& state) {
+    m_state = state;
+    if (m_server)
+        m_server->setState(m_state);
+}
+
+void PassengerWindow::start() {
+    m_server.reset();
+    m_server = std::make_unique<PassengerServer>(m_settings.choice);
+    m_noFreePort = m_server->port() == 0;
+    if (m_noFreePort) {
+        m_server.reset();
+        m_settings.running = false;
+    } else {
+        // The port it got is kept, so that an address saved on a phone stays right.
+        m_settings.choice.port = m_server->port();
+        m_settings.running = true;
+        m_server->setState(m_state);
+        connect(m_server.get(), &PassengerServer::clientCountChanged, this,
+                &PassengerWindow::showAddress);
+    }
+    m_settings.save();
+}
+
+void PassengerWindow::networkToggled(bool checked) {
+    m_settings.choice.network = checked;
+    if (m_server)
+        start();
+    else
+        m_settings.save();
+    showAddress();
+}
+
+void PassengerWindow::showAddress() {
+    m_stopButton->setEnabled(m_server != nullptr);
+    if (!m_server) {
+        const int first = m_settings.choice.port;
+        m_addressLabel->setText(
+            m_noFreePort
+                ? QStringLiteral("ポート %1 から %2 までがどれも使われていて、表示できません。")
+                      .arg(first)
+                      .arg(first + PassengerServer::PortsTried - 1)
+                : QStringLiteral("停止中です。"));
+        m_qrCode->clear();
+        m_clientsLabel->clear();
+        return;
+    }
+    const QString address = m_server->PageAddress();
+    m_addressLabel->setText(address);
+    m_qrCode->setPixmap(QPixmap::fromImage(qrImage(address)));
+    m_clientsLabel->setText(QStringLiteral("表示中の端末: %1").arg(m_server->clientCount()));
+}
+
+}  // namespace passenger

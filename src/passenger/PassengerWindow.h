@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "passenger/PassengerSettings.h"
+#include "passenger/PassengerState.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace passenger {
+
+class PassengerServer;
+
+// "乗客用表示": the passenger display's small window. It serves the page while running and
+// shows where: the address, its QR code and whether other machines may see it.
+class PassengerWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // Serves at once when the display was running when the program last ended.
+    PassengerWindow();
+    ~PassengerWindow() override;
+
+    // "乗客用表示...": serves the page (when it is not served yet) and shows the window.
+    void Open();
+    // "停止": ends serving; the pages open wait for the next start.
+    void Stop();
+    // The board's state, sent to every page open.
+    void setState(const PassengerState& state);
+
+    // The server while running, else nullptr.
+    PassengerServer* Server() { return m_server.get(); }
+    QCheckBox& NetworkCheck() { return *m_networkCheck; }
+    QLabel& AddressLabel() { return *m_addressLabel; }
+    QLabel& QrCode() { return *m_qrCode; }
+    QLabel& ClientsLabel() { return *m_clientsLabel; }
+    QPushButton& StopButton() { return *m_stopButton; }
+
+  private:
+    void start();
+    void networkToggled(bool checked);
+    void showAddress();
+
+    PassengerSettings m_settings;
+    PassengerState m_state;
+    std::unique_ptr<PassengerServer> m_server;
+    // The last start found every port it tried taken.
+    bool m_noFreePort = false;
+    QCheckBox* m_networkCheck = nullptr;
+    QLabel* m_addressLabel = nullptr;
+    QLabel* m_qrCode = nullptr;
+    QLabel* m_clientsLabel = nullptr;
+    QPushButton* m_stopButton = nullptr;
+};
+
+}  // namespace passenger

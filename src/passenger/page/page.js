@@ -1,0 +1,64 @@
+"use strict";
+(() => {
+  const perPage = 10;
+  const turnMilliseconds = 5000;
+  const token = new URLSearchParams(location.search).get("token");
+  const query = token ? "?token=" + encodeURIComponent(token) : "";
+  const byId = (id) => document.getElementById(id);
+  let state = null;
+  let page = 0;
+
+  const pageCount = () => Math.max(1, Math.ceil(state.fares.length / perPage));
+
+  function showFares() {
+    const list = byId("fare-list");
+    list.replaceChildren();
+    for (const fare of state.fares.slice(page * perPage, (page + 1) * perPage)) {
+      const item = document.createElement("li");
+      const ticket = document.createElement("span");
+      ticket.className = "ticket";
+      ticket.textContent = fare.ticket;
+      const amount = document.createElement("span");
+      amount.className = "fare";
+      amount.textContent = fare.fare;
+      item.append(ticket, amount);
+      list.append(item);
+    }
+    byId("fare-page").textContent = pageCount() > 1 ? `${page + 1} / ${pageCount()}` : "";
+  }
+
+  function show(received) {
+    state = received;
+    page = 0;
+    document.body.classList.toggle("cleared", state.cleared);
+    byId("route").textContent = state.route ? `${state.route}系統` : "";
+    byId("night").hidden = !state.nightFare;
+    byId("stop").textContent = state.stop || "";
+    showFares();
+  }
+
+  // Like the board's own display, the fares turn page by page when there are more than fit.
+  setInterval(() => {
+    if (!state || pageCount() < 2)
+      return;
+    page = (page + 1) % pageCount();
+    showFares();
+  }, turnMilliseconds);
+
+  // The program may end and start again: the page keeps trying, at most every 5 s.
+  let retryMilliseconds = 500;
+  function connect() {
+    const socket = new WebSocket(`ws://${location.host}/live${query}`);
+    socket.onopen = () => {
+      retryMilliseconds = 500;
+      document.body.classList.remove("waiting", "offline");
+    };
+    socket.onmessage = (message) => show(JSON.parse(message.data));
+    socket.onclose = () => {
+      document.body.classList.add("offline");
+      setTimeout(connect, retryMilliseconds);
+      retryMilliseconds = Math.min(retryMilliseconds * 2, 5000);
+    };
+  }
+  connect();
+})();

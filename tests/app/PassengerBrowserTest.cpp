@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "LivePage.h"
+#include "StartedProgram.h"
+#include "app/PassengerDisplayLink.h"
+#include "board/H_Degit.h"
+#include "passenger/PassengerServer.h"
+#include "passenger/PassengerSettings.h"
+#include "passenger/PassengerWindow.h"
+
+namespace {
+
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Headless Chromium driven over its DevTools protocol. The page is served by this process,
+// so every wait lets its events run.
+class HeadlessChromium {
+  public:
+    HeadlessChromium(const QString& program) {
+        QStringList arguments{QStringLiteral("--headless"),
+                              QStringLiteral("--disable-gpu"),
+                              QStringLiteral("--disable-quic"),
+                              QStringLiteral("--no-first-run"),
+                              QStringLiteral("--disable-background-networking"),
+                              QStringLiteral("--disable-component-update"),
+                              QStringLiteral("--disable-sync"),
+                              QStringLiteral("--user-data-dir=") + m_profile.path(),
+                              QStringLiteral("--remote-debugging-port=0")};
+        // Chromium's sandbox refuses to run as root.
+        if (geteuid() == 0)
+            arguments.append(QStringLiteral("--no-sandbox"));
+        arguments.append(QStringLiteral("about:blank"));
+        QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            if (message.contains(u"id"))
+                m_replies[message.value(u"id").toInt()] = message;
+        });
+        m_browser.start(program, arguments);
+        // It names its DevTools address on its error output once it listens.
+        static const QRegularExpression listening(
+            QStringLiteral("DevTools listening on (ws://\\S+)"));
+        QString output;
+        QRegularExpressionMatch found;
+        RunEventsUntil(
+            [&] {
+                output += QString::fromLocal8Bit(m_browser.readAllStandardError());
+                found = listening.match(output);
+                return found.hasMatch() || m_browser.state() == QProcess::NotRunning;
+            },
+            30000);
+        if (!found.hasMatch()) {
+            m_failure = QStringLiteral("Chromium did not start its DevTools: ") + output;
+            return;
+        }
+        m_socket.open(QUrl(found.captured(1)));
+        if (!RunEventsUntil([&] { return m_socket.state() == QAbstractSocket::ConnectedState; }))
+            m_failure = QStringLiteral("Chromium's DevTools did not answer");
+    }
+
+    ~HeadlessChromium() {
+        if (m_socket.state() == QAbstractSocket::ConnectedState)
+            call(QStringLiteral("Browser.close"));
+        if (!m_browser.waitForFinished(5000))
+            m_browser.kill();
+        m_browser.waitForFinished();
+    }
+
+    const QString& failure() const { return m_failure; }
+
+    // Opens `address` in a new tab and keeps talking to that tab.
+    bool open(const QString& address) {
+        const QJsonObject target =
+            call(QStringLiteral("Target.createTarget"), {{QStringLiteral("url"), address}});
+        const QString targetId = target.value(u"result").toObject().value(u"targetId").toString();
+        const QJsonObject attached =
+            call(QStringLiteral("Target.attachToTarget"),
+                 {{QStringLiteral("targetId"), targetId}, {QStringLiteral("flatten"), true}});
+        m_session = attached.value(u"result").toObject().value(u"sessionId").toString();
+        return !m_session.isEmpty();
+    }
+
+    // The value of a script expression in the tab; an empty text on failure.
+    QString evaluate(const QString& expression) {
+        const QJsonObject reply = call(
+            QStringLiteral("Runtime.evaluate"),
+            {{QStringLiteral("expression"), expression}, {QStringLiteral("returnByValue"), true}});
+        return reply.value(u"result")
+            .toObject()
+            .value(u"result")
+            .toObject()
+            .value(u"value")
+            .toString();
+    }
+
+  private:
+    QJsonObject call(const QString& method, const QJsonObject& params = {}) {
+        const int id = m_nextId++;
+        QJsonObject message{{QStringLiteral("id"), id},
+                            {QStringLiteral("method"), method},
+                            {QStringLiteral("params"), params}};
+        if (!m_session.isEmpty())
+            message.insert(QStringLiteral("sessionId"), m_session);
+        m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson()));
+        RunEventsUntil([&] { return m_replies.count(id) > 0; });
+        return m_replies[id];
+    }
+
+    QTemporaryDir m_profile;
+    QProcess m_browser;
+    QWebSocket m_socket;
+    QString m_failure;
+    QString m_session;
+    int m_nextId = 1;
+    std::map<int, QJsonObject> m_replies;
+};
+
+class PassengerBrowser : public StartedProgram {
+  protected:
+    void TearDown() override {
+        link.reset();
+        StartedProgram::TearDown();
+    }
+    std::unique_ptr<PassengerDisplayLink> link;
+};
+
+}  // namespace
+
+// The page itself, in a real browser: after a sample route set and two steps it shows the
+// stop on the board and the fares of its cells.
+TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (program.isEmpty())
+        GTEST_SKIP() << "Chromium is not installed (scripts/deps installs it): the passenger "
+                        "display's page is not checked in a browser";
+    passenger::PassengerSettings settings;
+    settings.choice.port = freePort();
+    settings.save();
+    link = std::make_unique<PassengerDisplayLink>(board(), panel());
+    link->Window().Open();
+    options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    for (int key : {10, 1, 11, 1})
+        panel().CommandButton1(key).click();
+    panel().Command1(1).click();
+    panel().Command2(1).click();
+    panel().Command2(1).click();
+    ASSERT_TRUE(modal.messages.empty());
+    const QString stop = panel().Fare().Table().Slot(3).StopName;
+    ASSERT_FALSE(stop.isEmpty());
+
+    HeadlessChromium chromium(program);
+    ASSERT_TRUE(chromium.failure().isEmpty()) << chromium.failure().toStdString();
+    ASSERT_TRUE(chromium.open(link->Window().Server()->PageAddress()));
+    // The stop arrives with the page's first message.
+    const QString shownStop = QStringLiteral("document.getElementById('stop').textContent");
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == stop; }, 20000))
+        << chromium.evaluate(QStringLiteral("document.body.outerHTML")).toStdString();
+    EXPECT_EQ(chromium.evaluate(QStringLiteral("document.getElementById('route').textContent"))
+                  .toStdString(),
+              "1系統");
+    const QString fares =
+        chromium.evaluate(QStringLiteral("[...document.querySelectorAll('#fare-list li')].map(li "
+                                         "=> li.innerText.replace(/\\s+/g, ' ')).join('|')"));
+    QStringList expected;
+    for (int cell = 1; cell <= 32; ++cell) {
+        const int fare = board().Degit(cell).Value().toInt();
+        if (fare > 0 && expected.size() < 10)
+            expected.append(board().lblSeiriNum(cell).text() + QLatin1Char(' ') +
+                            QString::number(fare));
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(fares.toStdString(), expected.join(QLatin1Char('|')).toStdString());
+
+    // The open page follows the bus: nine steps on, more tickets than fit on one page.
+    for (int step = 0; step < 9; ++step)
+        panel().Command2(1).click();
+    const QString laterStop = panel().Fare().Table().Slot(12).StopName;
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == laterStop; }, 10000));
+    EXPECT_EQ(
+        chromium
+            .evaluate(QStringLiteral("String(document.querySelectorAll('#fare-list li').length)"))
+            .toStdString(),
+        "10");
+    EXPECT_EQ(chromium.evaluate(QStringLiteral("document.getElementById('fare-page').textContent"))
+                  .toStdString(),
+              "1 / 2");
+
+    // "表示消去" blanks the page as it blanks the board.
+    panel().Check1().click();
+    EXPECT_TRUE(RunEventsUntil(
+        [&] { return chromium.evaluate(QStringLiteral("document.body.className")) == u"cleared"; },
+        10000));
+}

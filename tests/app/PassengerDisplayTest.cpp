@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTcpServer>
+#include <memory>
+
+#include "LivePage.h"
+#include "StartedProgram.h"
+#include "host/OwnSettings.h"
+#include "app/PassengerDisplayLink.h"
+#include "board/H_Degit.h"
+#include "passenger/PassengerServer.h"
+#include "passenger/PassengerSettings.h"
+#include "passenger/PassengerWindow.h"
+
+using passenger::PassengerSettings;
+
+namespace {
+
+// A port nobody listens at now, so that tests do not meet the program or each other.
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+QJsonObject parsed(const QByteArray& message) {
+    return QJsonDocument::fromJson(message).object();
+}
+
+class PassengerDisplay : public StartedProgram {
+  protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        PassengerSettings settings;
+        settings.choice.port = freePort();
+        settings.choice.token = passenger::NewToken();
+        settings.save();
+    }
+    void TearDown() override {
+        link.reset();
+        StartedProgram::TearDown();
+    }
+
+    PassengerDisplayLink& started() {
+        link = std::make_unique<PassengerDisplayLink>(board(), panel());
+        return *link;
+    }
+    passenger::PassengerServer& server() { return *link->Window().Server(); }
+    QUrl liveAddress() {
+        return QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(server().port()));
+    }
+
+    void setSampleRoute() {
+        options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+        for (int key : {10, 1, 11, 1})
+            panel().CommandButton1(key).click();
+        panel().Command1(1).click();
+        ASSERT_TRUE(modal.messages.empty());
+    }
+
+    std::unique_ptr<PassengerDisplayLink> link;
+};
+
+}  // namespace
+
+TEST_F(PassengerDisplay, BoardAndPanelOfferItOnTheirMenusAndF4) {
+    for (QAction* entry : {&board().PassengerDisplayAction(), &panel().PassengerDisplayAction()}) {
+        EXPECT_EQ(entry->text(), u"乗客用表示...");
+        EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_F4));
+    }
+    EXPECT_EQ(board().contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(panel().contextMenuPolicy(), Qt::ActionsContextMenu);
+
+    started();
+    EXPECT_EQ(link->Window().Server(), nullptr);
+    panel().PassengerDisplayAction().trigger();
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_TRUE(link->Window().isVisible());
+    EXPECT_FALSE(link->Window().NetworkCheck().isChecked());
+    EXPECT_EQ(link->Window().AddressLabel().text(),
+              QStringLiteral("http://127.0.0.1:%1/").arg(server().port()));
+    EXPECT_FALSE(link->Window().QrCode().pixmap().isNull());
+
+    link->Window().StopButton().click();
+    EXPECT_EQ(link->Window().Server(), nullptr);
+    board().PassengerDisplayAction().trigger();
+    EXPECT_NE(link->Window().Server(), nullptr);
+}
+
+TEST_F(PassengerDisplay, EveryChangeOfTheBoardReachesThePages) {
+    started().Window().Open();
+    LivePage page(liveAddress());
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
+    EXPECT_EQ(parsed(page.messages.back()).value(u"stop").toString(), u"");
+
+    setSampleRoute();
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 2; }));
+    const FareTable& table = panel().Fare().Table();
+    QJsonObject state = parsed(page.messages.back());
+    EXPECT_EQ(state.value(u"route").toString(), u"1");
+    EXPECT_EQ(state.value(u"stop").toString(), table.Slot(1).StopName);
+
+    panel().Command2(1).click();
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 3; }));
+    state = parsed(page.messages.back());
+    EXPECT_EQ(state.value(u"stop").toString(), table.Slot(2).StopName);
+    const QJsonArray fares = state.value(u"fares").toArray();
+    ASSERT_FALSE(fares.isEmpty());
+    EXPECT_EQ(fares[0].toObject().value(u"ticket").toString(), board().lblSeiriNum(1).text());
+    EXPECT_EQ(fares[0].toObject().value(u"fare").toString(), board().Degit(1).Value().toString());
+
+    panel().Check2().setChecked(true);
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 4; }));
+    EXPECT_TRUE(parsed(page.messages.back()).value(u"nightFare").toBool());
+
+    panel().Check1().click();
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 5; }));
+    state = parsed(page.messages.back());
+    EXPECT_TRUE(state.value(u"cleared").toBool());
+    EXPECT_TRUE(state.value(u"fares").toArray().isEmpty());
+
+    panel().Check1().click();
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 6; }));
+    state = parsed(page.messages.back());
+    EXPECT_FALSE(state.value(u"cleared").toBool());
+    // The late-night fare of the stop shown again is the board's, doubled.
+    EXPECT_EQ(state.value(u"fares").toArray()[0].toObject().value(u"fare").toString(),
+              QString::number(table.Slot(2).Column(1) * 2));
+}
+
+TEST_F(PassengerDisplay, KeepsItsChoicesInItsOwnFile) {
+    started().Window().Open();
+    const quint16 port = server().port();
+    link->Window().NetworkCheck().setChecked(true);
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_TRUE(link->Window().AddressLabel().text().contains(u"?token="));
+    const QString address = link->Window().AddressLabel().text();
+    link.reset();
+
+    // The next start serves again, as it was, at the same address.
+    started();
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_TRUE(link->Window().NetworkCheck().isChecked());
+    EXPECT_EQ(server().port(), port);
+    EXPECT_EQ(link->Window().AddressLabel().text(), address);
+    link->Window().StopButton().click();
+    link.reset();
+    started();
+    EXPECT_EQ(link->Window().Server(), nullptr);
+
+    // The settings file is not written for it: the folder holds the display's file alone.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList{QFileInfo(host::OwnSettingsPath()).fileName()});
+    // It holds the token: no one else may read it.
+    EXPECT_EQ(QFile::permissions(host::OwnSettingsPath()) &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
+}
+
+TEST_F(PassengerDisplay, ShowsThePortItGotWhenTheSavedOneIsTaken) {
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, PassengerSettings::Load().choice.port));
+    started().Window().Open();
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_GT(server().port(), taken.serverPort());
+    EXPECT_TRUE(link->Window().AddressLabel().text().contains(QString::number(server().port())));
+    EXPECT_EQ(PassengerSettings::Load().choice.port, server().port());
+}

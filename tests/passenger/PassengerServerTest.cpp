@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+#include <vector>
+
+#include "LivePage.h"
+#include "passenger/PassengerServer.h"
+
+using passenger::PassengerServer;
+using passenger::PassengerState;
+using passenger::ServeChoice;
+
+namespace {
+
+// One request as raw bytes, the answer as the server sent it until it closed or went quiet.
+QByteArray exchange(quint16 port, const QByteArray& request) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    // A connection the server refuses may close before it is seen open.
+    RunEventsUntil([&] {
+        return socket.state() == QAbstractSocket::ConnectedState ||
+               socket.state() == QAbstractSocket::UnconnectedState;
+    });
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        return {};
+    socket.write(request);
+    QByteArray answer;
+    RunEventsUntil([&] {
+        answer += socket.readAll();
+        const qsizetype headerEnd = answer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return socket.state() != QAbstractSocket::ConnectedState;
+        const qsizetype lengthAt = answer.toLower().indexOf("content-length: ");
+        if (lengthAt < 0 || lengthAt > headerEnd)
+            return true;
+        const qsizetype length =
+            answer.mid(lengthAt + 16, answer.indexOf("\r\n", lengthAt) - lengthAt - 16)
+                .toLongLong();
+        return answer.size() >= headerEnd + 4 + length;
+    });
+    return answer;
+}
+
+QByteArray get(quint16 port, const QByteArray& target, const QByteArray& host) {
+    return exchange(
+        port, "GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n");
+}
+
+int status(const QByteArray& answer) {
+    return answer.mid(9, 3).toInt();
+}
+
+QByteArray body(const QByteArray& answer) {
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+QByteArray header(const QByteArray& answer, const QByteArray& name) {
+    for (const QByteArray& line : answer.left(answer.indexOf("\r\n\r\n")).split('\n')) {
+        if (line.toLower().startsWith(name.toLower() + ":"))
+            return line.mid(name.size() + 1).trimmed();
+    }
+    return {};
+}
+
+QByteArray local(quint16 port) {
+    return "127.0.0.1:" + QByteArray::number(port);
+}
+
+PassengerState sampleState() {
+    PassengerState state;
+    state.route = QStringLiteral("1");
+    state.stop = QStringLiteral("市役所前");
+    state.fares = {{QStringLiteral("１"), QStringLiteral("170")}};
+    return state;
+}
+
+// A page of the display at the loopback address of `port`.
+struct LiveClient : LivePage {
+    explicit LiveClient(quint16 port, const QString& query = {})
+        : LivePage(QUrl(QStringLiteral("ws://127.0.0.1:%1/live%2").arg(port).arg(query))) {}
+};
+
+ServeChoice loopbackFrom(quint16 port) {
+    return {false, port, {}};
+}
+
+// A port nobody listens at now, so that tests do not meet the program or each other.
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+}  // namespace
+
+TEST(PassengerServer, ServesThePageWithItsOwnPolicyOnly) {
+    PassengerServer server(loopbackFrom(freePort()));
+    ASSERT_NE(server.port(), 0);
+    const QByteArray answer = get(server.port(), "/", local(server.port()));
+    EXPECT_EQ(status(answer), 200);
+    EXPECT_TRUE(header(answer, "Content-Type").startsWith("text/html"));
+    const QByteArray policy = header(answer, "Content-Security-Policy");
+    EXPECT_TRUE(policy.startsWith("default-src 'none';")) << policy.toStdString();
+    EXPECT_TRUE(policy.contains("connect-src ws://" + local(server.port()) + ";"));
+    EXPECT_FALSE(policy.contains("unsafe-inline"));
+    const QByteArray page = body(answer);
+    EXPECT_TRUE(page.contains("次は"));
+    EXPECT_FALSE(page.contains("@SCRIPT@"));
+    // Nothing is fetched from elsewhere.
+    EXPECT_FALSE(page.contains("src=")) << page.toStdString();
+    EXPECT_FALSE(page.contains("href="));
+}
+
+TEST(PassengerServer, ServesTheLastStateAsJson) {
+    PassengerServer server(loopbackFrom(freePort()));
+    server.setState(sampleState());
+    const QByteArray answer = get(server.port(), "/state", local(server.port()));
+    EXPECT_EQ(status(answer), 200);
+    EXPECT_EQ(header(answer, "Content-Type"), "application/json");
+    EXPECT_EQ(body(answer), passenger::StateJson(sampleState()));
+}
+
+TEST(PassengerServer, AnswersAnythingElseWithNotFound) {
+    PassengerServer server(loopbackFrom(freePort()));
+    const QByteArray host = local(server.port());
+    EXPECT_EQ(status(get(server.port(), "/favicon.ico", host)), 404);
+    EXPECT_EQ(status(get(server.port(), "/live", host)), 404);
+    EXPECT_EQ(status(exchange(server.port(), "POST /state HTTP/1.1\r\nHost: " + host +
+                                                 "\r\nContent-Length: 2\r\n\r\n{}")),
+              404);
+    EXPECT_EQ(status(exchange(server.port(), "DELETE / HTTP/1.1\r\nHost: " + host + "\r\n\r\n")),
+              404);
+}
+
+TEST(PassengerServer, RefusesAHostItDoesNotServe) {
+    PassengerServer server(loopbackFrom(freePort()));
+    EXPECT_EQ(
+        status(get(server.port(), "/", "rebound.example:" + QByteArray::number(server.port()))),
+        400);
+    EXPECT_EQ(
+        status(get(server.port(), "/state", "localhost:" + QByteArray::number(server.port()))),
+        200);
+}
+
+TEST(PassengerServer, OnTheNetworkEveryRequestNeedsTheToken) {
+    const QByteArray token = passenger::NewToken();
+    PassengerServer server({true, freePort(), token});
+    ASSERT_NE(server.port(), 0);
+    const QByteArray host = local(server.port());
+    EXPECT_EQ(status(get(server.port(), "/", host)), 403);
+    EXPECT_EQ(status(get(server.port(), "/state", host)), 403);
+    EXPECT_EQ(status(get(server.port(), "/nothing", host)), 403);
+    QByteArray wrong = token;
+    wrong[0] = wrong[0] == 'a' ? 'b' : 'a';
+    EXPECT_EQ(status(get(server.port(), "/?token=" + wrong, host)), 403);
+    EXPECT_EQ(status(get(server.port(), "/?token=" + token, host)), 200);
+    EXPECT_EQ(status(get(server.port(), "/state?token=" + token, host)), 200);
+    EXPECT_TRUE(
+        server.PageAddress().endsWith(QStringLiteral("/?token=") + QString::fromLatin1(token)));
+
+    LiveClient without(server.port());
+    LiveClient with(server.port(), QStringLiteral("?token=") + QString::fromLatin1(token));
+    ASSERT_TRUE(RunEventsUntil([&] { return without.closed && with.messages.size() == 1; }));
+    EXPECT_TRUE(without.messages.empty());
+    EXPECT_EQ(server.clientCount(), 1);
+}
+
+TEST(PassengerServer, OnTheNetworkIsNeverServedWithoutAToken) {
+    PassengerServer server({true, freePort(), {}});
+    EXPECT_EQ(server.access().token.size(), 32);
+    EXPECT_EQ(status(get(server.port(), "/", local(server.port()))), 403);
+    EXPECT_TRUE(server.PageAddress().contains(QString::fromLatin1(server.access().token)));
+}
+
+TEST(PassengerServer, TokensAre128RandomBits) {
+    const QByteArray first = passenger::NewToken();
+    EXPECT_EQ(first.size(), 32);
+    EXPECT_EQ(QByteArray::fromHex(first).toHex(), first);
+    EXPECT_NE(passenger::NewToken(), first);
+}
+
+TEST(PassengerServer, SendsEveryStateToEveryPage) {
+    PassengerServer server(loopbackFrom(freePort()));
+    LiveClient first(server.port());
+    LiveClient second(server.port());
+    ASSERT_TRUE(
+        RunEventsUntil([&] { return first.messages.size() == 1 && second.messages.size() == 1; }));
+    server.setState(sampleState());
+    ASSERT_TRUE(
+        RunEventsUntil([&] { return first.messages.size() == 2 && second.messages.size() == 2; }));
+    EXPECT_EQ(second.messages.back(), passenger::StateJson(sampleState()));
+    // A page opened later gets the state at once.
+    LiveClient late(server.port());
+    ASSERT_TRUE(RunEventsUntil([&] { return late.messages.size() == 1; }));
+    EXPECT_EQ(late.messages.front(), passenger::StateJson(sampleState()));
+}
+
+QByteArray liveRequest(const QByteArray& target, const QByteArray& host) {
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host +
+           "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+}
+
+TEST(PassengerServer, RefusesALiveRequestBeforeTheHandshake) {
+    const QByteArray token = passenger::NewToken();
+    PassengerServer server({true, freePort(), token});
+    const QByteArray port = QByteArray::number(server.port());
+    EXPECT_EQ(status(exchange(server.port(),
+                              liveRequest("/live?token=" + token, "rebound.example:" + port))),
+              400);
+    EXPECT_EQ(status(exchange(server.port(), liveRequest("/live", "127.0.0.1:" + port))), 403);
+    EXPECT_EQ(status(exchange(server.port(), liveRequest("/?token=" + token, "127.0.0.1:" + port))),
+              404);
+    EXPECT_EQ(server.clientCount(), 0);
+    EXPECT_EQ(
+        status(exchange(server.port(), liveRequest("/live?token=" + token, "127.0.0.1:" + port))),
+        101);
+}
+
+TEST(PassengerServer, TakesAtMost64Pages) {
+    PassengerServer server(loopbackFrom(freePort()));
+    std::vector<std::unique_ptr<LiveClient>> clients;
+    // In groups, so that no connection waits for the system's listen queue to drain.
+    while (server.clientCount() < PassengerServer::MaximumClients) {
+        for (int i = 0; i < 16; ++i)
+            clients.push_back(std::make_unique<LiveClient>(server.port()));
+        ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == int(clients.size()); }));
+    }
+    EXPECT_EQ(status(exchange(server.port(), liveRequest("/live", local(server.port())))), 503);
+    EXPECT_EQ(server.clientCount(), PassengerServer::MaximumClients);
+
+    clients.pop_back();
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return server.clientCount() == PassengerServer::MaximumClients - 1; }));
+    LiveClient next(server.port());
+    ASSERT_TRUE(RunEventsUntil([&] { return next.messages.size() == 1; }));
+}
+
+TEST(PassengerServer, DropsAPageThatStopsReading) {
+    PassengerServer server(loopbackFrom(freePort()));
+    QTcpSocket stalled;
+    // Reads the handshake's answer and then nothing more: what the server sends piles up.
+    stalled.setReadBufferSize(1);
+    stalled.connectToHost(QHostAddress::LocalHost, server.port());
+    ASSERT_TRUE(RunEventsUntil([&] { return stalled.state() == QAbstractSocket::ConnectedState; }));
+    stalled.write(liveRequest("/live", local(server.port())));
+    ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == 1; }));
+    LiveClient reading(server.port());
+    ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == 2; }));
+
+    PassengerState large = sampleState();
+    large.stop = QString(60000, QChar(u'停'));
+    int sent = 0;
+    RunEventsUntil([&] {
+        server.setState(large);
+        return server.clientCount() == 1 || ++sent > 2000;
+    });
+    EXPECT_EQ(server.clientCount(), 1);
+    EXPECT_FALSE(reading.closed);
+}
+
+TEST(PassengerServer, TriesTheNextPortWhenTaken) {
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, freePort()));
+    PassengerServer server(loopbackFrom(taken.serverPort()));
+    EXPECT_GT(server.port(), taken.serverPort());
+    EXPECT_EQ(status(get(server.port(), "/", local(server.port()))), 200);
+}
+
+// Connections end and leave room: far more than the limit, one after another, are served.
+TEST(PassengerServer, FreesEveryConnectionThatEnds) {
+    PassengerServer server(loopbackFrom(freePort()));
+    for (int i = 0; i < PassengerServer::MaximumConnections + 20; ++i) {
+        ASSERT_EQ(status(get(server.port(), "/state", local(server.port()))), 200) << i;
+        auto page = std::make_unique<LiveClient>(server.port());
+        ASSERT_TRUE(RunEventsUntil([&] { return page->messages.size() == 1; })) << i;
+        page.reset();
+        ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == 0; })) << i;
+    }
+}
+
+TEST(PassengerServer, TakesABoundedNumberOfConnections) {
+    PassengerServer server(loopbackFrom(freePort()));
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    while (int(idle.size()) < PassengerServer::MaximumConnections) {
+        for (int i = 0; i < 16; ++i) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(QHostAddress::LocalHost, server.port());
+        }
+        ASSERT_TRUE(RunEventsUntil([&] {
+            return std::all_of(idle.begin(), idle.end(), [](const auto& socket) {
+                return socket->state() == QAbstractSocket::ConnectedState;
+            });
+        }));
+    }
+    // Accepted by the system, then closed unanswered.
+    EXPECT_EQ(get(server.port(), "/state", local(server.port())), QByteArray());
+    idle.clear();
+    EXPECT_TRUE(RunEventsUntil(
+        [&] { return status(get(server.port(), "/state", local(server.port()))) == 200; }));
+}

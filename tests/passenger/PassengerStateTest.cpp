@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "passenger/PassengerState.h"
+
+using passenger::PassengerState;
+using passenger::StateJson;
+
+namespace {
+
+QJsonObject parsed(const PassengerState& state) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(StateJson(state), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return document.object();
+}
+
+PassengerState stepped() {
+    PassengerState state;
+    state.route = QStringLiteral("31");
+    state.stop = QStringLiteral("市役所前\"東口\"");
+    state.nightFare = true;
+    state.fares = {{QStringLiteral("１"), QStringLiteral("360")},
+                   {QStringLiteral("２"), QStringLiteral("340")},
+                   {QStringLiteral("１０"), QStringLiteral("  20")}};
+    return state;
+}
+
+}  // namespace
+
+TEST(PassengerState, CarriesRouteStopNightAndFaresInCellOrder) {
+    const QJsonObject json = parsed(stepped());
+    EXPECT_EQ(json.value(u"route").toString(), u"31");
+    EXPECT_EQ(json.value(u"stop").toString(), u"市役所前\"東口\"");
+    EXPECT_TRUE(json.value(u"nightFare").toBool());
+    EXPECT_FALSE(json.value(u"cleared").toBool());
+    const QJsonArray fares = json.value(u"fares").toArray();
+    ASSERT_EQ(fares.size(), 3);
+    EXPECT_EQ(fares[0].toObject().value(u"ticket").toString(), u"１");
+    EXPECT_EQ(fares[0].toObject().value(u"fare").toString(), u"360");
+    EXPECT_EQ(fares[2].toObject().value(u"ticket").toString(), u"１０");
+    // The fare as the cell lights it, spaces included: the page decides how to show it.
+    EXPECT_EQ(fares[2].toObject().value(u"fare").toString(), u"  20");
+}
+
+TEST(PassengerState, ClearedBoardTellsNothingButTheSwitches) {
+    PassengerState state = stepped();
+    state.cleared = true;
+    const QJsonObject json = parsed(state);
+    EXPECT_TRUE(json.value(u"cleared").toBool());
+    EXPECT_TRUE(json.value(u"nightFare").toBool());
+    EXPECT_FALSE(json.contains(u"stop"));
+    EXPECT_FALSE(json.contains(u"route"));
+    EXPECT_TRUE(json.value(u"fares").toArray().isEmpty());
+}
+
+TEST(PassengerState, BeforeAnyRouteIsAnEmptyBoard) {
+    const QJsonObject json = parsed(PassengerState{});
+    EXPECT_EQ(json.value(u"route").toString(QStringLiteral("missing")), u"");
+    EXPECT_EQ(json.value(u"stop").toString(QStringLiteral("missing")), u"");
+    EXPECT_FALSE(json.value(u"nightFare").toBool(true));
+    EXPECT_TRUE(json.value(u"fares").isArray());
+}
+
+TEST(PassengerState, IsOneCompactLine) {
+    const QByteArray json = StateJson(stepped());
+    EXPECT_FALSE(json.contains('\n'));
+    EXPECT_TRUE(json.startsWith('{'));
+}
