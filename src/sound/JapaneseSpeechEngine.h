@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "sound/SoundOutput.h"
 #include "sound/SpeechResources.h"
@@ -32,7 +33,12 @@ class JapaneseSpeechEngine {
     JapaneseSpeechEngine(const JapaneseSpeechEngine&) = delete;
     JapaneseSpeechEngine& operator=(const JapaneseSpeechEngine&) = delete;
 
-    // Starts speaking `text`, ending any speech before it, and returns at once.
+    // The user's readings (readings.csv), read before the program's vocabulary and the
+    // dictionary in what is spoken from now on.
+    void SetUserReadings(const std::vector<KnownReading>& readings);
+
+    // Starts speaking `text`, ending any speech before it, and returns at once. It is
+    // synthesised sentence by sentence, each sentence played as soon as the one before ends.
     void EngineSpeak(const QString& text);
     // Ends speech at once, also speech still being synthesised.
     void EngineStop();
@@ -52,18 +58,25 @@ class JapaneseSpeechEngine {
 
   private:
     struct Request {
-        QString kana;
+        std::vector<SpeechPiece> pieces;
         SpeechSettings settings;
         quint64 generation;
         std::shared_ptr<SoundOutput> output;
     };
 
-    explicit JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice);
+    JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice, const SpeechResources& resources);
     void speak(const QString& text, const SpeechSettings& settings);
     void stopLocked();
-    void synthesise(const QByteArray& voice, std::promise<bool> started);
+    void synthesise(std::promise<bool> started);
+    // The worker's step for one request, called and returning with the mutex held.
+    void speakPieces(const Request& request, std::unique_lock<std::mutex>& lock);
+    QByteArray synthesisePiece(const SpeechPiece& piece, const SpeechSettings& settings,
+                               const std::function<bool()>& cancelled);
 
     const std::unique_ptr<SpeechVoice> m_voice;
+    const SpeechResources m_resources;
+    // The eSpeak NG voice selected last; used by the engine's thread only.
+    QByteArray m_selectedVoice;
     // Loaded and opened by the first speech on the UI thread, not on the thread the engine
     // starts on: SDL keeps per-thread error text that only its own threads free.
     std::shared_ptr<SoundOutput> m_output;
