@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "host/CsvReader.h"
+#include "host/Files.h"
 
 namespace ReadingDictionary {
 namespace {
@@ -88,7 +89,7 @@ ReadingList Parse(const QByteArray& utf8, bool suffixColumn) {
 }
 
 ReadingList ReadUserFolder(const QString& folder) {
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : ApiLib::NativePath(folder));
     // Matched without regard to letter case, as the announcement files are.
     const QStringList found = dir.entryList({UserFileName}, QDir::Files | QDir::Readable);
     if (found.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Readings of words, kept apart from the morphological dictionary: the user's readings.csv in
@@ -20,7 +21,7 @@ struct KnownReading {
 struct ReadingList {
     std::vector<KnownReading> readings;
     // One text per line that was skipped: its line number and what is wrong with it.
-    std::vector<QString> badLines;
+    QStringList badLines;
 };
 
 namespace ReadingDictionary {

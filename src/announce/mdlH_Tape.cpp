@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "announce/ReadingDictionary.h"
 #include "board/Windows.h"
 #include "host/Failure.h"
+#include "host/Modal.h"
 #include "host/OsInfo.h"
 #include "settings/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
@@ -31,6 +33,8 @@ SpeechResources speechResources;
 SpeechEngineFactory engineFactory;
 SpeechTape tape;
 QPointer<QGroupBox> tapeGroup;
+// The readings.csv of the folder last loaded, until the engine has been given it.
+std::optional<std::vector<KnownReading>> newUserReadings;
 
 bool onVista() {
     return ApiLib::GetOsInfo() == QLatin1String("Windows Vista");
@@ -127,6 +131,17 @@ JapaneseSpeechEngine* SpeechEngine() {
     return speechEngine.get();
 }
 
+// The user's readings of the announcement folder; its bad lines are shown, and skipped.
+void loadUserReadings(const QString& folder) {
+    const ReadingList list = ReadingDictionary::ReadUserFolder(folder);
+    newUserReadings = list.readings;
+    if (list.badLines.isEmpty())
+        return;
+    host::showMessage(QStringLiteral("読みの辞書 %1 の次の行を読み飛ばしました。\n%2")
+                          .arg(ReadingDictionary::UserFileName, list.badLines.join(u'\n')),
+                      QString(), host::MessageIcon::Warning);
+}
+
 void LoadTapeData(const QString& folder, const QString& route) {
     if (onVista())
         return;
@@ -140,8 +155,10 @@ void LoadTapeData(const QString& folder, const QString& route) {
         loaded = false;
     }
     // The first file loaded starts the engine; a route set does not wait for it.
-    if (loaded)
+    if (loaded) {
+        loadUserReadings(folder);
         startEngine();
+    }
     if (speechStart)
         loadedDuringStart = loaded;
     showLoad(loaded);
@@ -175,6 +192,8 @@ void TapeSpeak(qint32 pos) {
     JapaneseSpeechEngine* engine = SpeechEngine();
     if (!engine)
         return;
+    if (newUserReadings)
+        engine->SetUserReadings(*std::exchange(newUserReadings, std::nullopt));
     engine->EngineStop();
     engine->EngineSpeak(tape.Entry(pos).Text);
     if (engine->EngineFlag() == -1)

@@ -63,9 +63,9 @@ TEST(ReadingDictionary, KeepsGoodLinesAndNamesEachBadOne) {
                                                 {u"星見台"_qs, u"ホシミダイ"_qs, false},
                                                 {u"緑町"_qs, u"みどりまち"_qs, false}};
     EXPECT_EQ(list.readings, expected);
-    ASSERT_EQ(list.badLines.size(), 6u);
+    ASSERT_EQ(list.badLines.size(), 6);
     const char* const lines[] = {"4行目", "6行目", "7行目", "8行目", "9行目", "10行目"};
-    for (size_t i = 0; i < list.badLines.size(); ++i)
+    for (qsizetype i = 0; i < list.badLines.size(); ++i)
         EXPECT_TRUE(list.badLines[i].startsWith(QString::fromUtf8(lines[i])))
             << list.badLines[i].toStdString();
     // The program's own vocabulary may mark suffixes.
@@ -86,7 +86,7 @@ TEST(ReadingDictionary, ReadsTheFolderFileAndRefusesAnOversizedOne) {
     file.close();
     const ReadingList big = ReadingDictionary::ReadUserFile(file.fileName());
     EXPECT_TRUE(big.readings.empty());
-    EXPECT_EQ(big.badLines.size(), 1u);
+    EXPECT_EQ(big.badLines.size(), 1);
 }
 
 TEST(ReadingDictionary, BusVocabularyHoldsTheWordsOfEveryTape) {
