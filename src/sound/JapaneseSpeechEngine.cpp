@@ -29,6 +29,11 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
     std::unique_ptr<SpeechVoice> voice = module->OpenVoice(resources.dictionaryFolder);
     if (!voice)
         return nullptr;
+    return CreateOn(std::move(voice), resources);
+}
+
+std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::CreateOn(
+    std::unique_ptr<SpeechVoice> voice, const SpeechResources& resources) {
     voice->SetReadings({}, ReadingDictionary::BusVocabulary());
     std::unique_ptr<JapaneseSpeechEngine> engine(
         new JapaneseSpeechEngine(std::move(voice), resources));

@@ -26,6 +26,10 @@ class JapaneseSpeechEngine {
   public:
     // Nullptr when the speech module, the dictionary or the voice is missing.
     static std::unique_ptr<JapaneseSpeechEngine> Create(const SpeechResources& resources);
+    // The engine on `voice` (tests hand it one that records what it is given); Create hands
+    // it the speech module's.
+    static std::unique_ptr<JapaneseSpeechEngine> CreateOn(std::unique_ptr<SpeechVoice> voice,
+                                                          const SpeechResources& resources);
     // Whether the speech module and the dictionary are there, found without loading either:
     // what Create needs short of reading them (the voice is found only by starting).
     static bool Installed(const SpeechResources& resources);

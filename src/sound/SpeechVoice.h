@@ -25,8 +25,10 @@ struct SpokenWord {
     QString pronunciation;
     // False when no dictionary knew the word: it is not spoken.
     bool known = true;
-    // A suffix of the name before it (前, 行き).
+    // A suffix of the name before it (前, 行き), written with a hyphen in romaji.
     bool suffix = false;
+    // Part of the word before it, as the dictionary's suffixes are (館 of 図書館).
+    bool joined = false;
 };
 
 // Japanese text turned into speech in memory: readings written in the text, the user's and

@@ -11,12 +11,12 @@ std::vector<SpokenWord> Words(const KanaReader& reader, const ReadingStep::Table
     std::vector<SpokenWord> words;
     for (const ReadingStep::Part& part : ReadingStep::Parts(sentence, tables)) {
         if (part.known()) {
-            words.push_back({part.text, part.kana, part.kana, true, part.suffix});
+            words.push_back({part.text, part.kana, part.kana, true, part.suffix, false});
             continue;
         }
         for (const KanaReader::Word& word : reader.words(part.text))
             words.push_back(
-                {word.surface, word.reading, word.pronunciation, word.known, word.suffix});
+                {word.surface, word.reading, word.pronunciation, word.known, false, word.suffix});
     }
     return words;
 }
