@@ -86,10 +86,14 @@ std::unique_ptr<SpeechVoice> OpenVoice(const Arguments& arguments, QTextStream& 
     return voice;
 }
 
+// The pieces on one line; English sentences apart by a space, as they are written.
 QString JoinedText(const std::vector<SpeechPiece>& pieces) {
     QString text;
-    for (const SpeechPiece& piece : pieces)
+    for (const SpeechPiece& piece : pieces) {
+        if (piece.language == SpeechLanguage::English && !text.isEmpty())
+            text += u' ';
         text += piece.text;
+    }
     return text;
 }
 

@@ -227,8 +227,9 @@ TEST(EnglishAnnouncements, NameTheStopByItsEnglishTranslationElseByTheRomajiOfIt
         const ImportedRoute outbound = OpenData::ImportFeed(files, true).Routes.at(0);
         EXPECT_EQ(outbound.Announcements.front().Text,
                   u"次は、ほんちょういっちょうめです。The next stop is Honchoitchome."_qs);
-        EXPECT_EQ(outbound.Announcements.back().Text,
-                  u"終点、よしだびょういんまえです。The next stop is Yoshida Hospital, the last stop."_qs);
+        EXPECT_EQ(
+            outbound.Announcements.back().Text,
+            u"終点、よしだびょういんまえです。The next stop is Yoshida Hospital, the last stop."_qs);
         const ImportedRoute japaneseOnly = OpenData::ImportFeed(files).Routes.at(0);
         EXPECT_EQ(japaneseOnly.Announcements.back().Text, u"終点、よしだびょういんまえです。"_qs);
     }
