@@ -74,13 +74,6 @@ KanaReader::~KanaReader() {
     mecab_destroy(m_tagger);
 }
 
-QString KanaReader::kana(const QString& text, Form form) const {
-    QString result;
-    for (const Word& word : words(text))
-        result += form == Form::Reading ? word.reading : word.pronunciation;
-    return result;
-}
-
 std::vector<KanaReader::Word> KanaReader::words(const QString& text) const {
     const QByteArray input = text.toUtf8();
     std::vector<Word> result;

@@ -11,13 +11,11 @@ struct mecab_t;
 // UniDic's layouts of entries.
 class KanaReader {
   public:
-    // The dictionary's reading ("は" as ハ) or how it is pronounced ("は" as ワ, long vowels
-    // as ー), which is what a synthesiser that reads kana literally needs.
-    enum class Form { Reading, Pronunciation };
-
     // One word as the dictionary cut it.
     struct Word {
         QString surface;
+        // The dictionary's reading ("は" as ハ), and how it is pronounced ("は" as ワ, long
+        // vowels as ー), which is what a synthesiser that reads kana literally needs.
         QString reading;
         QString pronunciation;
         // False for a word with kanji the dictionary did not know: nothing reads it.
@@ -32,8 +30,8 @@ class KanaReader {
     KanaReader(const KanaReader&) = delete;
     KanaReader& operator=(const KanaReader&) = delete;
 
-    // Words the dictionary does not know keep their own spelling; punctuation stays.
-    QString kana(const QString& text, Form form) const;
+    // The words of `text`; words the dictionary does not know keep their own spelling as
+    // their reading, and so does punctuation.
     std::vector<Word> words(const QString& text) const;
 
   private:

@@ -76,9 +76,11 @@ Score Measure(const KanaReader& reader, const std::vector<Phrase>& phrases) {
     Score score;
     for (const Phrase& phrase : phrases) {
         const QString right = Heard(phrase.kana);
-        const QString alone =
-            Heard(reader.kana(phrase.text.normalized(QString::NormalizationForm_KC),
-                              KanaReader::Form::Pronunciation));
+        QString dictionaryKana;
+        for (const KanaReader::Word& word :
+             reader.words(phrase.text.normalized(QString::NormalizationForm_KC)))
+            dictionaryKana += word.pronunciation;
+        const QString alone = Heard(dictionaryKana);
         QString spoken;
         for (const SpeechPiece& piece : SpokenText::Pieces(reader, tables, phrase.text))
             spoken += piece.text;
