@@ -12,7 +12,7 @@ std::unique_ptr<EspeakVoice> EspeakVoice::Open(const QString& dictionaryFolder) 
 
 void EspeakVoice::SetReadings(const std::vector<KnownReading>& user,
                               const std::vector<KnownReading>& vocabulary) {
-    m_tables = {ReadingStep::Normalised(user), ReadingStep::Normalised(vocabulary)};
+    m_tables = {ReadingStep::Table(user), ReadingStep::Table(vocabulary)};
 }
 
 std::vector<SpeechPiece> EspeakVoice::Pieces(const QString& text) const {

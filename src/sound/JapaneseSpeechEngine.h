@@ -56,7 +56,8 @@ class JapaneseSpeechEngine {
 
     // True while speech is being synthesised or is sounding.
     bool Speaking() const;
-    // Length of the last speech handed to the speech channel; 0 before any.
+    // Length of the sentences of the last entry handed to the speech channel so far; 0 before
+    // any.
     int LastSpeechMs() const;
     const SpeechSettings& Settings() const { return m_settings; }
 

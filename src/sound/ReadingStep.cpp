@@ -1,5 +1,7 @@
 #include "sound/ReadingStep.h"
 
+#include <algorithm>
+
 #include "announce/RubyNotation.h"
 
 namespace ReadingStep {
@@ -28,7 +30,7 @@ void AppendUnknown(std::vector<Part>& parts, const QString& text) {
 }
 
 // Cuts every part the dictionary would read where `table` knows a word.
-std::vector<Part> Apply(const std::vector<Part>& parts, const std::vector<KnownReading>& table) {
+std::vector<Part> Apply(const std::vector<Part>& parts, const Table& table) {
     std::vector<Part> result;
     for (const Part& part : parts) {
         if (part.known()) {
@@ -38,24 +40,16 @@ std::vector<Part> Apply(const std::vector<Part>& parts, const std::vector<KnownR
         const QString& text = part.text;
         qsizetype plainStart = 0;
         for (qsizetype i = 0; i < text.size();) {
-            const KnownReading* best = nullptr;
-            for (const KnownReading& reading : table) {
-                if (reading.written.isEmpty() ||
-                    (best && reading.written.size() <= best->written.size()))
-                    continue;
-                if (!QStringView(text).mid(i).startsWith(reading.written))
-                    continue;
-                if (reading.suffix) {
-                    const qsizetype end = i + reading.written.size();
-                    const bool afterName = i > plainStart
-                                               ? EndsInName(text.left(i))
-                                               : !result.empty() && !result.back().suffix &&
-                                                     EndsInName(result.back().text);
-                    if (!afterName || (end < text.size() && IsKanji(text[end])))
-                        continue;
-                }
-                best = &reading;
-            }
+            const auto accepts = [&](const KnownReading& reading) {
+                if (!reading.suffix)
+                    return true;
+                const qsizetype end = i + reading.written.size();
+                const bool afterName = i > plainStart ? EndsInName(text.left(i))
+                                                      : !result.empty() && !result.back().suffix &&
+                                                            EndsInName(result.back().text);
+                return afterName && (end >= text.size() || !IsKanji(text[end]));
+            };
+            const KnownReading* best = table.LongestAt(text, i, accepts);
             if (!best) {
                 ++i;
                 continue;
@@ -72,10 +66,35 @@ std::vector<Part> Apply(const std::vector<Part>& parts, const std::vector<KnownR
 
 }  // namespace
 
-std::vector<KnownReading> Normalised(std::vector<KnownReading> readings) {
-    for (KnownReading& reading : readings)
+Table::Table(const std::vector<KnownReading>& readings) {
+    for (KnownReading reading : readings) {
         reading.written = reading.written.normalized(QString::NormalizationForm_KC);
-    return readings;
+        if (reading.written.isEmpty() || m_byWritten.contains(reading.written))
+            continue;
+        m_byWritten.insert(reading.written, m_readings.size());
+        std::vector<qsizetype>& lengths = m_lengths[reading.written.front()];
+        if (std::find(lengths.begin(), lengths.end(), reading.written.size()) == lengths.end()) {
+            lengths.insert(std::upper_bound(lengths.begin(), lengths.end(), reading.written.size(),
+                                            std::greater<>()),
+                           reading.written.size());
+        }
+        m_readings.push_back(std::move(reading));
+    }
+}
+
+const KnownReading* Table::LongestAt(
+    QStringView text, qsizetype at, const std::function<bool(const KnownReading&)>& accepts) const {
+    const auto lengths = m_lengths.constFind(text[at]);
+    if (lengths == m_lengths.constEnd())
+        return nullptr;
+    for (const qsizetype length : *lengths) {
+        if (at + length > text.size())
+            continue;
+        const auto found = m_byWritten.constFind(text.mid(at, length).toString());
+        if (found != m_byWritten.constEnd() && accepts(m_readings[*found]))
+            return &m_readings[*found];
+    }
+    return nullptr;
 }
 
 std::vector<Part> Parts(const QString& text, const Tables& tables) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "announce/ReadingDictionary.h"
@@ -10,14 +12,30 @@
 // vocabulary. What none of them reads is left to the dictionary.
 namespace ReadingStep {
 
-// Both tables with their written forms NFKC-normalised, as Normalised makes them.
-struct Tables {
-    std::vector<KnownReading> user;
-    std::vector<KnownReading> vocabulary;
+// Readings looked up by where they are written: at each place of a text, only the lengths of
+// the words that start with its character are tried, so a long readings.csv costs little.
+class Table {
+  public:
+    Table() = default;
+    // Written forms are NFKC-normalised, as the text is before matching; of two readings of
+    // one written form the first counts.
+    explicit Table(const std::vector<KnownReading>& readings);
+
+    // The longest reading written at `at` in `text` that `accepts` takes; nullptr for none.
+    const KnownReading* LongestAt(QStringView text, qsizetype at,
+                                  const std::function<bool(const KnownReading&)>& accepts) const;
+
+  private:
+    std::vector<KnownReading> m_readings;
+    QHash<QString, size_t> m_byWritten;
+    // The lengths of the written forms starting with a character, longest first.
+    QHash<QChar, std::vector<qsizetype>> m_lengths;
 };
 
-// `readings` with their written forms normalised as the text is before matching.
-std::vector<KnownReading> Normalised(std::vector<KnownReading> readings);
+struct Tables {
+    Table user;
+    Table vocabulary;
+};
 
 struct Part {
     // The text as shown, NFKC-normalised (full-width digits and letters made plain).

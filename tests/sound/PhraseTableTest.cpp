@@ -71,8 +71,7 @@ struct Score {
 };
 
 Score Measure(const KanaReader& reader, const std::vector<Phrase>& phrases) {
-    const ReadingStep::Tables tables{{},
-                                     ReadingStep::Normalised(ReadingDictionary::BusVocabulary())};
+    const ReadingStep::Tables tables{{}, ReadingStep::Table(ReadingDictionary::BusVocabulary())};
     Score score;
     for (const Phrase& phrase : phrases) {
         const QString right = Heard(phrase.kana);

@@ -82,14 +82,14 @@ namespace {
 
 TEST(ReadingStep, WrittenReadingsThenUserReadingsThenVocabulary) {
     const ReadingStep::Tables tables{
-        ReadingStep::Normalised(
+        ReadingStep::Table(
             {{u"本町"_qs, u"ほんちょう"_qs, false}, {u"本町一"_qs, u"ほんまちいち"_qs, false}}),
-        ReadingStep::Normalised({{u"次は"_qs, u"つぎわ"_qs, false},
-                                 {u"一丁目"_qs, u"いっちょうめ"_qs, false},
-                                 {u"1丁目"_qs, u"いっちょうめ"_qs, false},
-                                 {u"午前"_qs, u"ごぜん"_qs, false},
-                                 {u"行き"_qs, u"ゆき"_qs, true},
-                                 {u"前"_qs, u"まえ"_qs, true}})};
+        ReadingStep::Table({{u"次は"_qs, u"つぎわ"_qs, false},
+                            {u"一丁目"_qs, u"いっちょうめ"_qs, false},
+                            {u"1丁目"_qs, u"いっちょうめ"_qs, false},
+                            {u"午前"_qs, u"ごぜん"_qs, false},
+                            {u"行き"_qs, u"ゆき"_qs, true},
+                            {u"前"_qs, u"まえ"_qs, true}})};
     const struct {
         QString text;
         Parts parts;
@@ -126,9 +126,8 @@ class SpokenPieces : public testing::Test {
 
     std::vector<SpeechPiece> pieces(const QString& text,
                                     const std::vector<KnownReading>& user = {}) const {
-        const ReadingStep::Tables tables{
-            ReadingStep::Normalised(user),
-            ReadingStep::Normalised(ReadingDictionary::BusVocabulary())};
+        const ReadingStep::Tables tables{ReadingStep::Table(user),
+                                         ReadingStep::Table(ReadingDictionary::BusVocabulary())};
         return SpokenText::Pieces(*reader, tables, text);
     }
 
