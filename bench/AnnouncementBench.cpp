@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QFile>
 #include <QGroupBox>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -115,7 +115,8 @@ double PeakMbAbove(double idleMb, double seconds) {
 // Entries of every kind the tape speaks; the long ones are sentence after sentence of stop
 // announcements up to the reader's limit.
 QString Entry(int kind) {
-    const QString sentence = QStringLiteral("次は、市立総合病院前です。お降りの方はお知らせください。");
+    const QString sentence =
+        QStringLiteral("次は、市立総合病院前です。お降りの方はお知らせください。");
     const auto repeated = [&](qsizetype length) {
         QString text;
         while (text.size() + sentence.size() <= length)
