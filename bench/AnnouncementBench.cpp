@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QFile>
 #include <QGroupBox>
 #include <QTemporaryDir>
+
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "FirstMixedSample.h"
@@ -93,8 +97,96 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
     ProgramWindows::destroyAll();
 }
 
+// The resident memory of the process in megabytes.
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The most memory above `idleMb` while `seconds` pass.
+double PeakMbAbove(double idleMb, double seconds) {
+    double peak = idleMb;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        peak = std::max(peak, ResidentMb());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return peak - idleMb;
+}
+
+// Entries of every kind the tape speaks; the long ones are sentence after sentence of stop
+// announcements up to the reader's limit.
+QString Entry(int kind) {
+    const QString sentence =
+        QStringLiteral("次は、市立総合病院前です。お降りの方はお知らせください。");
+    const auto repeated = [&](qsizetype length) {
+        QString text;
+        while (text.size() + sentence.size() <= length)
+            text += sentence;
+        return text;
+    };
+    switch (kind) {
+        case 0:
+            return QStringLiteral("次は、市役所前です。お降りの方はどうぞ。");
+        case 1:
+            return QStringLiteral("次は、市民病院前です。The next stop is Shimin Byoin-mae.");
+        case 2:
+            return QStringLiteral("The next stop is Shimin Byoin-mae. 次は、市民病院前です。");
+        case 3:
+            return repeated(10000);
+        default:
+            return repeated(DataIo::EntryTextLimit);
+    }
+}
+
+// "送り" on a fresh engine and tape of one entry of `kind`, until its speech reaches the mixer;
+// then the memory the process takes above what it took before the press, while the entry
+// speaks on for a second and a half.
+void BM_EntryUntilFirstSample(benchmark::State& state) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("1tp.csv")));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(DataIo::EncodeAnnouncementFile({{Entry(int(state.range(0))), 0, 0}})) < 0) {
+        state.SkipWithError("cannot write the tape");
+        return;
+    }
+    file.close();
+    QGroupBox group;
+    const Options options = DefaultOptions();
+    TapePlayer tape(options);
+    tape.setControls({&group, {}});
+    const QString tapeFolder = folder.path() + QLatin1Char('/');
+    double firstMs = 0;
+    double peakMb = 0;
+    for (auto _ : state) {
+        tape.InitSpeech();
+        tape.LoadTapeData(tapeFolder, QStringLiteral("1"));
+        if (!tape.SpeechEngine()) {
+            state.SkipWithError("no speech engine");
+            return;
+        }
+        const double idleMb = ResidentMb();
+        const double seconds = FirstMixedSample::SecondsUntilHeard([&] { tape.TapeNext(); });
+        state.SetIterationTime(seconds);
+        firstMs = std::max(firstMs, seconds * 1000);
+        peakMb = std::max(peakMb, PeakMbAbove(idleMb, 1.5));
+        tape.ReleaseSpeech();
+    }
+    state.counters["slowest_first_sample_ms"] = firstMs;
+    state.counters["peak_mb_above_idle"] = peakMb;
+    ProgramWindows::destroyAll();
+}
+
 }  // namespace
 
+BENCHMARK(BM_EntryUntilFirstSample)
+    ->ArgName("entry")
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 BENCHMARK(BM_DecodeAnnouncementFileOf300Entries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadAnnouncementFileOf300Entries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapeNextUntilFirstSampleReachesTheMixer)

@@ -2,6 +2,7 @@
 
 #include "announce/AnnouncementFileReader.h"
 #include "announce/AnnouncementFileWriter.h"
+#include "announce/EnglishAnnouncement.h"
 #include "host/Failure.h"
 
 namespace DataIo {
@@ -22,15 +23,21 @@ FareConversion catching(Convert convert) {
 
 }  // namespace
 
-FareConversion ConvertFareCsvToStarterTape(const QByteArray& fareCsv) {
+FareConversion ConvertFareCsvToStarterTape(
+    const QByteArray& fareCsv, const std::function<QString(const QString&)>& englishName) {
     FareConversion conversion;
     const std::vector<FareRecord> stops = ParseFareCsv(fareCsv, conversion.Errors);
     if (!conversion.ok())
         return conversion;
     std::vector<TapeEntry> entries;
     entries.reserve(stops.size());
-    for (size_t i = 1; i < stops.size(); ++i)
-        entries.push_back({QStringLiteral("次は、%1です。").arg(stops[i].StopName), 1, 1});
+    for (size_t i = 1; i < stops.size(); ++i) {
+        const QString& name = stops[i].StopName;
+        QString text = QStringLiteral("次は、%1です。").arg(name);
+        if (englishName)
+            text += EnglishAnnouncement::NextStop(englishName(name), i + 1 == stops.size());
+        entries.push_back({text, 1, 1});
+    }
     return catching([&] { return EncodeAnnouncementFile(entries); });
 }
 

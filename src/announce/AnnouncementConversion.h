@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 
 #include "fares/FareCsv.h"
 
@@ -9,8 +10,10 @@ namespace DataIo {
 
 // A starter announcement file from a fare CSV table: for every stop after the first, in
 // order, "次は、<stop>です。" with step flag 1 and chime 1, so that "送り" speaks the next stop
-// and steps the board there.
-FareConversion ConvertFareCsvToStarterTape(const QByteArray& fareCsv);
+// and steps the board there. Given `englishName`, the English name of a stop, each entry also
+// says "The next stop is <name>." after it (", the last stop." at the last stop).
+FareConversion ConvertFareCsvToStarterTape(
+    const QByteArray& fareCsv, const std::function<QString(const QString&)>& englishName = {});
 
 // A UTF-8 announcement CSV to the Shift_JIS file the program reads; a text with a character
 // that has no Shift_JIS form is refused with its line.

@@ -73,6 +73,12 @@ AnnouncementFile decode(const QByteArray& bytes, QString (*decodeText)(const QBy
     for (size_t i = 0; i < fields.size(); i += 3) {
         TapeEntry entry;
         entry.Text = decodeText(*fields[i].bytes);
+        if (entry.Text.size() > EntryTextLimit) {
+            throw Failure(Failure::InvalidPropertyValue,
+                          QStringLiteral("%1 行目の案内文が %2 文字より長いです。")
+                              .arg(fields[i].line)
+                              .arg(EntryTextLimit));
+        }
         entry.StepFlag =
             readFlag(*fields[i + 1].bytes, fields[i + 1].line, QStringLiteral("ステップフラグ"), 2);
         entry.ChimeFlag =

@@ -6,6 +6,7 @@
 #include "announce/AnnouncementFileReader.h"
 #include "control/mdlH_Tape.h"
 #include "host/Failure.h"
+#include "host/Modal.h"
 #include "host/OsInfo.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
@@ -154,11 +155,24 @@ void TapePlayer::LoadTapeData(const QString& folder, const QString& route) {
     if (m_group)
         m_group->setToolTip(refusal);
     // The first file loaded starts the engine; a route set does not wait for it.
-    if (loaded)
+    if (loaded) {
+        loadUserReadings(folder);
         startEngine();
+    }
     if (m_start)
         m_loadedDuringStart = loaded;
     showLoad(loaded);
+}
+
+// The user's readings of the announcement folder; its bad lines are shown, and skipped.
+void TapePlayer::loadUserReadings(const QString& folder) {
+    const ReadingList list = ReadingDictionary::ReadUserFolder(folder);
+    m_newUserReadings = list.readings;
+    if (list.badLines.isEmpty())
+        return;
+    host::showMessage(QStringLiteral("読みの辞書 %1 の次の行を読み飛ばしました。\n%2")
+                          .arg(ReadingDictionary::UserFileName, list.badLines.join(u'\n')),
+                      QString(), host::MessageIcon::Warning);
 }
 
 void TapePlayer::TapeNext() {
@@ -189,6 +203,8 @@ void TapePlayer::TapeSpeak(qint32 pos) {
     JapaneseSpeechEngine* engine = SpeechEngine();
     if (!engine)
         return;
+    if (m_newUserReadings)
+        engine->SetUserReadings(*std::exchange(m_newUserReadings, std::nullopt));
     engine->EngineStop();
     engine->EngineSpeak(m_tape.Entry(pos).Text);
     if (engine->EngineFlag() == -1)

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "announce/ReadingDictionary.h"
 #include "announce/SpeechTape.h"
 #include "sound/SpeechResources.h"
 
@@ -78,6 +80,7 @@ class TapePlayer {
     void showAvailability();
     void endEngine();
     void startEngine();
+    void loadUserReadings(const QString& folder);
 
     const Options& m_options;
     TapeControls m_controls;
@@ -95,6 +98,8 @@ class TapePlayer {
     // the group follows the engine's.
     std::optional<bool> m_loadedDuringStart;
     SpeechTape m_tape;
+    // The readings.csv of the folder last loaded, until the engine has been given it.
+    std::optional<std::vector<KnownReading>> m_newUserReadings;
     // Lives as long as this player: the engine's ready call checks it.
     std::shared_ptr<bool> m_alive;
 };

@@ -11,6 +11,7 @@ namespace OpenData {
 namespace {
 
 const QByteArray Kana = "ja-hrkt";
+const QByteArray English = "en";
 
 QHash<QByteArray, int> readStops(const FeedFiles& files, Feed& feed) {
     const FeedTable table = FeedTable::Read(files, QStringLiteral("stops.txt"), true);
@@ -161,13 +162,19 @@ void readFareRules(const FeedFiles& files, Feed& feed) {
     }
 }
 
-// Kana readings of stop names, in either layout of translations.txt: the newer one by table,
-// field and record (or field value), the older one by the translated text itself.
+// Kana readings and English names of stop names, in either layout of translations.txt: the
+// newer one by table, field and record (or field value), the older one by the translated text
+// itself.
 void readReadings(const FeedFiles& files, const QHash<QByteArray, int>& stops, Feed& feed) {
     const FeedTable table = FeedTable::Read(files, QStringLiteral("translations.txt"), false);
     if (!table.present())
         return;
-    QHash<QString, QString> byName;
+    // The field of a stop that a translation to `language` fills, if any.
+    const auto fieldOf = [](FeedStop& stop, const QByteArray& language) -> QString* {
+        const QByteArray lower = language.toLower();
+        return lower == Kana ? &stop.Reading : lower == English ? &stop.EnglishName : nullptr;
+    };
+    QHash<QByteArray, QHash<QString, QString>> byName;
     const int translation = table.column("translation");
     if (table.column("table_name", false) >= 0) {
         const int tableName = table.column("table_name");
@@ -176,32 +183,34 @@ void readReadings(const FeedFiles& files, const QHash<QByteArray, int>& stops, F
         const int record = table.column("record_id", false);
         const int value = table.column("field_value", false);
         for (qsizetype row = 0; row < table.rowCount(); ++row) {
+            const QByteArray lower = table.bytes(row, language).toLower();
             if (table.bytes(row, tableName) != "stops" ||
-                table.bytes(row, fieldName) != "stop_name" ||
-                table.bytes(row, language).toLower() != Kana)
+                table.bytes(row, fieldName) != "stop_name" || (lower != Kana && lower != English))
                 continue;
             const QByteArray recordId = table.bytes(row, record);
             if (recordId.isEmpty()) {
-                byName.insert(table.text(row, value), table.text(row, translation));
+                byName[lower].insert(table.text(row, value), table.text(row, translation));
                 continue;
             }
             const auto found = stops.constFind(recordId);
             if (found != stops.constEnd())
-                feed.Stops[size_t(*found)].Reading = table.text(row, translation);
+                *fieldOf(feed.Stops[size_t(*found)], lower) = table.text(row, translation);
         }
     } else {
         const int id = table.column("trans_id");
         const int language = table.column("lang");
         for (qsizetype row = 0; row < table.rowCount(); ++row) {
-            if (table.bytes(row, language).toLower() == Kana)
-                byName.insert(table.text(row, id), table.text(row, translation));
+            const QByteArray lower = table.bytes(row, language).toLower();
+            if (lower == Kana || lower == English)
+                byName[lower].insert(table.text(row, id), table.text(row, translation));
         }
     }
-    if (byName.isEmpty())
-        return;
-    for (FeedStop& stop : feed.Stops) {
-        if (stop.Reading.isEmpty())
-            stop.Reading = byName.value(stop.Name);
+    for (auto names = byName.cbegin(); names != byName.cend(); ++names) {
+        for (FeedStop& stop : feed.Stops) {
+            QString* field = fieldOf(stop, names.key());
+            if (field->isEmpty())
+                *field = names->value(stop.Name);
+        }
     }
 }
 

@@ -16,6 +16,8 @@ struct FeedStop {
     QByteArray Zone;
     // The kana reading (ja-Hrkt) of the name, empty when the feed gives none.
     QString Reading;
+    // The English name (en), empty when the feed gives none.
+    QString EnglishName;
 };
 
 struct FeedRoute {

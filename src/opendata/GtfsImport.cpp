@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "announce/EnglishAnnouncement.h"
+#include "announce/Romaji.h"
 #include "fares/FareTable.h"
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
@@ -64,8 +66,15 @@ std::vector<Part> splitPattern(const std::vector<int>& runs) {
     }
 }
 
+// What a two-language announcement calls `stop` in English.
+QString englishName(const FeedStop& stop) {
+    if (!stop.EnglishName.isEmpty())
+        return stop.EnglishName;
+    return stop.Reading.isEmpty() ? stop.Name : Romaji::FromKana(stop.Reading);
+}
+
 ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std::vector<int>& runs,
-                         const Part& part) {
+                         const Part& part, bool english) {
     const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
     ImportedRoute imported;
     imported.RouteId = QString::fromUtf8(route.Id);
@@ -99,8 +108,12 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
         if (k > part.first) {
             const QString reading =
                 shiftJisForm(stop, stop.Reading.isEmpty() ? stop.Name : stop.Reading, substituted);
-            const QString text = k == part.last ? QStringLiteral("終点、%1です。").arg(reading)
-                                                : QStringLiteral("次は、%1です。").arg(reading);
+            QString text = k == part.last ? QStringLiteral("終点、%1です。").arg(reading)
+                                          : QStringLiteral("次は、%1です。").arg(reading);
+            if (english) {
+                text += EnglishAnnouncement::NextStop(
+                    shiftJisForm(stop, englishName(stop), substituted), k == part.last);
+            }
             imported.Announcements.push_back(TapeEntry{text, 1, 1});
         }
         imported.SubstitutedNames += substituted ? 1 : 0;
@@ -111,7 +124,7 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
 
 }  // namespace
 
-FeedImport ImportFeed(const Feed& feed) {
+FeedImport ImportFeed(const Feed& feed, bool english) {
     FeedImport result;
     for (const StopPattern& pattern : FindStopPatterns(feed)) {
         if (pattern.Stops.size() < 2) {
@@ -121,7 +134,7 @@ FeedImport ImportFeed(const Feed& feed) {
         const std::vector<int> runs = zoneRuns(feed, pattern.Stops);
         const std::vector<Part> parts = splitPattern(runs);
         for (size_t i = 0; i < parts.size(); ++i) {
-            ImportedRoute imported = importPart(feed, pattern, runs, parts[i]);
+            ImportedRoute imported = importPart(feed, pattern, runs, parts[i], english);
             imported.Part = int(i + 1);
             imported.PartCount = int(parts.size());
             result.Routes.push_back(std::move(imported));
@@ -137,8 +150,8 @@ FeedImport ImportFeed(const Feed& feed) {
     return result;
 }
 
-FeedImport ImportFeed(const FeedFiles& files) {
-    return ImportFeed(ParseFeed(files));
+FeedImport ImportFeed(const FeedFiles& files, bool english) {
+    return ImportFeed(ParseFeed(files), english);
 }
 
 }  // namespace OpenData

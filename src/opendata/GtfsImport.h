@@ -23,10 +23,12 @@ struct FeedImport {
 // stops than a fare table holds, is split into consecutive parts that share their end stops.
 // Column c of stop k is the fare from the zone of ticket c to the zone of stop k, 0 before
 // ticket c is issued and -1 where the feed has no fare. The announcements name every stop
-// after the first, the last one as the terminal.
-FeedImport ImportFeed(const Feed& feed);
+// after the first, the last one as the terminal; with `english`, each also says "The next stop
+// is NAME." after it (", the last stop." at the terminal), NAME the stop's English name from the
+// feed, else the romaji of its reading, else its name.
+FeedImport ImportFeed(const Feed& feed, bool english = false);
 
 // `ParseFeed` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty feed.
-FeedImport ImportFeed(const FeedFiles& files);
+FeedImport ImportFeed(const FeedFiles& files, bool english = false);
 
 }  // namespace OpenData

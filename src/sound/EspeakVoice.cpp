@@ -1,7 +1,7 @@
 #include "sound/EspeakVoice.h"
 
 #include "sound/EspeakSynth.h"
-#include "sound/SpeakableKana.h"
+#include "sound/SpokenText.h"
 
 std::unique_ptr<EspeakVoice> EspeakVoice::Open(const QString& dictionaryFolder) {
     std::unique_ptr<KanaReader> reader = KanaReader::Open(dictionaryFolder);
@@ -10,15 +10,24 @@ std::unique_ptr<EspeakVoice> EspeakVoice::Open(const QString& dictionaryFolder) 
     return std::unique_ptr<EspeakVoice>(new EspeakVoice(std::move(reader)));
 }
 
-QString EspeakVoice::Kana(const QString& text) const {
-    return SpeakableKana::Read(*m_reader, text);
+void EspeakVoice::SetReadings(const std::vector<KnownReading>& user,
+                              const std::vector<KnownReading>& vocabulary) {
+    m_tables = {ReadingStep::Table(user), ReadingStep::Table(vocabulary)};
+}
+
+std::vector<SpeechPiece> EspeakVoice::Pieces(const QString& text) const {
+    return SpokenText::Pieces(*m_reader, m_tables, text);
+}
+
+std::vector<SpokenWord> EspeakVoice::Words(const QString& sentence) const {
+    return SpokenText::Words(*m_reader, m_tables, sentence);
 }
 
 bool EspeakVoice::SelectVoice(const QByteArray& voice) {
     return EspeakSynth::SelectVoice(voice);
 }
 
-QByteArray EspeakVoice::Speak(const QString& kana, const SpeechSettings& settings,
+QByteArray EspeakVoice::Speak(const QString& text, const SpeechSettings& settings,
                               const std::function<bool()>& cancelled) {
-    return EspeakSynth::Speak(kana, settings, cancelled);
+    return EspeakSynth::Speak(text, settings, cancelled);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sound/KanaReader.h"
+#include "sound/ReadingStep.h"
 #include "sound/SpeechVoice.h"
 
 // The voice on MeCab and eSpeak NG.
@@ -11,13 +12,17 @@ class EspeakVoice : public SpeechVoice {
     // Nullptr when the folder holds no UTF-8 MeCab dictionary.
     static std::unique_ptr<EspeakVoice> Open(const QString& dictionaryFolder);
 
-    QString Kana(const QString& text) const override;
+    void SetReadings(const std::vector<KnownReading>& user,
+                     const std::vector<KnownReading>& vocabulary) override;
+    std::vector<SpeechPiece> Pieces(const QString& text) const override;
+    std::vector<SpokenWord> Words(const QString& sentence) const override;
     bool SelectVoice(const QByteArray& voice) override;
-    QByteArray Speak(const QString& kana, const SpeechSettings& settings,
+    QByteArray Speak(const QString& text, const SpeechSettings& settings,
                      const std::function<bool()>& cancelled) override;
 
   private:
     explicit EspeakVoice(std::unique_ptr<KanaReader> reader) : m_reader(std::move(reader)) {}
 
     const std::unique_ptr<KanaReader> m_reader;
+    ReadingStep::Tables m_tables;
 };

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "announce/ReadingDictionary.h"
 #include "host/Modal.h"
+#include "sound/SentenceSpeech.h"
 #include "sound/SpeechAdjustDialog.h"
 #include "sound/VoiceModules.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 const QString SampleText = QStringLiteral("ご乗車ありがとうございます");
 
-bool Speakable(const QString& kana) {
-    return std::any_of(kana.cbegin(), kana.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+bool Speakable(const std::vector<SpeechPiece>& pieces) {
+    return std::any_of(pieces.cbegin(), pieces.cend(),
+                       [](const SpeechPiece& piece) { return SentenceSpeech::Speakable(piece); });
 }
 
 }  // namespace
@@ -26,13 +29,19 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
     std::unique_ptr<SpeechVoice> voice = module->OpenVoice(resources.dictionaryFolder);
     if (!voice)
         return nullptr;
-    std::unique_ptr<JapaneseSpeechEngine> engine(new JapaneseSpeechEngine(std::move(voice)));
+    return CreateOn(std::move(voice), resources);
+}
+
+std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::CreateOn(
+    std::unique_ptr<SpeechVoice> voice, const SpeechResources& resources) {
+    voice->SetReadings({}, ReadingDictionary::BusVocabulary());
+    std::unique_ptr<JapaneseSpeechEngine> engine(
+        new JapaneseSpeechEngine(std::move(voice), resources));
     std::promise<bool> started;
     std::future<bool> voiceFound = started.get_future();
-    engine->m_worker = std::thread(
-        [engine = engine.get(), voice = resources.voice, started = std::move(started)]() mutable {
-            engine->synthesise(voice, std::move(started));
-        });
+    engine->m_worker = std::thread([engine = engine.get(), started = std::move(started)]() mutable {
+        engine->synthesise(std::move(started));
+    });
     if (!voiceFound.get())
         return nullptr;
     return engine;
@@ -43,8 +52,9 @@ bool JapaneseSpeechEngine::Installed(const SpeechResources& resources) {
            VoiceModules::SpeechModuleFound();
 }
 
-JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice)
-    : m_voice(std::move(voice)), m_settings(SpeechSettings::Load()) {}
+JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice,
+                                           const SpeechResources& resources)
+    : m_voice(std::move(voice)), m_resources(resources), m_settings(SpeechSettings::Load()) {}
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine() {
     {
@@ -57,22 +67,26 @@ JapaneseSpeechEngine::~JapaneseSpeechEngine() {
         m_worker.join();
 }
 
+void JapaneseSpeechEngine::SetUserReadings(const std::vector<KnownReading>& readings) {
+    m_voice->SetReadings(readings, ReadingDictionary::BusVocabulary());
+}
+
 void JapaneseSpeechEngine::EngineSpeak(const QString& text) {
     speak(text, m_settings);
 }
 
 void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& settings) {
-    const QString kana = m_voice->Kana(text);
+    std::vector<SpeechPiece> pieces = m_voice->Pieces(text);
     if (!m_output)
         m_output = VoiceModules::Output();
     {
         const std::lock_guard lock(m_mutex);
         stopLocked();
-        const bool canSpeak = Speakable(kana) && m_output && m_output->IsOpen();
+        const bool canSpeak = Speakable(pieces) && m_output && m_output->IsOpen();
         m_failed = !canSpeak;
         if (!canSpeak)
             return;
-        m_pending = Request{kana, settings, m_generation, m_output};
+        m_pending = Request{std::move(pieces), settings, m_generation, m_output};
     }
     m_requested.notify_all();
 }
@@ -117,10 +131,12 @@ int JapaneseSpeechEngine::LastSpeechMs() const {
     return m_lastSpeechMs;
 }
 
-// The engine's thread: every call of the voice but Kana is made here. It takes the newest request
-// and drops speech whose generation has passed, also halfway through its synthesis.
-void JapaneseSpeechEngine::synthesise(const QByteArray& voice, std::promise<bool> started) {
-    const bool voiceFound = m_voice->SelectVoice(voice);
+// The engine's thread: every call of the voice but SetReadings, Pieces and Words is made here. It
+// takes the newest request and drops speech whose generation has passed, also halfway through its
+// synthesis.
+void JapaneseSpeechEngine::synthesise(std::promise<bool> started) {
+    const bool voiceFound = m_voice->SelectVoice(m_resources.voice);
+    m_selectedVoice = m_resources.voice;
     started.set_value(voiceFound);
     if (!voiceFound)
         return;
@@ -131,19 +147,7 @@ void JapaneseSpeechEngine::synthesise(const QByteArray& voice, std::promise<bool
             return;
         const Request request = *std::exchange(m_pending, std::nullopt);
         m_synthesising = request.generation;
-        lock.unlock();
-        const QByteArray wave = m_voice->Speak(request.kana, request.settings,
-                                               [&] { return m_generation != request.generation; });
-        lock.lock();
+        speakPieces(request, lock);
         m_synthesising.reset();
-        if (request.generation != m_generation || m_quitting)
-            continue;
-        const int lengthMs = wave.isEmpty() ? -1 : request.output->PlaySpeech(wave);
-        if (lengthMs < 0) {
-            m_failed = true;
-            continue;
-        }
-        m_sounding = true;
-        m_lastSpeechMs = lengthMs;
     }
 }

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "sound/SoundOutput.h"
 #include "sound/SpeechResources.h"
@@ -25,6 +26,10 @@ class JapaneseSpeechEngine {
   public:
     // Nullptr when the speech module, the dictionary or the voice is missing.
     static std::unique_ptr<JapaneseSpeechEngine> Create(const SpeechResources& resources);
+    // The engine on `voice` (tests hand it one that records what it is given); Create hands
+    // it the speech module's.
+    static std::unique_ptr<JapaneseSpeechEngine> CreateOn(std::unique_ptr<SpeechVoice> voice,
+                                                          const SpeechResources& resources);
     // Whether the speech module and the dictionary are there, found without loading either:
     // what Create needs short of reading them (the voice is found only by starting).
     static bool Installed(const SpeechResources& resources);
@@ -32,7 +37,12 @@ class JapaneseSpeechEngine {
     JapaneseSpeechEngine(const JapaneseSpeechEngine&) = delete;
     JapaneseSpeechEngine& operator=(const JapaneseSpeechEngine&) = delete;
 
-    // Starts speaking `text`, ending any speech before it, and returns at once.
+    // The user's readings (readings.csv), read before the program's vocabulary and the
+    // dictionary in what is spoken from now on.
+    void SetUserReadings(const std::vector<KnownReading>& readings);
+
+    // Starts speaking `text`, ending any speech before it, and returns at once. It is
+    // synthesised sentence by sentence, each sentence played as soon as the one before ends.
     void EngineSpeak(const QString& text);
     // Ends speech at once, also speech still being synthesised.
     void EngineStop();
@@ -46,24 +56,32 @@ class JapaneseSpeechEngine {
 
     // True while speech is being synthesised or is sounding.
     bool Speaking() const;
-    // Length of the last speech handed to the speech channel; 0 before any.
+    // Length of the sentences of the last entry handed to the speech channel so far; 0 before
+    // any.
     int LastSpeechMs() const;
     const SpeechSettings& Settings() const { return m_settings; }
 
   private:
     struct Request {
-        QString kana;
+        std::vector<SpeechPiece> pieces;
         SpeechSettings settings;
         quint64 generation;
         std::shared_ptr<SoundOutput> output;
     };
 
-    explicit JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice);
+    JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice, const SpeechResources& resources);
     void speak(const QString& text, const SpeechSettings& settings);
     void stopLocked();
-    void synthesise(const QByteArray& voice, std::promise<bool> started);
+    void synthesise(std::promise<bool> started);
+    // The worker's step for one request, called and returning with the mutex held.
+    void speakPieces(const Request& request, std::unique_lock<std::mutex>& lock);
+    QByteArray synthesisePiece(const SpeechPiece& piece, const SpeechSettings& settings,
+                               const std::function<bool()>& cancelled);
 
     const std::unique_ptr<SpeechVoice> m_voice;
+    const SpeechResources m_resources;
+    // The eSpeak NG voice selected last; used by the engine's thread only.
+    QByteArray m_selectedVoice;
     // Loaded and opened by the first speech on the UI thread, not on the thread the engine
     // starts on: SDL keeps per-thread error text that only its own threads free.
     std::shared_ptr<SoundOutput> m_output;

@@ -5,14 +5,39 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <vector>
 
 namespace {
 
-// Fields of an entry of the IPA dictionary: part of speech (6 fields), base form, reading,
-// pronunciation.
-constexpr qsizetype ReadingField = 7;
-constexpr qsizetype PronunciationField = 8;
+// The IPA dictionary: part of speech (6 fields), base form, reading, pronunciation; a suffix
+// is a noun (名詞) whose second field is 接尾.
+const auto IpaLayout = [] { return std::tuple{7, 8, 1, QStringLiteral("接尾")}; };
+// UniDic: pronunciation in field 9 and the kana reading in field 20; suffixes are 接尾辞.
+const auto UniDicLayout = [] { return std::tuple{20, 9, 0, QStringLiteral("接尾辞")}; };
+// UniDic's entries have some thirty fields, the IPA dictionary's nine.
+constexpr qsizetype UniDicFields = 21;
+
+bool HasKanji(const QString& text) {
+    for (const QChar c : text) {
+        if ((c >= u'\u4E00' && c <= u'\u9FFF') || (c >= u'\u3400' && c <= u'\u4DBF') || c == u'々')
+            return true;
+    }
+    return false;
+}
+
+// The fields of an entry: UniDic quotes a field that holds commas.
+QStringList Fields(const char* feature) {
+    QStringList fields(1);
+    bool quoted = false;
+    for (const QChar c : QString::fromUtf8(feature)) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u',' && !quoted)
+            fields.append(QString());
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
 
 }  // namespace
 
@@ -34,27 +59,38 @@ std::unique_ptr<KanaReader> KanaReader::Open(const QString& dictionaryFolder) {
         mecab_destroy(tagger);
         return nullptr;
     }
-    return std::unique_ptr<KanaReader>(new KanaReader(tagger));
+    // The layout shows in the entry of a word every dictionary has.
+    const mecab_node_t* node = mecab_sparse_tonode(tagger, "次");
+    while (node && node->stat != MECAB_NOR_NODE)
+        node = node->next;
+    const bool uniDic = node && Fields(node->feature).size() >= UniDicFields;
+    const auto [reading, pronunciation, suffixField, suffixName] =
+        uniDic ? UniDicLayout() : IpaLayout();
+    return std::unique_ptr<KanaReader>(
+        new KanaReader(tagger, Layout{reading, pronunciation, suffixField, suffixName}));
 }
 
 KanaReader::~KanaReader() {
     mecab_destroy(m_tagger);
 }
 
-QString KanaReader::kana(const QString& text, Form form) const {
+std::vector<KanaReader::Word> KanaReader::words(const QString& text) const {
     const QByteArray input = text.toUtf8();
-    const mecab_node_t* node = mecab_sparse_tonode2(m_tagger, input.constData(), input.size());
-    const qsizetype field = form == Form::Reading ? ReadingField : PronunciationField;
-    QString result;
-    for (; node; node = node->next) {
+    std::vector<Word> result;
+    for (const mecab_node_t* node = mecab_sparse_tonode2(m_tagger, input.constData(), input.size());
+         node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;
-        const QStringList features = QString::fromUtf8(node->feature).split(QLatin1Char(','));
-        if (features.size() > field && features[field] != QLatin1String("*")) {
-            result += features[field];
-        } else {
-            result += QString::fromUtf8(node->surface, node->length);
-        }
+        const QString surface = QString::fromUtf8(node->surface, node->length);
+        const QStringList features = Fields(node->feature);
+        const auto field = [&](qsizetype index) {
+            const QString value = features.value(index);
+            return value.isEmpty() || value == QLatin1String("*") ? surface : value;
+        };
+        Word word{surface, field(m_layout.reading), field(m_layout.pronunciation), true,
+                  features.value(m_layout.suffixField) == m_layout.suffixName};
+        word.known = node->stat != MECAB_UNK_NODE || !HasKanji(surface);
+        result.push_back(std::move(word));
     }
     return result;
 }

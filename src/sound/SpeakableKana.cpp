@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "sound/KanaReader.h"
-
 namespace SpeakableKana {
 
 namespace {
@@ -99,11 +97,6 @@ QString NumberReading(const QString& digits) {
         reading += units[size_t(unit)];
     }
     return reading;
-}
-
-QString Read(const KanaReader& reader, const QString& text) {
-    return From(reader.kana(text.normalized(QString::NormalizationForm_KC),
-                            KanaReader::Form::Pronunciation));
 }
 
 QString From(const QString& reading) {

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class KanaReader;
-
 // eSpeak NG's Japanese voice reads kana alone: any other letter switches it to its English
 // voice in mid-sentence ("Chinese letter" for a kanji, "Japanese letter" for ヶ or a lone
 // long-vowel mark). This turns the dictionary's reading into text the voice reads whole.
@@ -14,11 +12,6 @@ namespace SpeakableKana {
 // Japanese; whatever is still unreadable (a kanji the dictionary did not know, a symbol) is
 // left out, and so is a small kana or long-vowel mark with no kana before it.
 QString From(const QString& reading);
-
-// What the engine hands the voice for `text`: the dictionary's pronunciation of its plain form
-// (full-width digits and letters made plain first, so that digits are read as one number and
-// not one by one), made speakable by From.
-QString Read(const KanaReader& reader, const QString& text);
 
 // A run of digits read as a Japanese number ("10000" as イチマン); a run with a leading zero or
 // of more than 16 digits is read digit by digit, as codes are.

@@ -7,4 +7,6 @@
 struct SpeechResources {
     QString dictionaryFolder = QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
     QByteArray voice = "ja";
+    // The voice of sentences written only in Latin script.
+    QByteArray englishVoice = "en";
 };

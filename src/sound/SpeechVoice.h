@@ -3,24 +3,57 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <vector>
 
+#include "announce/ReadingDictionary.h"
+#include "sound/SpeechLanguage.h"
 #include "sound/SpeechSettings.h"
 
-// Japanese text turned into speech in memory: MeCab's reading of it, made into kana a
-// Japanese voice reads whole, spoken by eSpeak NG. The speech module makes it
-// (sound/VoiceModules.h). eSpeak NG keeps one state for the whole process: SelectVoice and
-// Speak are called from one thread, and only one voice may exist at a time.
+// One sentence as the synthesiser is handed it: kana for the Japanese voice, the text itself
+// for the English one.
+struct SpeechPiece {
+    SpeechLanguage language = SpeechLanguage::Japanese;
+    QString text;
+
+    bool operator==(const SpeechPiece&) const = default;
+};
+
+// One word of a Japanese sentence as it is read.
+struct SpokenWord {
+    QString text;
+    QString reading;
+    QString pronunciation;
+    // False when no dictionary knew the word: it is not spoken.
+    bool known = true;
+    // A suffix of the name before it (前, 行き), written with a hyphen in romaji.
+    bool suffix = false;
+    // Part of the word before it, as the dictionary's suffixes are (館 of 図書館).
+    bool joined = false;
+};
+
+// Japanese text turned into speech in memory: readings written in the text, the user's and
+// the program's readings, then MeCab's reading of the rest, made into kana a Japanese voice
+// reads whole, spoken by eSpeak NG; sentences in Latin script go to its English voice. The
+// speech module makes it (sound/VoiceModules.h). eSpeak NG keeps one state for the whole
+// process: SelectVoice and Speak are called from one thread, and only one voice may exist at
+// a time. The other calls come from one other thread.
 class SpeechVoice {
   public:
     virtual ~SpeechVoice() = default;
 
-    // What the voice is given to speak for `text`; it may hold nothing speakable.
-    virtual QString Kana(const QString& text) const = 0;
+    // The readings read before the dictionary: the user's, then the program's vocabulary.
+    virtual void SetReadings(const std::vector<KnownReading>& user,
+                             const std::vector<KnownReading>& vocabulary) = 0;
+    // What the synthesiser is given for `text`, sentence by sentence; a piece may hold
+    // nothing speakable.
+    virtual std::vector<SpeechPiece> Pieces(const QString& text) const = 0;
+    // The words of the Japanese sentence `sentence` as they are read.
+    virtual std::vector<SpokenWord> Words(const QString& sentence) const = 0;
     // Starts the synthesiser on the first call and selects `voice`; false when its data or
     // the voice is missing.
     virtual bool SelectVoice(const QByteArray& voice) = 0;
-    // `kana` spoken as a WAV image; empty when synthesis failed or `cancelled` returned true,
-    // which it is asked between pieces of the speech.
-    virtual QByteArray Speak(const QString& kana, const SpeechSettings& settings,
+    // `text` spoken by the voice selected as a WAV image; empty when synthesis failed or
+    // `cancelled` returned true, which it is asked between pieces of the speech.
+    virtual QByteArray Speak(const QString& text, const SpeechSettings& settings,
                              const std::function<bool()>& cancelled) = 0;
 };

@@ -96,8 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NumberBeyond16Bits", "a,1,40000\r\n", Failure::InvalidPropertyValue},
         RefusedCase{"MoreEntriesThanLines", "a,1,1,b,0,0\r\n", Failure::IndexOutOfRange},
         RefusedCase{"QuoteInMidField", "a\"b,1,1\r\n", Failure::InvalidPropertyValue},
-        RefusedCase{"QuoteOpenAtTheEnd", "\"a,1,1\r\n", Failure::InvalidPropertyValue}),
+        RefusedCase{"QuoteOpenAtTheEnd", "\"a,1,1\r\n", Failure::InvalidPropertyValue},
+        RefusedCase{"TextOverTheEntryLimit",
+                    "a,1,1\r\n" + QByteArray(DataIo::EntryTextLimit + 1, 'x') + ",1,1\r\n",
+                    Failure::InvalidPropertyValue}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST(AnnouncementRead, TakesATextOfTheEntryLimitWhole) {
+    const QByteArray longest(DataIo::EntryTextLimit, 'x');
+    const DataIo::AnnouncementFile file = DataIo::DecodeAnnouncementFile(longest + ",1,1\r\n");
+    ASSERT_EQ(file.entries.size(), 1u);
+    EXPECT_EQ(file.entries[0].Text.size(), DataIo::EntryTextLimit);
+}
 
 class AnnouncementFileOnDisk : public testing::Test {
   protected:

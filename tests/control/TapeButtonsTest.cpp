@@ -283,6 +283,20 @@ TEST_F(TapeButtons, AnnouncementsLoadAlsoWhenTheFareFileIsMissing) {
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 1);
 }
 
+TEST_F(TapeButtons, BadLinesOfTheReadingsFileAreShownByLineAndTheTapeStillSpeaks) {
+    write(u"readings.csv"_qs, "東町,ひがしまち\n星見台\n西原,nishihara\n");
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    const QString text = modal.messages[0].text;
+    EXPECT_TRUE(text.contains(u"readings.csv"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"2行目"_qs) && text.contains(u"3行目"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"1行目"_qs)) << text.toStdString();
+    ASSERT_TRUE(tapeReady());
+    panel().cmdTapeNext().click();
+    EXPECT_TRUE(engine().Speaking());
+    panel().cmdTapeStop().click();
+}
+
 TEST_F(TapeButtons, AFailedLoadLeavesNothingToSpeakWhenDisplayClearGivesTheGroupBack) {
     panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
     panel().cmdTapeNext().click();

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "announce/AnnouncementFileReader.h"
+#include "announce/RubyNotation.h"
 #include "fares/FareCsv.h"
 #include "fares/FareFileCheck.h"
 #include "fares/FareFileReader.h"
@@ -72,7 +73,8 @@ TEST(Samples, EachTapeAnnouncesTheStopItStepsTo) {
             ++stop;
             ASSERT_LT(stop, stops.size());
             EXPECT_TRUE(entry.Text.startsWith(QStringLiteral("次は、")));
-            EXPECT_TRUE(entry.Text.contains(stops[stop].StopName)) << entry.Text.toStdString();
+            EXPECT_TRUE(RubyNotation::Plain(entry.Text).contains(stops[stop].StopName))
+                << entry.Text.toStdString();
             EXPECT_EQ(entry.ChimeFlag, 1);
         }
         EXPECT_EQ(stop, stops.size() - 1);

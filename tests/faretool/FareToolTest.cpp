@@ -7,7 +7,9 @@
 #include "FareBytes.h"
 #include "FareToolRun.h"
 #include "faretool/FareTool.h"
+#include "faretool/ReadingTool.h"
 #include "host/ShiftJis.h"
+#include "sound/VoiceModules.h"
 
 namespace {
 
@@ -142,4 +144,17 @@ TEST_F(FareToolTest, TapeTextWithoutAShiftJisFormIsRefusedWithItsEntry) {
     EXPECT_TRUE(err.contains(u"2 番目の案内文にShift_JIS で書けない文字があります。"_qs))
         << err.toStdString();
     EXPECT_FALSE(QFile::exists(path("9tp.csv")));
+}
+
+// This test program never loads the speech module, so hiding it is seen.
+TEST(FareToolReadings, WithoutTheSpeechModuleTheReadingVerbsSaySoAndExitWith2) {
+    QTemporaryDir empty;
+    VoiceModules::SetSearchFolders({empty.path()});
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int exit = ReadingTool::Run({u"reading"_qs, u"次は"_qs}, outStream, errStream);
+    VoiceModules::SetSearchFolders({});
+    EXPECT_EQ(exit, 2);
+    EXPECT_TRUE(err.contains(u"speech is not installed"_qs)) << err.toStdString();
+    EXPECT_TRUE(out.isEmpty());
 }

@@ -9,6 +9,7 @@
 #include "FareToolRun.h"
 #include "FeedZip.h"
 #include "TestFeed.h"
+#include "announce/AnnouncementFileReader.h"
 #include "faretool/FareTool.h"
 #include "host/Failure.h"
 #include "opendata/FeedArchive.h"
@@ -168,6 +169,25 @@ TEST_F(GtfsVerb, ZipAndFolderWriteTheSameFilesAndPrintTheTable) {
     // Shift_JIS "次は、" and CR LF line ends.
     EXPECT_TRUE(read("zip/10tp.csv").startsWith("\x8E\x9F\x82\xCD\x81\x41"));
     EXPECT_EQ(read("zip/10tp.csv").count("\r\n"), 3);
+}
+
+TEST_F(GtfsVerb, EnglishAddsTheEnglishSentenceToEveryAnnouncement) {
+    ASSERT_EQ(run({"gtfs", TestFeed::Folder(), "--out", dir.filePath("ja")}), FareTool::Success);
+    ASSERT_EQ(run({"gtfs", "--english", TestFeed::Folder(), "--out", dir.filePath("en")}),
+              FareTool::Success)
+        << err.toStdString();
+    const DataIo::AnnouncementFile japanese = DataIo::DecodeAnnouncementFile(read("ja/11tp.csv"));
+    const DataIo::AnnouncementFile english = DataIo::DecodeAnnouncementFile(read("en/11tp.csv"));
+    ASSERT_EQ(english.entries.size(), japanese.entries.size());
+    for (size_t i = 0; i < english.entries.size(); ++i) {
+        EXPECT_TRUE(
+            english.entries[i].Text.startsWith(japanese.entries[i].Text + u"The next stop is "_qs))
+            << english.entries[i].Text.toStdString();
+    }
+    // The feed names 駅前 in English; the terminal of the way back.
+    EXPECT_TRUE(
+        english.entries.back().Text.endsWith(u"The next stop is Ekimae, the last stop."_qs));
+    EXPECT_EQ(read("en/11.hy3"), read("ja/11.hy3"));
 }
 
 TEST_F(GtfsVerb, ExitCodesForBadArgumentsAndBadFeeds) {

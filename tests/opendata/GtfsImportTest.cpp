@@ -211,6 +211,30 @@ INSTANTIATE_TEST_SUITE_P(
                     u"終点、?田病院前です。"}),
     [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 
+TEST(EnglishAnnouncements, NameTheStopByItsEnglishTranslationElseByTheRomajiOfItsReading) {
+    const struct {
+        const char* layout;
+        QByteArray translations;
+    } cases[] = {
+        {"newer", TestFeed::Files().at(QStringLiteral("translations.txt")) +
+                      "stops,stop_name,en,Yoshida Hospital,S4,,\n"},
+        {"older", TestFeed::OlderTranslations() + "𠮷田病院前,en,Yoshida Hospital\n"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.layout);
+        OpenData::FeedFiles files = TestFeed::Files();
+        files[QStringLiteral("translations.txt")] = row.translations;
+        const ImportedRoute outbound = OpenData::ImportFeed(files, true).Routes.at(0);
+        EXPECT_EQ(outbound.Announcements.front().Text,
+                  u"次は、ほんちょういっちょうめです。The next stop is Honchoitchome."_qs);
+        EXPECT_EQ(
+            outbound.Announcements.back().Text,
+            u"終点、よしだびょういんまえです。The next stop is Yoshida Hospital, the last stop."_qs);
+        const ImportedRoute japaneseOnly = OpenData::ImportFeed(files).Routes.at(0);
+        EXPECT_EQ(japaneseOnly.Announcements.back().Text, u"終点、よしだびょういんまえです。"_qs);
+    }
+}
+
 struct RuleCase {
     const char* name;
     const char* route;

@@ -6,6 +6,7 @@
 #include "sound/KanaReader.h"
 #include "sound/SpeakableKana.h"
 #include "sound/SpeechResources.h"
+#include "sound/SpokenText.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << text.toStdString();
@@ -84,7 +85,9 @@ class SpeakableText : public testing::TestWithParam<TextCase> {
 TEST_P(SpeakableText, IsKanaTheJapaneseVoiceReadsWhole) {
     ASSERT_NE(reader, nullptr);
     ASSERT_TRUE(voiceFound);
-    const QString kana = SpeakableKana::Read(*reader, GetParam().text);
+    QString kana;
+    for (const SpeechPiece& piece : SpokenText::Pieces(*reader, {}, GetParam().text))
+        kana += piece.text;
     EXPECT_EQ(kana, GetParam().kana);
     const QByteArray phonemes = Phonemes(kana);
     EXPECT_FALSE(phonemes.contains("(en)")) << phonemes.constData();

@@ -21,18 +21,33 @@ const QString Usage = QStringLiteral(
     "       faretool to-csv ROUTE.hy3 FARES.csv   write a fare data file as a UTF-8 CSV table\n"
     "       faretool check ROUTE.hy3 ...          check fare data files\n"
     "       faretool gtfs FEED --out DIR          import a GTFS-JP feed (zip file or folder)\n"
-    "       faretool tape-start FARES.csv ROUTEtp.csv\n"
-    "                                 write a starter announcement file from a fare CSV table\n"
+    "       faretool tape-start [--english [--readings FILE | --folder DIR]] FARES.csv "
+    "ROUTEtp.csv\n"
+    "                                 write a starter announcement file from a fare CSV table;\n"
+    "                                 --english adds \"The next stop is NAME.\" to every entry\n"
     "       faretool tape-to-sjis TAPE.csv ROUTEtp.csv\n"
     "                                 make an announcement file from a UTF-8 CSV\n"
     "       faretool tape-to-utf8 ROUTEtp.csv TAPE.csv\n"
     "                                 write an announcement file as a UTF-8 CSV\n"
+    "       faretool reading [--voices] [--readings FILE | --folder DIR] TEXT ...\n"
+    "                                 print the kana the speech engine is given for each text\n"
+    "       faretool tape-readings [--readings FILE | --folder DIR] ROUTEtp.csv\n"
+    "                                 print each entry's text beside its kana\n"
     "CSV rows: stop name, ticket number, data columns 1 to 150 (missing columns are 0).\n"
     "Announcement rows: text to speak, step flag (1 steps the board), chime (1, 2, 3).\n");
 
-// Regular files only, and none larger than any file the tool makes: a device or a pipe
-// would be read without end.
-std::optional<QByteArray> readFile(const QString& path, QTextStream& err) {
+bool writeFile(const QString& path, const QByteArray& bytes, QTextStream& err) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        err << "cannot write " << path << ": " << file.errorString() << "\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<QByteArray> ReadInput(const QString& path, QTextStream& err) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         err << "cannot read " << path << ": not a regular file\n";
@@ -51,20 +66,9 @@ std::optional<QByteArray> readFile(const QString& path, QTextStream& err) {
     return bytes;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes, QTextStream& err) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << "cannot write " << path << ": " << file.errorString() << "\n";
-        return false;
-    }
-    return true;
-}
-
-using Converter = DataIo::FareConversion (*)(const QByteArray&);
-
-int convert(const QString& from, const QString& to, Converter converter, QTextStream& out,
+int Convert(const QString& from, const QString& to, const Converter& converter, QTextStream& out,
             QTextStream& err) {
-    const std::optional<QByteArray> input = readFile(from, err);
+    const std::optional<QByteArray> input = ReadInput(from, err);
     if (!input)
         return UsageOrAccess;
     const DataIo::FareConversion conversion = converter(*input);
@@ -82,8 +86,10 @@ int convert(const QString& from, const QString& to, Converter converter, QTextSt
     return Success;
 }
 
+namespace {
+
 int check(const QString& path, QTextStream& out, QTextStream& err) {
-    const std::optional<QByteArray> bytes = readFile(path, err);
+    const std::optional<QByteArray> bytes = ReadInput(path, err);
     if (!bytes)
         return UsageOrAccess;
     const DataIo::FareFileReport report = DataIo::CheckFareFile(*bytes);
@@ -110,22 +116,25 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return Success;
     }
     if (command == QStringLiteral("to-hy3") && arguments.size() == 3) {
-        return convert(arguments[1], arguments[2], DataIo::ConvertCsvToFareFile, out, err);
+        return Convert(arguments[1], arguments[2], DataIo::ConvertCsvToFareFile, out, err);
     }
     if (command == QStringLiteral("to-csv") && arguments.size() == 3) {
-        return convert(arguments[1], arguments[2], DataIo::ConvertFareFileToCsv, out, err);
+        return Convert(arguments[1], arguments[2], DataIo::ConvertFareFileToCsv, out, err);
     }
     if (command == QStringLiteral("gtfs"))
         return OpenData::RunGtfsImport(arguments.mid(1), out, err);
     if (command == QStringLiteral("tape-start") && arguments.size() == 3) {
-        return convert(arguments[1], arguments[2], DataIo::ConvertFareCsvToStarterTape, out, err);
+        return Convert(
+            arguments[1], arguments[2],
+            [](const QByteArray& csv) { return DataIo::ConvertFareCsvToStarterTape(csv); }, out,
+            err);
     }
     if (command == QStringLiteral("tape-to-sjis") && arguments.size() == 3) {
-        return convert(arguments[1], arguments[2], DataIo::ConvertTapeCsvToAnnouncementFile, out,
+        return Convert(arguments[1], arguments[2], DataIo::ConvertTapeCsvToAnnouncementFile, out,
                        err);
     }
     if (command == QStringLiteral("tape-to-utf8") && arguments.size() == 3) {
-        return convert(arguments[1], arguments[2], DataIo::ConvertAnnouncementFileToTapeCsv, out,
+        return Convert(arguments[1], arguments[2], DataIo::ConvertAnnouncementFileToTapeCsv, out,
                        err);
     }
     if (command == QStringLiteral("check") && arguments.size() >= 2) {

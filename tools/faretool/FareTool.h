@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "fares/FareCsv.h"
 
 class QTextStream;
 
@@ -20,5 +24,15 @@ enum Exit {
 };
 
 int Run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// The bytes of `path`: regular files only, and none larger than InputSizeLimit, since a device
+// or a pipe would be read without end. Nothing, with the reason on `err`, otherwise.
+std::optional<QByteArray> ReadInput(const QString& path, QTextStream& err);
+
+using Converter = std::function<DataIo::FareConversion(const QByteArray&)>;
+// Reads `from` (a regular file within InputSizeLimit), converts it and writes `to`, saying
+// what was written on `out` and what went wrong, with the warnings, on `err`.
+int Convert(const QString& from, const QString& to, const Converter& converter, QTextStream& out,
+            QTextStream& err);
 
 }  // namespace FareTool

@@ -20,7 +20,9 @@ namespace OpenData {
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage: faretool gtfs FEED --out DIR   import a GTFS-JP feed (zip file or folder)\n");
+    "usage: faretool gtfs FEED --out DIR [--english]\n"
+    "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
+    "                                 an English sentence to every announcement\n");
 
 FeedFiles readFeed(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -47,7 +49,9 @@ bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QT
 
 }  // namespace
 
-int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStream& err) {
+    QStringList arguments = givenArguments;
+    const bool english = arguments.removeAll(QStringLiteral("--english")) > 0;
     if (arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
         err << Usage;
         return FareTool::UsageOrAccess;
@@ -56,7 +60,7 @@ int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& e
     FeedImport imported;
     std::vector<std::pair<QByteArray, QByteArray>> images;
     try {
-        imported = ImportFeed(readFeed(feedPath));
+        imported = ImportFeed(readFeed(feedPath), english);
         for (const ImportedRoute& route : imported.Routes)
             images.emplace_back(DataIo::EncodeFareFile(route.Stops),
                                 DataIo::EncodeAnnouncementFile(route.Announcements));

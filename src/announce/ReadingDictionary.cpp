@@ -1,0 +1,121 @@
+#include "announce/ReadingDictionary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <optional>
+#include <variant>
+
+#include "host/CsvReader.h"
+#include "host/Files.h"
+
+namespace ReadingDictionary {
+namespace {
+
+QString BadLine(int line, const QString& reason) {
+    return QStringLiteral("%1行目: %2").arg(line).arg(reason);
+}
+
+std::optional<QString> DecodeUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// One line of the file: its reading, or why it is bad.
+std::variant<KnownReading, QString> ParseLine(const QByteArray& line, bool suffixColumn) {
+    const Csv::Table table = Csv::Parse(line);
+    if (!table.ok())
+        return table.error;
+    const QList<QByteArray> fields =
+        table.rows.empty() ? QList<QByteArray>() : table.rows[0].fields;
+    const qsizetype most = suffixColumn ? 3 : 2;
+    if (table.rows.size() != 1 || fields.size() < 2 || fields.size() > most)
+        return QStringLiteral("「書き方,かな」の二つの欄がありません");
+    const std::optional<QString> written = DecodeUtf8(fields[0]);
+    const std::optional<QString> kana = DecodeUtf8(fields[1]);
+    if (!written || !kana)
+        return QStringLiteral("UTF-8 ではありません");
+    KnownReading reading{written->trimmed(), kana->trimmed(), false};
+    if (reading.written.isEmpty())
+        return QStringLiteral("書き方が空です");
+    if (!IsKana(reading.kana))
+        return QStringLiteral("読み「%1」がかなではありません").arg(reading.kana);
+    if (fields.size() == 3) {
+        if (fields[2].trimmed() != "suffix")
+            return QStringLiteral("三つ目の欄は suffix だけです");
+        reading.suffix = true;
+    }
+    return reading;
+}
+
+}  // namespace
+
+bool IsKana(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        const bool hiragana = c >= u'\u3041' && c <= u'\u3096';
+        const bool katakana = c >= u'\u30A1' && c <= u'\u30FA';
+        if (!hiragana && !katakana && c != u'ー')
+            return false;
+    }
+    return true;
+}
+
+ReadingList Parse(const QByteArray& utf8, bool suffixColumn) {
+    ReadingList list;
+    QByteArray bytes = utf8;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    // Line by line, so that a line the CSV reader refuses costs that line alone.
+    int number = 0;
+    for (QByteArray line : bytes.split('\n')) {
+        ++number;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            continue;
+        std::variant<KnownReading, QString> parsed = ParseLine(line, suffixColumn);
+        if (auto* reading = std::get_if<KnownReading>(&parsed))
+            list.readings.push_back(std::move(*reading));
+        else
+            list.badLines.push_back(BadLine(number, std::get<QString>(parsed)));
+    }
+    return list;
+}
+
+ReadingList ReadUserFolder(const QString& folder) {
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : ApiLib::NativePath(folder));
+    // Matched without regard to letter case, as the announcement files are.
+    const QStringList found = dir.entryList({UserFileName}, QDir::Files | QDir::Readable);
+    if (found.isEmpty())
+        return {};
+    return ReadUserFile(dir.filePath(found.first()));
+}
+
+ReadingList ReadUserFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {{}, {QStringLiteral("%1 を読めません").arg(name)}};
+    const QByteArray bytes = file.read(FileSizeLimit + 1);
+    if (bytes.size() > FileSizeLimit)
+        return {{}, {QStringLiteral("%1 が %2 バイトより大きいです").arg(name).arg(FileSizeLimit)}};
+    return Parse(bytes);
+}
+
+const std::vector<KnownReading>& BusVocabulary() {
+    static const std::vector<KnownReading> vocabulary = [] {
+        QFile file(QStringLiteral(":/announce/bus-readings.csv"));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::vector<KnownReading>();
+        return Parse(file.readAll(), true).readings;
+    }();
+    return vocabulary;
+}
+
+}  // namespace ReadingDictionary

@@ -1,0 +1,58 @@
+#include "sound/SentenceSpeech.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "sound/JapaneseSpeechEngine.h"
+
+namespace SentenceSpeech {
+
+bool Speakable(const SpeechPiece& piece) {
+    return std::any_of(piece.text.cbegin(), piece.text.cend(),
+                       [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+}  // namespace SentenceSpeech
+
+// Each sentence is synthesised while the one before it sounds and handed to the speech
+// channel when that one ends: the first is heard as soon as it alone is ready, and no more
+// than two sentences of sound are ever held.
+void JapaneseSpeechEngine::speakPieces(const Request& request, std::unique_lock<std::mutex>& lock) {
+    // Asked while synthesising without the mutex, so it reads the atomic generation alone: the
+    // end of the engine starts a new one too.
+    const auto replaced = [&] { return m_generation != request.generation; };
+    const auto cancelled = [&] { return replaced() || m_quitting; };
+    int totalMs = 0;
+    for (const SpeechPiece& piece : request.pieces) {
+        if (!SentenceSpeech::Speakable(piece))
+            continue;
+        lock.unlock();
+        const QByteArray wave = synthesisePiece(piece, request.settings, replaced);
+        lock.lock();
+        while (!cancelled() && m_sounding && request.output->SpeechPlaying())
+            m_requested.wait_for(lock, std::chrono::milliseconds(SentenceSpeech::PollMs));
+        if (cancelled())
+            return;
+        const int lengthMs = wave.isEmpty() ? -1 : request.output->PlaySpeech(wave);
+        if (lengthMs < 0) {
+            m_failed = true;
+            return;
+        }
+        m_sounding = true;
+        totalMs += lengthMs;
+        m_lastSpeechMs = totalMs;
+    }
+}
+
+QByteArray JapaneseSpeechEngine::synthesisePiece(const SpeechPiece& piece,
+                                                 const SpeechSettings& settings,
+                                                 const std::function<bool()>& cancelled) {
+    const QByteArray voice =
+        piece.language == SpeechLanguage::English ? m_resources.englishVoice : m_resources.voice;
+    if (voice != m_selectedVoice) {
+        if (!m_voice->SelectVoice(voice))
+            return {};
+        m_selectedVoice = voice;
+    }
+    return m_voice->Speak(piece.text, settings, cancelled);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The voice a sentence is spoken with.
+enum class SpeechLanguage { Japanese, English };

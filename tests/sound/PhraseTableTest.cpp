@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+
+#include "announce/ReadingDictionary.h"
+#include "host/CsvReader.h"
+#include "sound/KanaReader.h"
+#include "sound/ReadingStep.h"
+#include "sound/SpeakableKana.h"
+#include "sound/SpokenText.h"
+
+namespace {
+
+const QString IpaFolder = QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
+const QString UniDicFolder = QStringLiteral("/var/lib/mecab/dic/unidic");
+
+struct Phrase {
+    QString text;
+    QString kana;
+};
+
+std::vector<Phrase> Phrases() {
+    QFile file(QStringLiteral(FAREBOARD_PHRASE_TABLE));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<Phrase> phrases;
+    for (const Csv::Row& row : Csv::Parse(file.readAll()).rows) {
+        if (row.fields.size() == 2 && !row.fields[0].startsWith('#'))
+            phrases.push_back({QString::fromUtf8(row.fields[0]), QString::fromUtf8(row.fields[1])});
+    }
+    return phrases;
+}
+
+// The voice says a long vowel written ー, ウ or オ after an o, or イ after an e, alike, and
+// ヲ, ヅ, ヂ as オ, ズ, ジ.
+QString Heard(const QString& kana) {
+    QString katakana = SpeakableKana::From(kana);
+    katakana.replace(u'ヲ', u'オ').replace(u'ヅ', u'ズ').replace(u'ヂ', u'ジ');
+    QString heard;
+    const auto vowelOf = [](QChar c) -> QChar {
+        static const QString rows[] = {QStringLiteral("アカガサザタダナハバパマヤャラワァ"),
+                                       QStringLiteral("イキギシジチヂニヒビピミリィ"),
+                                       QStringLiteral("ウクグスズツヅヌフブプムユュルゥ"),
+                                       QStringLiteral("エケゲセゼテデネヘベペメレェ"),
+                                       QStringLiteral("オコゴソゾトドノホボポモヨョロヲォ")};
+        for (int row = 0; row < 5; ++row) {
+            if (rows[row].contains(c))
+                return QStringLiteral("aiueo")[row];
+        }
+        return {};
+    };
+    QChar vowel;
+    for (const QChar c : katakana) {
+        const bool longO = (vowel == u'o' || vowel == u'u') && (c == u'ウ' || c == u'ー');
+        const bool doubleO = vowel == u'o' && c == u'オ';
+        const bool longE = vowel == u'e' && (c == u'イ' || c == u'ー');
+        if (longO || doubleO || longE || c == u'ー')
+            continue;
+        heard += c;
+        if (const QChar v = vowelOf(c); !v.isNull())
+            vowel = v;
+    }
+    return heard;
+}
+
+struct Score {
+    int dictionaryAlone = 0;
+    int withReadings = 0;
+    QStringList misread;
+};
+
+Score Measure(const KanaReader& reader, const std::vector<Phrase>& phrases) {
+    const ReadingStep::Tables tables{{}, ReadingStep::Table(ReadingDictionary::BusVocabulary())};
+    Score score;
+    for (const Phrase& phrase : phrases) {
+        const QString right = Heard(phrase.kana);
+        QString dictionaryKana;
+        for (const KanaReader::Word& word :
+             reader.words(phrase.text.normalized(QString::NormalizationForm_KC)))
+            dictionaryKana += word.pronunciation;
+        const QString alone = Heard(dictionaryKana);
+        QString spoken;
+        for (const SpeechPiece& piece : SpokenText::Pieces(reader, tables, phrase.text))
+            spoken += piece.text;
+        score.dictionaryAlone += alone == right;
+        score.withReadings += Heard(spoken) == right;
+        if (Heard(spoken) != right)
+            score.misread << phrase.text + QStringLiteral(" → ") + spoken;
+    }
+    return score;
+}
+
+TEST(PhraseTable, TheDictionaryKeptReadsMoreRightAndTheBusWordsAllRight) {
+    const std::vector<Phrase> phrases = Phrases();
+    ASSERT_GE(phrases.size(), 60u);
+    const auto ipa = KanaReader::Open(IpaFolder);
+    const auto uniDic = KanaReader::Open(UniDicFolder);
+    ASSERT_NE(ipa, nullptr);
+    ASSERT_NE(uniDic, nullptr);
+    const Score ipaScore = Measure(*ipa, phrases);
+    const Score uniDicScore = Measure(*uniDic, phrases);
+    std::printf(
+        "of %zu phrases: IPA %d alone, %d with the readings; UniDic %d alone, %d with "
+        "the readings\n",
+        phrases.size(), ipaScore.dictionaryAlone, ipaScore.withReadings,
+        uniDicScore.dictionaryAlone, uniDicScore.withReadings);
+    for (const QString& line : ipaScore.misread)
+        std::printf("  IPA misreads %s\n", qUtf8Printable(line));
+    for (const QString& line : uniDicScore.misread)
+        std::printf("  UniDic misreads %s\n", qUtf8Printable(line));
+    EXPECT_GE(ipaScore.withReadings, uniDicScore.withReadings);
+    // The readings set right much of what the dictionary alone gets wrong; what is left are
+    // names whose reading depends on the town, for readings.csv.
+    EXPECT_GT(ipaScore.withReadings, ipaScore.dictionaryAlone);
+    EXPECT_GE(ipaScore.withReadings * 100, int(phrases.size()) * 90);
+}
+
+}  // namespace

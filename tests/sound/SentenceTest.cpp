@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "announce/ReadingDictionary.h"
+#include "sound/KanaReader.h"
+#include "sound/ReadingStep.h"
+#include "sound/SentenceSplit.h"
+#include "sound/SpeechResources.h"
+#include "sound/SpokenText.h"
+
+namespace {
+
+using SentenceSplit::Sentence;
+constexpr SpeechLanguage Ja = SpeechLanguage::Japanese;
+constexpr SpeechLanguage En = SpeechLanguage::English;
+
+TEST(SentenceSplit, CutsAtSentenceEndsAndLineEndsAndGivesLatinToEnglish) {
+    const struct {
+        QString text;
+        std::vector<Sentence> sentences;
+    } cases[] = {
+        {u"次は、市民病院前です。The next stop is Shimin Byoin-mae."_qs,
+         {{u"次は、市民病院前です。"_qs, Ja}, {u"The next stop is Shimin Byoin-mae."_qs, En}}},
+        {u"止まります！お待ちください？はい"_qs,
+         {{u"止まります！"_qs, Ja}, {u"お待ちください？"_qs, Ja}, {u"はい"_qs, Ja}}},
+        {u"一行目\r\n二行目\n\n"_qs, {{u"一行目"_qs, Ja}, {u"二行目"_qs, Ja}}},
+        // A decimal point is no full stop; a reading is never cut.
+        {u"運賃は2.5倍です. Fare 2.5 times!"_qs,
+         {{u"運賃は2.5倍です."_qs, Ja}, {u" Fare 2.5 times!"_qs, En}}},
+        {u"東町《ひが。しまち》です"_qs, {{u"東町《ひが。しまち》です"_qs, Ja}}},
+        // Latin letters in a Japanese sentence are read by their Japanese names.
+        {u"ABCバスです。"_qs, {{u"ABCバスです。"_qs, Ja}}},
+        // No word of two letters, or letters beyond Latin: Japanese.
+        {u"A 1."_qs, {{u"A 1."_qs, Ja}}},
+        {u"Café."_qs, {{u"Café."_qs, Ja}}},
+        {u"No. 5"_qs, {{u"No."_qs, En}, {u" 5"_qs, Ja}}},
+        {u"  \n "_qs, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(SentenceSplit::Split(row.text), row.sentences);
+    }
+}
+
+TEST(SentenceSplit, CutsALongSentenceAfterACommaOrAtThePieceLength) {
+    const QString clause = QString(50, u'あ') + u'、';
+    const std::vector<Sentence> byCommas = SentenceSplit::Split(clause.repeated(5) + u'。');
+    ASSERT_EQ(byCommas.size(), 3u);
+    EXPECT_EQ(byCommas[0].text, clause.repeated(2));
+    EXPECT_EQ(byCommas[2].text, clause + u'。');
+    const std::vector<Sentence> hard = SentenceSplit::Split(QString(300, u'あ'));
+    ASSERT_EQ(hard.size(), 3u);
+    EXPECT_EQ(hard[0].text.size(), SentenceSplit::PieceLength);
+    EXPECT_EQ(hard[2].text.size(), 300 - 2 * SentenceSplit::PieceLength);
+    // An emoji's two halves stay together.
+    const QString pairs = QString(SentenceSplit::PieceLength - 1, u'あ') + u"😀😀"_qs;
+    EXPECT_EQ(SentenceSplit::Split(pairs)[0].text.size(), SentenceSplit::PieceLength - 1);
+}
+
+using Parts = std::vector<ReadingStep::Part>;
+
+}  // namespace
+
+namespace ReadingStep {
+void PrintTo(const Part& part, std::ostream* out) {
+    *out << part.text.toStdString() << "《" << part.kana.toStdString() << "》"
+         << (part.suffix ? "suffix" : "");
+}
+}  // namespace ReadingStep
+
+void PrintTo(const SpeechPiece& piece, std::ostream* out) {
+    *out << (piece.language == SpeechLanguage::English ? "en:" : "ja:") << piece.text.toStdString();
+}
+
+namespace SentenceSplit {
+void PrintTo(const Sentence& sentence, std::ostream* out) {
+    *out << (sentence.language == SpeechLanguage::English ? "en:" : "ja:")
+         << sentence.text.toStdString();
+}
+}  // namespace SentenceSplit
+
+namespace {
+
+TEST(ReadingStep, WrittenReadingsThenUserReadingsThenVocabulary) {
+    const ReadingStep::Tables tables{
+        ReadingStep::Table(
+            {{u"本町"_qs, u"ほんちょう"_qs, false}, {u"本町一"_qs, u"ほんまちいち"_qs, false}}),
+        ReadingStep::Table({{u"次は"_qs, u"つぎわ"_qs, false},
+                            {u"一丁目"_qs, u"いっちょうめ"_qs, false},
+                            {u"1丁目"_qs, u"いっちょうめ"_qs, false},
+                            {u"午前"_qs, u"ごぜん"_qs, false},
+                            {u"行き"_qs, u"ゆき"_qs, true},
+                            {u"前"_qs, u"まえ"_qs, true}})};
+    const struct {
+        QString text;
+        Parts parts;
+    } cases[] = {
+        {u"次は、本町です"_qs,
+         {{u"次は"_qs, u"つぎわ"_qs},
+          {u"、"_qs, {}},
+          {u"本町"_qs, u"ほんちょう"_qs},
+          {u"です"_qs, {}}}},
+        // The user's table is matched before the vocabulary, longest first.
+        {u"本町一丁目"_qs, {{u"本町一"_qs, u"ほんまちいち"_qs}, {u"丁目"_qs, {}}}},
+        // Full-width digits are made plain before matching.
+        {u"東１丁目"_qs, {{u"東"_qs, {}}, {u"1丁目"_qs, u"いっちょうめ"_qs}}},
+        // A written reading comes first of all, and a name it reads takes a suffix.
+        {u"｜本町《もとまち》前"_qs, {{u"本町"_qs, u"もとまち"_qs}, {u"前"_qs, u"まえ"_qs, true}}},
+        // A suffix only after a name and before anything but a kanji.
+        {u"駅前行きです"_qs, {{u"駅前"_qs, {}}, {u"行き"_qs, u"ゆき"_qs, true}, {u"です"_qs, {}}}},
+        {u"前です"_qs, {{u"前です"_qs, {}}}},
+        {u"この前"_qs, {{u"この前"_qs, {}}}},
+        {u"午前です"_qs, {{u"午前"_qs, u"ごぜん"_qs}, {u"です"_qs, {}}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(ReadingStep::Parts(row.text, tables), row.parts);
+    }
+}
+
+class SpokenPieces : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        reader = KanaReader::Open(SpeechResources().dictionaryFolder).release();
+    }
+    static void TearDownTestSuite() { delete reader; }
+
+    std::vector<SpeechPiece> pieces(const QString& text,
+                                    const std::vector<KnownReading>& user = {}) const {
+        const ReadingStep::Tables tables{ReadingStep::Table(user),
+                                         ReadingStep::Table(ReadingDictionary::BusVocabulary())};
+        return SpokenText::Pieces(*reader, tables, text);
+    }
+
+    static inline KanaReader* reader = nullptr;
+};
+
+TEST_F(SpokenPieces, EachSentenceGoesToItsVoiceAsKanaOrAsWritten) {
+    ASSERT_NE(reader, nullptr);
+    const struct {
+        QString text;
+        std::vector<SpeechPiece> pieces;
+    } cases[] = {
+        {u"次は、本町一丁目です。お降りの方はお知らせください。"_qs,
+         {{Ja, u"ツギワ、ホンマチイッチョウメデス。"_qs},
+          {Ja, u"オオリノカタワオシラセクダサイ。"_qs}}},
+        {u"次は、市民病院前です。The next stop is Shimin Byoin-mae."_qs,
+         {{Ja, u"ツギワ、シミンビョーインマエデス。"_qs},
+          {En, u"The next stop is Shimin Byoin-mae."_qs}}},
+        {u"ABCバス\nThank you."_qs, {{Ja, u"エービーシーバス"_qs}, {En, u"Thank you."_qs}}},
+        {u"次は、東町《ひがしまち》です。"_qs, {{Ja, u"ツギワ、ヒガシマチデス。"_qs}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(pieces(row.text), row.pieces);
+    }
+}
+
+TEST_F(SpokenPieces, AUserReadingFixesANameTheDictionaryMisreads) {
+    ASSERT_NE(reader, nullptr);
+    const QString text = u"次は、東町です。"_qs;
+    EXPECT_EQ(pieces(text), (std::vector<SpeechPiece>{{Ja, u"ツギワ、アズママチデス。"_qs}}));
+    EXPECT_EQ(pieces(text, {{u"東町"_qs, u"ひがしまち"_qs, false}}),
+              (std::vector<SpeechPiece>{{Ja, u"ツギワ、ヒガシマチデス。"_qs}}));
+}
+
+}  // namespace
