@@ -29,10 +29,18 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::Create(
     std::unique_ptr<JapaneseSpeechEngine> engine(new JapaneseSpeechEngine(std::move(voice)));
     std::promise<bool> started;
     std::future<bool> voiceFound = started.get_future();
-    engine->m_worker = std::thread(
-        [engine = engine.get(), voice = resources.voice, started = std::move(started)]() mutable {
-            engine->synthesise(voice, std::move(started));
-        });
+    // Every call of the voice but Kana is made on the engine's thread.
+    JapaneseSpeechEngine* const speaker = engine.get();
+    engine->m_worker.start(
+        [speaker](const Request& request, quint64 generation) {
+            speaker->synthesise(request, generation);
+        },
+        [speaker, voice = resources.voice, started = std::move(started)]() mutable {
+            const bool found = speaker->m_voice->SelectVoice(voice);
+            started.set_value(found);
+            return found;
+        },
+        [] {});
     if (!voiceFound.get())
         return nullptr;
     return engine;
@@ -48,13 +56,10 @@ JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice)
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine() {
     {
-        const std::lock_guard lock(m_mutex);
-        m_quitting = true;
+        const auto lock = m_worker.lock();
         stopLocked();
     }
-    m_requested.notify_all();
-    if (m_worker.joinable())
-        m_worker.join();
+    m_worker.quit();
 }
 
 void JapaneseSpeechEngine::EngineSpeak(const QString& text) {
@@ -65,26 +70,21 @@ void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& sett
     const QString kana = m_voice->Kana(text);
     if (!m_output)
         m_output = VoiceModules::Output();
-    {
-        const std::lock_guard lock(m_mutex);
-        stopLocked();
-        const bool canSpeak = Speakable(kana) && m_output && m_output->IsOpen();
-        m_failed = !canSpeak;
-        if (!canSpeak)
-            return;
-        m_pending = Request{kana, settings, m_generation, m_output};
-    }
-    m_requested.notify_all();
+    const auto lock = m_worker.lock();
+    stopLocked();
+    const bool canSpeak = Speakable(kana) && m_output && m_output->IsOpen();
+    m_failed = !canSpeak;
+    if (canSpeak)
+        m_worker.postLocked(Request{kana, settings, m_output});
 }
 
 void JapaneseSpeechEngine::EngineStop() {
-    const std::lock_guard lock(m_mutex);
+    const auto lock = m_worker.lock();
     stopLocked();
 }
 
 void JapaneseSpeechEngine::stopLocked() {
-    ++m_generation;
-    m_pending.reset();
+    m_worker.cancelLocked();
     if (!m_sounding)
         return;
     m_output->StopSpeech();
@@ -106,44 +106,30 @@ void JapaneseSpeechEngine::EngineAdjustDialog(QWidget* owner, const QString& tit
 }
 
 bool JapaneseSpeechEngine::Speaking() const {
-    const std::lock_guard lock(m_mutex);
-    if (m_pending || m_synthesising == m_generation)
+    const auto lock = m_worker.lock();
+    if (m_worker.busyLocked())
         return true;
     return m_sounding && m_output->SpeechPlaying();
 }
 
 int JapaneseSpeechEngine::LastSpeechMs() const {
-    const std::lock_guard lock(m_mutex);
+    const auto lock = m_worker.lock();
     return m_lastSpeechMs;
 }
 
-// The engine's thread: every call of the voice but Kana is made here. It takes the newest request
-// and drops speech whose generation has passed, also halfway through its synthesis.
-void JapaneseSpeechEngine::synthesise(const QByteArray& voice, std::promise<bool> started) {
-    const bool voiceFound = m_voice->SelectVoice(voice);
-    started.set_value(voiceFound);
-    if (!voiceFound)
+// On the engine's thread: speech whose generation passes is dropped, also halfway through its
+// synthesis.
+void JapaneseSpeechEngine::synthesise(const Request& request, quint64 generation) {
+    const QByteArray wave = m_voice->Speak(request.kana, request.settings,
+                                           [&] { return m_worker.cancelled(generation); });
+    const auto lock = m_worker.lock();
+    if (m_worker.cancelled(generation))
         return;
-    std::unique_lock lock(m_mutex);
-    while (true) {
-        m_requested.wait(lock, [this] { return m_quitting || m_pending; });
-        if (m_quitting)
-            return;
-        const Request request = *std::exchange(m_pending, std::nullopt);
-        m_synthesising = request.generation;
-        lock.unlock();
-        const QByteArray wave = m_voice->Speak(request.kana, request.settings,
-                                               [&] { return m_generation != request.generation; });
-        lock.lock();
-        m_synthesising.reset();
-        if (request.generation != m_generation || m_quitting)
-            continue;
-        const int lengthMs = wave.isEmpty() ? -1 : request.output->PlaySpeech(wave);
-        if (lengthMs < 0) {
-            m_failed = true;
-            continue;
-        }
-        m_sounding = true;
-        m_lastSpeechMs = lengthMs;
+    const int lengthMs = wave.isEmpty() ? -1 : request.output->PlaySpeech(wave);
+    if (lengthMs < 0) {
+        m_failed = true;
+        return;
     }
+    m_sounding = true;
+    m_lastSpeechMs = lengthMs;
 }

@@ -3,13 +3,10 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
-#include <condition_variable>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
 
+#include "host/NewestRequestWorker.h"
 #include "sound/SoundOutput.h"
 #include "sound/SpeechResources.h"
 #include "sound/SpeechSettings.h"
@@ -54,14 +51,13 @@ class JapaneseSpeechEngine {
     struct Request {
         QString kana;
         SpeechSettings settings;
-        quint64 generation;
         std::shared_ptr<SoundOutput> output;
     };
 
     explicit JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice);
     void speak(const QString& text, const SpeechSettings& settings);
     void stopLocked();
-    void synthesise(const QByteArray& voice, std::promise<bool> started);
+    void synthesise(const Request& request, quint64 generation);
 
     const std::unique_ptr<SpeechVoice> m_voice;
     // Loaded and opened by the first speech on the UI thread, not on the thread the engine
@@ -70,15 +66,9 @@ class JapaneseSpeechEngine {
     SpeechSettings m_settings;
     std::atomic<bool> m_failed = false;
 
-    mutable std::mutex m_mutex;
-    std::condition_variable m_requested;
-    // Every speak and stop starts a new generation; older speech is dropped. Changed under
-    // the mutex, read without it by the synthesis it cancels.
-    std::atomic<quint64> m_generation = 0;
-    std::optional<Request> m_pending;
-    std::optional<quint64> m_synthesising;
+    // Every speak and stop starts a new generation; older speech is dropped. The state below
+    // is the worker's to lock.
+    host::NewestRequestWorker<Request> m_worker;
     bool m_sounding = false;
     int m_lastSpeechMs = 0;
-    bool m_quitting = false;
-    std::thread m_worker;
 };
