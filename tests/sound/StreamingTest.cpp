@@ -168,7 +168,9 @@ TEST_F(Streaming, WhatNoDecoderReadsEndsAtOnceInSilence) {
         QElapsedTimer clock;
         clock.start();
         channel.playSync(file(name), midi);
-        EXPECT_LT(clock.elapsed(), 200) << name << midi;
+        // The first MIDI file loads the soundfont; none waits for the mixer to take samples
+        // (a sound the mixer stops taking is given two seconds).
+        EXPECT_LT(clock.elapsed(), 1000) << name << " as MIDI: " << midi;
     }
     EXPECT_FALSE(heard.anyHeard());
 }
