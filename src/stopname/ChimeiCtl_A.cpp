@@ -52,7 +52,7 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
         return;
     m_surface.fill(toQColor(m_backColor));
     m_frameBackColor = m_backColor;
-    update();
+    m_view.update();
     // A running scroll keeps moving the blank surface until the next text.
     if (text.isEmpty())
         return;
@@ -74,13 +74,13 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
         return;
     if (plan.scrolls())
         ScrollChimei();
-    update();
+    m_view.update();
 }
 
 void ChimeiCtl_A::DrawDot16(qint32 x, qint32 y, const QString& piece) {
     const stopname::CellStyle style{m_fontMode, m_fontBold, toQColor(m_foreColor).rgb()};
     stopname::drawDotCell(m_scratch, m_surface, QPoint(x, y), piece, style);
-    update();
+    m_view.update();
 }
 
 void ChimeiCtl_A::Refresh() {
@@ -88,7 +88,7 @@ void ChimeiCtl_A::Refresh() {
 }
 
 void ChimeiCtl_A::ScrollChimei() {
-    update();
+    m_view.update();
     // The start wait is a timer, so the program stays responsive during it.
     m_scroll.start(host::nowMs());
     scheduleScrollTimer();
@@ -141,15 +141,14 @@ QRect ChimeiCtl_A::contentArea() const {
     return QRect(QPoint(0, 0), m_frameSize).adjusted(border, border, -border, -border);
 }
 
-// The frame alone: the surface view covers its content area.
+// The frame's lines alone: the surface view covers all inside them, with the frame's fill.
 void ChimeiCtl_A::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect frame(QPoint(0, 0), m_frameSize);
-    const QBrush frameFill(toQColor(m_frameBackColor));
     if (m_appearance != 0) {
-        qDrawWinPanel(&painter, frame, palette(), true, &frameFill);
+        qDrawWinPanel(&painter, frame, palette(), true);
     } else {
-        qDrawPlainRect(&painter, frame, palette().color(QPalette::WindowText), 1, &frameFill);
+        qDrawPlainRect(&painter, frame, palette().color(QPalette::WindowText), 1);
     }
 }
 
@@ -162,7 +161,7 @@ void ChimeiCtl_A::setBackColor(BgrColor value) {
     m_backColor = value;
     m_frameBackColor = value;
     m_surface.fill(toQColor(value));
-    update();
+    m_view.update();
     emit propertyChanged(QStringLiteral("BackColor"));
 }
 
