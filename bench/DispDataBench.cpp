@@ -90,6 +90,7 @@ static void BM_DispDataWithPreview(benchmark::State& state) {
         panel.show();
     }
     program.stepThrough(state);
+    state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(BM_DispDataWithPreview)
     ->Arg(0)
