@@ -23,7 +23,8 @@ class NoWaits final : public host::WaitService {
 };
 
 // The started program with route 5 of three stops, ten-character names and 32 fares, in a
-// folder of its own.
+// folder of its own. Every fare differs from one stop to the next, as on a real route, so a
+// step redraws every cell.
 class StartedWithRoute {
   public:
     StartedWithRoute() {
@@ -33,7 +34,7 @@ class StartedWithRoute {
         for (int stop = 1; stop <= 3; ++stop) {
             csv += QStringLiteral("県立中央病院北口前%1,%1").arg(stop);
             for (int column = 1; column <= 32; ++column)
-                csv += QStringLiteral(",%1").arg(100 + 10 * column);
+                csv += QStringLiteral(",%1").arg(100 + 10 * column + 50 * stop);
             csv += QLatin1Char('\n');
         }
         file.write(DataIo::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
@@ -89,6 +90,7 @@ static void BM_DispDataWithPreview(benchmark::State& state) {
         panel.show();
     }
     program.stepThrough(state);
+    state.SetLabel("goal: under 1 ms");
 }
 BENCHMARK(BM_DispDataWithPreview)
     ->Arg(0)

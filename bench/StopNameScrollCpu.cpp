@@ -49,8 +49,11 @@ int main(int argc, char** argv) {
     board.show();
     QCoreApplication::processEvents();
 
+    // The control and the view of its surface inside it.
     PaintCounter counter;
     ctl.installEventFilter(&counter);
+    for (QWidget* part : ctl.findChildren<QWidget*>())
+        part->installEventFilter(&counter);
     ctl.setSpeed(speed);
     ctl.setScrollStartWait(startWait);
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
@@ -68,6 +71,6 @@ int main(int argc, char** argv) {
                 startWait);
     std::printf("%.2f s scrolled, %d repaints, top at end %d\n", elapsed, counter.paints,
                 ctl.surfaceTop());
-    std::printf("CPU %.3f s = %.2f %% of one core\n", cpu, 100.0 * cpu / elapsed);
+    std::printf("CPU %.3f s = %.2f %% of one core (goal < 1 %%)\n", cpu, 100.0 * cpu / elapsed);
     return 0;
 }

@@ -143,6 +143,9 @@ QVariant H_Degit::Value() const {
 }
 void H_Degit::setValue(const QVariant& value) {
     m_Value = value;
+    // A stop with the same fare as the one before leaves the cell as it is.
+    if (!m_pending && m_drawn == Drawing())
+        return;
     DrawDegit();
 }
 
@@ -268,9 +271,12 @@ const H_Degit::FaceFit& H_Degit::CurrentFit() const {
 // The text is taken now, with the settings of this moment; the drawing waits until the cell
 // is painted or its surface read, so that a run of property changes (start-up sets each
 // cell's colours one by one) draws once.
+H_Degit::PendingDrawing H_Degit::Drawing() const {
+    return {DegitText(m_Value, {m_ZeroMode, m_Shift, m_FillZero, m_Keta}), size()};
+}
+
 void H_Degit::DrawDegit() {
-    m_pending =
-        PendingDrawing{DegitText(m_Value, {m_ZeroMode, m_Shift, m_FillZero, m_Keta}), size()};
+    m_pending = Drawing();
     update();
 }
 
@@ -279,6 +285,7 @@ void H_Degit::DrawPending() const {
         return;
     const PendingDrawing pending = std::move(*m_pending);
     m_pending.reset();
+    m_drawn = pending;
     const QString& text = pending.text;
     ClearSurface(pending.size);
     if (m_Keta > 0 && !m_surface.isNull()) {

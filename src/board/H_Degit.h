@@ -105,8 +105,10 @@ class H_Degit : public QWidget {
     struct PendingDrawing {
         QString text;
         QSize size;
+        bool operator==(const PendingDrawing&) const = default;
     };
 
+    PendingDrawing Drawing() const;
     void DrawDegit();
     void DrawPending() const;
     void ResizeToSizeClass();
@@ -131,5 +133,7 @@ class H_Degit : public QWidget {
     // value, so the readers stay const.
     mutable QImage m_surface;
     mutable std::optional<PendingDrawing> m_pending;
+    // What the surface shows: the last drawing made on it.
+    mutable std::optional<PendingDrawing> m_drawn;
     mutable std::optional<FaceFit> m_fit;
 };

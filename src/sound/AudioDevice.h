@@ -2,14 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 
 #include "sound/SoundOutput.h"
 
 struct Mix_Chunk;
+struct _SDL_AudioStream;
 
 // The one mixer device that every sound shares: channels 0 to 3 are "S1" to "S4", channel 4
 // speaks. It is opened on first use; where no audio device can be opened it runs on SDL's
@@ -30,33 +29,35 @@ class AudioDevice {
 
     // The General MIDI soundfont; without it MIDI files stay silent.
     void setSoundFont(const QString& path);
+    QString soundFont() const;
     bool midiAvailable() const;
 
-    // A whole file (WAV, MP3, MIDI: whatever the mixer decodes), converted to the device's
-    // format; nullptr when it cannot be decoded. Safe on any thread. The synthesiser renders
-    // seconds of inaudible release after a MIDI file's last note: `trimSilentTail` drops them,
-    // so a synchronous MIDI play ends with the music.
-    Mix_Chunk* loadFile(const QByteArray& path, bool trimSilentTail) const;
+    int frequency() const { return m_frequency; }
+    int bytesPerMs() const { return m_bytesPerMs; }
+
+    // A WAV image in memory, converted to the device's format; nullptr when it cannot be
+    // decoded. Safe on any thread.
     Mix_Chunk* loadMemory(const QByteArray& data) const;
     int lengthMs(const Mix_Chunk& chunk) const;
 
-    // How often `channel` has stopped, by reaching its end or being halted.
-    quint64 finishCount(int channel) const;
-    // Blocks until `channel` stops after having stopped `seen` times, or `timeoutMs` passes.
-    void waitForFinish(int channel, quint64 seen, int timeoutMs) const;
+    // A converter from 16-bit samples of `rate` and `channels` to the device's format;
+    // nullptr when SDL has none. Safe on any thread.
+    _SDL_AudioStream* newConverter(int rate, int channels) const;
+    // A silence that a streamed channel loops while its samples come from elsewhere.
+    Mix_Chunk* carrier() const { return m_carrier; }
 
   private:
     AudioDevice();
     static bool openMixer();
-    static void channelFinished(int channel);
 
     bool m_open = false;
+    int m_frequency = 0;
+    int m_channels = 0;
     int m_bytesPerMs = 1;
+    Mix_Chunk* m_carrier = nullptr;
     mutable std::mutex m_mutex;
     // SDL sets up its sample converters on first use without a lock, so two channels
-    // decoding at once can fail ("No conversion from source format"): decodes take turns.
-    mutable std::mutex m_decodeMutex;
+    // starting at once can fail ("No conversion from source format"): they take turns.
+    mutable std::mutex m_conversionMutex;
     QString m_soundFont;
-    std::array<quint64, ChannelCount> m_finishCounts{};
-    mutable std::condition_variable m_finished;
 };

@@ -39,9 +39,18 @@ std::unique_ptr<JapaneseSpeechEngine> JapaneseSpeechEngine::CreateOn(
         new JapaneseSpeechEngine(std::move(voice), resources));
     std::promise<bool> started;
     std::future<bool> voiceFound = started.get_future();
-    engine->m_worker = std::thread([engine = engine.get(), started = std::move(started)]() mutable {
-        engine->synthesise(std::move(started));
-    });
+    // Every call of the voice but SetReadings, Pieces and Words is made on the engine's thread.
+    JapaneseSpeechEngine* const speaker = engine.get();
+    engine->m_worker.start(
+        [speaker](const Request& request, quint64 generation) {
+            speaker->speakPieces(request, generation);
+        },
+        [speaker, started = std::move(started)]() mutable {
+            const bool found = speaker->selectStartVoice();
+            started.set_value(found);
+            return found;
+        },
+        [] {});
     if (!voiceFound.get())
         return nullptr;
     return engine;
@@ -58,13 +67,10 @@ JapaneseSpeechEngine::JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice,
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine() {
     {
-        const std::lock_guard lock(m_mutex);
-        m_quitting = true;
+        const auto lock = m_worker.lock();
         stopLocked();
     }
-    m_requested.notify_all();
-    if (m_worker.joinable())
-        m_worker.join();
+    m_worker.quit();
 }
 
 void JapaneseSpeechEngine::SetUserReadings(const std::vector<KnownReading>& readings) {
@@ -79,26 +85,21 @@ void JapaneseSpeechEngine::speak(const QString& text, const SpeechSettings& sett
     std::vector<SpeechPiece> pieces = m_voice->Pieces(text);
     if (!m_output)
         m_output = VoiceModules::Output();
-    {
-        const std::lock_guard lock(m_mutex);
-        stopLocked();
-        const bool canSpeak = Speakable(pieces) && m_output && m_output->IsOpen();
-        m_failed = !canSpeak;
-        if (!canSpeak)
-            return;
-        m_pending = Request{std::move(pieces), settings, m_generation, m_output};
-    }
-    m_requested.notify_all();
+    const auto lock = m_worker.lock();
+    stopLocked();
+    const bool canSpeak = Speakable(pieces) && m_output && m_output->IsOpen();
+    m_failed = !canSpeak;
+    if (canSpeak)
+        m_worker.postLocked(Request{std::move(pieces), settings, m_output});
 }
 
 void JapaneseSpeechEngine::EngineStop() {
-    const std::lock_guard lock(m_mutex);
+    const auto lock = m_worker.lock();
     stopLocked();
 }
 
 void JapaneseSpeechEngine::stopLocked() {
-    ++m_generation;
-    m_pending.reset();
+    m_worker.cancelLocked();
     if (!m_sounding)
         return;
     m_output->StopSpeech();
@@ -120,34 +121,18 @@ void JapaneseSpeechEngine::EngineAdjustDialog(QWidget* owner, const QString& tit
 }
 
 bool JapaneseSpeechEngine::Speaking() const {
-    const std::lock_guard lock(m_mutex);
-    if (m_pending || m_synthesising == m_generation)
+    const auto lock = m_worker.lock();
+    if (m_worker.busyLocked())
         return true;
     return m_sounding && m_output->SpeechPlaying();
 }
 
 int JapaneseSpeechEngine::LastSpeechMs() const {
-    const std::lock_guard lock(m_mutex);
+    const auto lock = m_worker.lock();
     return m_lastSpeechMs;
 }
 
-// The engine's thread: every call of the voice but SetReadings, Pieces and Words is made here. It
-// takes the newest request and drops speech whose generation has passed, also halfway through its
-// synthesis.
-void JapaneseSpeechEngine::synthesise(std::promise<bool> started) {
-    const bool voiceFound = m_voice->SelectVoice(m_resources.voice);
+bool JapaneseSpeechEngine::selectStartVoice() {
     m_selectedVoice = m_resources.voice;
-    started.set_value(voiceFound);
-    if (!voiceFound)
-        return;
-    std::unique_lock lock(m_mutex);
-    while (true) {
-        m_requested.wait(lock, [this] { return m_quitting || m_pending; });
-        if (m_quitting)
-            return;
-        const Request request = *std::exchange(m_pending, std::nullopt);
-        m_synthesising = request.generation;
-        speakPieces(request, lock);
-        m_synthesising.reset();
-    }
+    return m_voice->SelectVoice(m_resources.voice);
 }

@@ -3,14 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
-#include <condition_variable>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
 #include <vector>
 
+#include "host/NewestRequestWorker.h"
 #include "sound/SoundOutput.h"
 #include "sound/SpeechResources.h"
 #include "sound/SpeechSettings.h"
@@ -65,16 +62,16 @@ class JapaneseSpeechEngine {
     struct Request {
         std::vector<SpeechPiece> pieces;
         SpeechSettings settings;
-        quint64 generation;
         std::shared_ptr<SoundOutput> output;
     };
 
     JapaneseSpeechEngine(std::unique_ptr<SpeechVoice> voice, const SpeechResources& resources);
     void speak(const QString& text, const SpeechSettings& settings);
     void stopLocked();
-    void synthesise(std::promise<bool> started);
-    // The worker's step for one request, called and returning with the mutex held.
-    void speakPieces(const Request& request, std::unique_lock<std::mutex>& lock);
+    // On the engine's thread: selects the Japanese voice; whether it was found.
+    bool selectStartVoice();
+    // On the engine's thread, for one request: its sentences one after another.
+    void speakPieces(const Request& request, quint64 generation);
     QByteArray synthesisePiece(const SpeechPiece& piece, const SpeechSettings& settings,
                                const std::function<bool()>& cancelled);
 
@@ -88,15 +85,9 @@ class JapaneseSpeechEngine {
     SpeechSettings m_settings;
     std::atomic<bool> m_failed = false;
 
-    mutable std::mutex m_mutex;
-    std::condition_variable m_requested;
-    // Every speak and stop starts a new generation; older speech is dropped. Changed under
-    // the mutex, read without it by the synthesis it cancels.
-    std::atomic<quint64> m_generation = 0;
-    std::optional<Request> m_pending;
-    std::optional<quint64> m_synthesising;
+    // Every speak and stop starts a new generation of the worker; older speech is dropped.
+    // The state below is kept under the worker's lock.
+    host::NewestRequestWorker<Request> m_worker;
     bool m_sounding = false;
     int m_lastSpeechMs = 0;
-    bool m_quitting = false;
-    std::thread m_worker;
 };

@@ -17,20 +17,19 @@ bool Speakable(const SpeechPiece& piece) {
 // Each sentence is synthesised while the one before it sounds and handed to the speech
 // channel when that one ends: the first is heard as soon as it alone is ready, and no more
 // than two sentences of sound are ever held.
-void JapaneseSpeechEngine::speakPieces(const Request& request, std::unique_lock<std::mutex>& lock) {
-    // Asked while synthesising without the mutex, so it reads the atomic generation alone: the
-    // end of the engine starts a new one too.
-    const auto replaced = [&] { return m_generation != request.generation; };
-    const auto cancelled = [&] { return replaced() || m_quitting; };
+void JapaneseSpeechEngine::speakPieces(const Request& request, quint64 generation) {
+    const auto cancelled = [&] { return m_worker.cancelled(generation); };
     int totalMs = 0;
     for (const SpeechPiece& piece : request.pieces) {
         if (!SentenceSpeech::Speakable(piece))
             continue;
-        lock.unlock();
-        const QByteArray wave = synthesisePiece(piece, request.settings, replaced);
-        lock.lock();
-        while (!cancelled() && m_sounding && request.output->SpeechPlaying())
-            m_requested.wait_for(lock, std::chrono::milliseconds(SentenceSpeech::PollMs));
+        const QByteArray wave = synthesisePiece(piece, request.settings, cancelled);
+        auto lock = m_worker.lock();
+        while (m_sounding && request.output->SpeechPlaying()) {
+            if (!m_worker.pauseLocked(lock, generation,
+                                      std::chrono::milliseconds(SentenceSpeech::PollMs)))
+                return;
+        }
         if (cancelled())
             return;
         const int lengthMs = wave.isEmpty() ? -1 : request.output->PlaySpeech(wave);

@@ -2,29 +2,31 @@
 
 #include <QByteArray>
 #include <QString>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <thread>
-#include <vector>
 
+#include "host/NewestRequestWorker.h"
 #include "sound/AudioDevice.h"
+#include "sound/ChannelFeed.h"
+#include "sound/MidiSynthesiser.h"
 
-struct Mix_Chunk;
+class SoundDecoder;
 
 // One of the four playback channels. It holds at most one sound; a play first closes what
 // the channel held, whoever started it.
 //
 // The mixer streams only one "music" at a time, yet each of the four channels must be able
-// to play an MP3 or MIDI file beside the others. So every channel plays fully decoded chunks,
-// and an asynchronous play hands the decoding to the channel's own worker thread: the caller
-// returns at once and the sound starts when it is decoded (a few milliseconds for the short
-// sounds this program plays; a quarter of a second for three minutes of MP3). A synchronous
-// play decodes on the calling thread, since that thread waits for the sound anyway.
+// to play an MP3 or MIDI file beside the others. So each channel streams its file itself: its
+// worker thread decodes a little ahead of what the mixer has taken (libsndfile for WAV and MP3,
+// FluidSynth for MIDI) and the mixer takes the samples through the channel's feed. A sound
+// starts once its first block is decoded, whatever its length, and only the decode-ahead is
+// ever held. A synchronous play waits for the worker to finish the sound.
 class SoundChannel {
   public:
-    SoundChannel(std::shared_ptr<AudioDevice> device, int index, QString alias);
+    // Enough for a loaded machine to keep the mixer fed.
+    static constexpr int DecodeAheadMs = 1000;
+
+    SoundChannel(std::shared_ptr<AudioDevice> device, int index, QString alias,
+                 int decodeAheadMs = DecodeAheadMs);
     ~SoundChannel();
     SoundChannel(const SoundChannel&) = delete;
     SoundChannel& operator=(const SoundChannel&) = delete;
@@ -35,35 +37,36 @@ class SoundChannel {
     void playSync(const QByteArray& path, bool midi);
     // Plays `path` from the start; returns at once.
     void playAsync(const QByteArray& path, bool midi);
-    // True while a sound plays or is being decoded to play.
+    // True while a sound plays or is being opened to play.
     bool playing() const;
 
   private:
     struct Request {
         QByteArray path;
         bool midi;
-        quint64 generation;
     };
+    using Lock = host::NewestRequestWorker<Request>::Lock;
 
-    void work();
-    Mix_Chunk* load(const QByteArray& path, bool midi) const;
-    // Starts `chunk` unless the channel was closed since `generation`; returns whether it did.
-    bool startLocked(Mix_Chunk* chunk, quint64 generation);
+    quint64 postLocked(Request request);
     void stopLocked();
+    // On the worker: the whole of one sound, from opening its file to its last sample.
+    void stream(const Request& request, quint64 generation);
+    SoundDecoder* openMidi(const QByteArray& path);
+    // Decodes until `bytes` wait in the feed; false once the input has ended.
+    bool decodeAhead(SoundDecoder& decoder, quint64 generation, int bytes);
+    bool startLocked();
+    // Waits until the mixer has taken the last sample, or stops taking any.
+    void waitUntilDrainedLocked(Lock& lock, quint64 generation);
 
     const std::shared_ptr<AudioDevice> m_device;
     const int m_index;
     const QString m_alias;
+    const int m_decodeAheadBytes;
 
-    mutable std::mutex m_mutex;
-    std::condition_variable m_requested;
-    // Every close starts a new generation; decoded sounds of an older one are dropped.
-    quint64 m_generation = 0;
-    std::optional<Request> m_pending;
-    std::optional<quint64> m_decoding;
-    Mix_Chunk* m_chunk = nullptr;
-    // Freeing minutes of sound takes milliseconds: once the worker runs, it frees them.
-    std::vector<Mix_Chunk*> m_discarded;
-    bool m_quitting = false;
-    std::thread m_worker;
+    ChannelFeed m_feed;
+    // Used by the worker only.
+    std::unique_ptr<MidiSynthesiser> m_synthesiser;
+    // Under the worker's lock: the mixer plays the channel's feed.
+    bool m_sounding = false;
+    host::NewestRequestWorker<Request> m_worker;
 };

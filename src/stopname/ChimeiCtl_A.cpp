@@ -33,8 +33,10 @@ ChimeiCtl_A::ChimeiCtl_A(QWidget* parent)
       m_surface(SurfaceWidth, stopname::VisibleRows, QImage::Format_RGB32),
       m_scratch(stopname::makeScratch()),
       m_scroll({[this] { return m_speed; }, [this](qint16 value) { setSpeed(value); },
-                [this] { return m_scrollStartWait; }}) {
+                [this] { return m_scrollStartWait; }}),
+      m_view(m_surface, m_scroll, m_frameBackColor, this) {
     setFixedSize(ControlSize);
+    m_view.setGeometry(contentArea());
     // The display takes its own mouse input; a press on it never drags the board.
     setAttribute(Qt::WA_NoMousePropagation);
     m_surface.fill(toQColor(m_backColor));
@@ -50,7 +52,7 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
         return;
     m_surface.fill(toQColor(m_backColor));
     m_frameBackColor = m_backColor;
-    update();
+    m_view.update();
     // A running scroll keeps moving the blank surface until the next text.
     if (text.isEmpty())
         return;
@@ -72,13 +74,13 @@ void ChimeiCtl_A::SetChimei(const QString& text) {
         return;
     if (plan.scrolls())
         ScrollChimei();
-    update();
+    m_view.update();
 }
 
 void ChimeiCtl_A::DrawDot16(qint32 x, qint32 y, const QString& piece) {
     const stopname::CellStyle style{m_fontMode, m_fontBold, toQColor(m_foreColor).rgb()};
     stopname::drawDotCell(m_scratch, m_surface, QPoint(x, y), piece, style);
-    update();
+    m_view.update();
 }
 
 void ChimeiCtl_A::Refresh() {
@@ -86,7 +88,7 @@ void ChimeiCtl_A::Refresh() {
 }
 
 void ChimeiCtl_A::ScrollChimei() {
-    update();
+    m_view.update();
     // The start wait is a timer, so the program stays responsive during it.
     m_scroll.start(host::nowMs());
     scheduleScrollTimer();
@@ -94,7 +96,7 @@ void ChimeiCtl_A::ScrollChimei() {
 
 void ChimeiCtl_A::scrollTick() {
     if (m_scroll.advance(host::nowMs(), m_surface.height(), m_frameSize.height()))
-        update();
+        m_view.update();
     scheduleScrollTimer();
 }
 
@@ -108,12 +110,18 @@ void ChimeiCtl_A::scheduleScrollTimer() {
             m_scrollTimer.start(static_cast<int>(std::clamp<qint64>(remaining, 0, INT_MAX)));
             return;
         }
-        case stopname::ChimeiScroll::Phase::Moving:
-            // One repaint per display frame; the steps in between are made up from the clock.
-            if (!m_scrollTimer.isActive() || m_scrollTimer.interval() != frameInterval()) {
-                m_scrollTimer.start(frameInterval());
-            }
+        case stopname::ChimeiScroll::Phase::Moving: {
+            // At most one repaint per display frame, and no wake-up before the text has moved
+            // a pixel: the steps in between are made up from the clock. A longer gap than the
+            // scroll's catch-up would read as a blocked thread.
+            const qint64 untilMove = m_scroll.nextMoveAt() - host::nowMs();
+            const int interval = static_cast<int>(
+                std::clamp<qint64>(untilMove, frameInterval(),
+                                   std::max<qint64>(frameInterval(), stopname::MaxCatchUpMs)));
+            if (!m_scrollTimer.isActive() || m_scrollTimer.interval() != interval)
+                m_scrollTimer.start(interval);
             return;
+        }
     }
 }
 
@@ -128,22 +136,20 @@ int ChimeiCtl_A::borderWidth() const {
     return m_appearance != 0 ? 2 : 1;
 }
 
+QRect ChimeiCtl_A::contentArea() const {
+    const int border = borderWidth();
+    return QRect(QPoint(0, 0), m_frameSize).adjusted(border, border, -border, -border);
+}
+
+// The frame's lines alone: the surface view covers all inside them, with the frame's fill.
 void ChimeiCtl_A::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Each dot is one pixel of the surface: scaled for a dense screen it must stay a crisp
-    // block, never a blur.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect frame(QPoint(0, 0), m_frameSize);
-    const QBrush frameFill(toQColor(m_frameBackColor));
     if (m_appearance != 0) {
-        qDrawWinPanel(&painter, frame, palette(), true, &frameFill);
+        qDrawWinPanel(&painter, frame, palette(), true);
     } else {
-        qDrawPlainRect(&painter, frame, palette().color(QPalette::WindowText), 1, &frameFill);
+        qDrawPlainRect(&painter, frame, palette().color(QPalette::WindowText), 1);
     }
-    const int border = borderWidth();
-    const QRect content = frame.adjusted(border, border, -border, -border);
-    painter.setClipRect(content);
-    painter.drawImage(content.topLeft() + QPoint(0, m_scroll.top()), m_surface);
 }
 
 BgrColor ChimeiCtl_A::BackColor() const {
@@ -155,7 +161,7 @@ void ChimeiCtl_A::setBackColor(BgrColor value) {
     m_backColor = value;
     m_frameBackColor = value;
     m_surface.fill(toQColor(value));
-    update();
+    m_view.update();
     emit propertyChanged(QStringLiteral("BackColor"));
 }
 
@@ -203,6 +209,7 @@ void ChimeiCtl_A::setAppearance(qint16 value) {
     m_appearance = value;
     m_surface.fill(toQColor(m_backColor));
     m_frameSize = value != 0 ? RaisedFrameSize : FlatFrameSize;
+    m_view.setGeometry(contentArea());
     update();
     emit propertyChanged(QStringLiteral("Appearance"));
 }

@@ -6,6 +6,7 @@
 
 #include "host/BgrColor.h"
 #include "stopname/ChimeiScroll.h"
+#include "stopname/ChimeiSurfaceView.h"
 
 // The vertical dot-matrix stop-name display: 37 x 196 pixels.
 class ChimeiCtl_A : public QWidget {
@@ -57,6 +58,7 @@ class ChimeiCtl_A : public QWidget {
     void scheduleScrollTimer();
     int frameInterval() const;
     int borderWidth() const;
+    QRect contentArea() const;
 
     BgrColor m_backColor;
     BgrColor m_foreColor;
@@ -72,6 +74,8 @@ class ChimeiCtl_A : public QWidget {
     QImage m_surface;
     QImage m_scratch;
     stopname::ChimeiScroll m_scroll;
+    // Over the frame's content area: a scroll step repaints the view alone.
+    ChimeiSurfaceView m_view;
     QTimer m_scrollTimer;
     // Counts SetChimei calls, so a call that let events run can tell a nested one happened.
     quint64 m_textGeneration = 0;

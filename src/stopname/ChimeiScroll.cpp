@@ -46,6 +46,20 @@ bool ChimeiScroll::advance(qint64 now, int surfaceHeight, int frameHeight) {
     return passEnded || m_top != topBefore;
 }
 
+qint64 ChimeiScroll::nextMoveAt() const {
+    const double perStep = m_settings.speed() / 200.0;
+    if (m_phase != Phase::Moving || perStep <= 0)
+        return m_clock + 1;
+    // The steps as advance() takes them, to the same rounding: at most 201 for a pixel.
+    double offset = m_offset;
+    qint64 steps = 0;
+    do {
+        offset -= perStep;
+        ++steps;
+    } while (std::lround(offset) == m_top);
+    return m_clock + steps;
+}
+
 void ChimeiScroll::beginPass() {
     if (m_firstPass && m_settings.speed() == 0)
         m_settings.setSpeed(1);

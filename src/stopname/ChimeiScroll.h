@@ -40,6 +40,9 @@ class ChimeiScroll {
     int top() const { return m_top; }
     double offset() const { return m_offset; }
     qint64 pauseEndsAt() const { return m_pauseEnd; }
+    // While moving: the clock time of the step that next changes the visible top at the
+    // present Speed, so that the owner need not repaint, nor wake, before then.
+    qint64 nextMoveAt() const;
 
   private:
     void beginPass();

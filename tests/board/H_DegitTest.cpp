@@ -338,6 +338,28 @@ TEST(H_Degit, ARedrawNotYetShownKeepsTheSettingsAndSizeItWasAskedWith) {
     EXPECT_TRUE(SameImage(waiting.Surface(), resized));
 }
 
+// A stop with the same fare leaves a cell as drawn, yet the same value still shows whatever
+// changed since: a colour, or the cell's size.
+TEST(H_Degit, TheSameValueAgainShowsWhatChangedSince) {
+    H_Degit expected(TestColours(), nullptr);
+    expected.setDegitForeColor(Unlit);
+    expected.resize(expected.width() + 20, expected.height());
+    expected.setValue(120);
+
+    H_Degit cell(TestColours(), nullptr);
+    cell.setValue(120);
+    const QImage first = cell.Surface().copy();
+    cell.setValue(120);
+    EXPECT_TRUE(SameImage(cell.Surface(), first));
+    cell.setDegitForeColor(Unlit);
+    cell.setValue(120);
+    EXPECT_EQ(CountInk(cell).lit, std::vector<int>(4, 0));
+    cell.resize(cell.width() + 20, cell.height());
+    ASSERT_FALSE(SameImage(cell.Surface(), expected.Surface()));
+    cell.setValue(120);
+    EXPECT_TRUE(SameImage(cell.Surface(), expected.Surface()));
+}
+
 TEST(H_Degit, ResetDegitLightsOrBlanksAndKeepsTheSettings) {
     H_Degit cell(TestColours(), nullptr);
     cell.setShift(2);

@@ -11,6 +11,7 @@
 #include "FakeModal.h"
 #include "FakeWaits.h"
 #include "SoundFiles.h"
+#include "WaitFor.h"
 #include "sound/SoundOutput.h"
 #include "sound/SoundType.h"
 #include "sound/mdlSndAPI.h"
@@ -27,18 +28,6 @@ const QString S1 = QStringLiteral("S1");
 const QString S2 = QStringLiteral("S2");
 const QString S3 = QStringLiteral("S3");
 const QString S4 = QStringLiteral("S4");
-
-// Polls for real: playback on the dummy driver takes real time.
-bool WaitUntilIdle(const QString& channel, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (ChannelPlaying(channel)) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 class SndPlayTest : public testing::Test {
   protected:
@@ -126,7 +115,7 @@ TEST_F(SndPlayTest, AsyncPlayReturnsAtOnceWithTheChannelPlaying) {
     EXPECT_LT(clock.elapsed(), 200);
     EXPECT_TRUE(ChannelPlaying(S1));
     EXPECT_EQ(waits.sleeps, std::vector<int>{0});
-    EXPECT_TRUE(WaitUntilIdle(S1, 2000));
+    EXPECT_TRUE(WaitFor([] { return !ChannelPlaying(S1); }));
     EXPECT_GE(clock.elapsed(), 250);
 }
 
@@ -135,7 +124,7 @@ TEST_F(SndPlayTest, APlayCutsOffItsOwnChannelOnly) {
     SndPlay(path("long.wav"), S3, false, 0);
     SndPlay(path("short.wav"), S2, false, 0);
     // Had the long sound kept going on "S2", the channel would sound for two seconds.
-    EXPECT_TRUE(WaitUntilIdle(S2, 1200));
+    EXPECT_TRUE(WaitFor([] { return !ChannelPlaying(S2); }, 1200));
     EXPECT_TRUE(ChannelPlaying(S3));
     SndCloseAll();
     EXPECT_FALSE(ChannelPlaying(S3));

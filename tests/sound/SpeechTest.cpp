@@ -2,7 +2,6 @@
 
 #include <SDL_mixer.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 
 #include "FakeModal.h"
 #include "SoundFiles.h"
+#include "WaitFor.h"
 #include "control/TapePlayer.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
@@ -23,19 +23,6 @@
 namespace {
 
 const QString Announcement = QStringLiteral("次は市役所前です");
-
-// Synthesis takes milliseconds, playback real time: polls for real, briefly.
-template <typename Condition>
-bool WaitFor(Condition condition, int timeoutMs = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 class SpeechTest : public testing::Test {
   protected:

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "SoundFiles.h"
+#include "WaitFor.h"
 #include "control/TapePlayer.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
@@ -25,19 +26,6 @@ struct LoadCase {
 
 void PrintTo(const LoadCase& testCase, std::ostream* out) {
     *out << testCase.name;
-}
-
-// Polls for real: synthesis and playback take real time.
-template <typename Condition>
-bool WaitFor(Condition condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 2000)
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
 }
 
 // What the sound player and the speech tape show, for each fault found.

@@ -1,0 +1,31 @@
+#include "stopname/ChimeiSurfaceView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+ChimeiSurfaceView::ChimeiSurfaceView(const QImage& surface, const stopname::ChimeiScroll& scroll,
+                                     const BgrColor& fill, QWidget* parent)
+    : QWidget(parent), m_surface(surface), m_scroll(scroll), m_fill(fill) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The display takes the mouse as a whole.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ChimeiSurfaceView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Each dot is one pixel of the surface: scaled for a dense screen it must stay a crisp
+    // block, never a blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect shown = event->rect();
+    const QRect surface(QPoint(0, m_scroll.top()), m_surface.size());
+    const QRect drawn = surface & shown;
+    if (!drawn.isEmpty())
+        painter.drawImage(drawn.topLeft(), m_surface, drawn.translated(0, -m_scroll.top()));
+    const QRect below = QRect(0, surface.bottom() + 1, width(), height()) & shown;
+    if (!below.isEmpty())
+        painter.fillRect(below, toQColor(m_fill));
+    // The surface is narrower than a wide frame: the fill shows beside it.
+    const QRect beside = QRect(surface.right() + 1, 0, width(), height()) & shown;
+    if (!beside.isEmpty())
+        painter.fillRect(beside, toQColor(m_fill));
+}
