@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FeedZip.h"
+#include "PeakMemory.h"
 #include "announce/AnnouncementFileWriter.h"
 #include "fares/FareFileWriter.h"
 #include "opendata/FeedArchive.h"
@@ -69,8 +70,20 @@ OpenData::FeedFiles cityFeed() {
     return files;
 }
 
+constexpr double MiB = 1024 * 1024;
+
 // What `faretool gtfs` does between reading the zip file and writing the files: inflate,
-// parse, import and encode every fare file and announcement file. Goal: under 2 s.
+// parse, import and encode every fare file and announcement file.
+size_t importAndEncode(const QByteArray& zip) {
+    const OpenData::FeedImport imported = OpenData::ImportFeed(OpenData::ReadFeedArchive(zip));
+    for (const OpenData::ImportedRoute& route : imported.Routes) {
+        benchmark::DoNotOptimize(DataIo::EncodeFareFile(route.Stops));
+        benchmark::DoNotOptimize(DataIo::EncodeAnnouncementFile(route.Announcements));
+    }
+    return imported.Routes.size();
+}
+
+// The city feed's 100 000 stop times. Goals: under 1 s of CPU and 64 MiB at the peak.
 void ImportCityFeedFromZip(benchmark::State& state) {
     const QByteArray zip = ZipFeed(cityFeed());
     if (zip.isEmpty()) {
@@ -78,15 +91,12 @@ void ImportCityFeedFromZip(benchmark::State& state) {
         return;
     }
     size_t routes = 0;
-    for (auto _ : state) {
-        const OpenData::FeedImport imported = OpenData::ImportFeed(OpenData::ReadFeedArchive(zip));
-        for (const OpenData::ImportedRoute& route : imported.Routes) {
-            benchmark::DoNotOptimize(DataIo::EncodeFareFile(route.Stops));
-            benchmark::DoNotOptimize(DataIo::EncodeAnnouncementFile(route.Announcements));
-        }
-        routes = imported.Routes.size();
-    }
+    for (auto _ : state)
+        routes = importAndEncode(zip);
     state.counters["fare_files"] = double(routes);
+    state.counters["peak_MiB"] = PeakBytesOf([&] { importAndEncode(zip); }) / MiB;
+    state.counters["peak_goal_MiB"] = 64;
+    state.counters["cpu_goal_ms"] = 1000;
 }
 BENCHMARK(ImportCityFeedFromZip)->Unit(benchmark::kMillisecond);
 
