@@ -27,6 +27,16 @@ FeedTable FeedTable::Read(const FeedFiles& files, const QString& name, bool requ
     const QList<QByteArray>& header = parsed.rows.front().fields;
     for (int i = 0; i < header.size(); ++i)
         table.m_columns.insert(header[i].trimmed(), i);
+    // A row of other length than the header cannot say which field is which column.
+    for (const Csv::Row& row : parsed.rows) {
+        if (row.fields.size() != header.size())
+            throw Failure(Failure::InvalidPropertyValue,
+                          QStringLiteral("%1 line %2: %3 fields where the header names %4")
+                              .arg(name)
+                              .arg(row.line)
+                              .arg(row.fields.size())
+                              .arg(header.size()));
+    }
     parsed.rows.erase(parsed.rows.begin());
     table.m_rows = std::move(parsed.rows);
     return table;

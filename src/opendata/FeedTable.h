@@ -14,7 +14,8 @@ namespace OpenData {
 class FeedTable {
   public:
     // The file `name` of `files`. A required file that is missing, or a file that is not
-    // comma-separated text, throws `Failure`; a missing optional file is an empty table.
+    // comma-separated text or has a row of other length than its header, throws `Failure`; a
+    // missing optional file is an empty table.
     static FeedTable Read(const FeedFiles& files, const QString& name, bool required);
 
     bool present() const { return m_present; }
@@ -24,7 +25,7 @@ class FeedTable {
     // required one throws `Failure`.
     int column(const char* name, bool required = true) const;
 
-    // The field of `row` in `column`, empty for column -1 or a short row.
+    // The field of `row` in `column`, empty for column -1.
     QByteArray bytes(qsizetype row, int column) const;
     QString text(qsizetype row, int column) const { return QString::fromUtf8(bytes(row, column)); }
 

@@ -101,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
                         return files;
                     },
                     "stop \"S1\": a name or reading of more than 32767 Shift_JIS bytes"},
+        // Rules of four fields under a header of two: read by position they would set a
+        // fare nobody meant.
+        BadFeedCase{"RowLongerThanTheHeader",
+                    [] {
+                        return withFile("fare_rules.txt",
+                                        "fare_id,route_id\nF170,R10,Z1,Z1\nF200,R10,Z1,Z2\n");
+                    },
+                    "fare_rules.txt line 2: 4 fields where the header names 2"},
+        BadFeedCase{"RowShorterThanTheHeader", [] { return withLine("trips.txt", "R10,WD,T5\n"); },
+                    "trips.txt line 6: 3 fields where the header names 5"},
         BadFeedCase{"QuoteInsideAField", [] { return withLine("trips.txt", "R10,WD,T\"5,x,0\n"); },
                     "trips.txt line 6: a quote in the middle of a field"}),
     [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
@@ -168,6 +178,22 @@ TEST_F(GtfsVerb, ZipAndFolderWriteTheSameFilesAndPrintTheTable) {
     // Shift_JIS "次は、" and CR LF line ends.
     EXPECT_TRUE(read("zip/10tp.csv").startsWith("\x8E\x9F\x82\xCD\x81\x41"));
     EXPECT_EQ(read("zip/10tp.csv").count("\r\n"), 3);
+}
+
+TEST_F(GtfsVerb, RaggedFareRulesAreRefusedWithFileAndLineAndNothingIsWritten) {
+    const QString feed = dir.filePath(QStringLiteral("ragged"));
+    ASSERT_TRUE(QDir().mkpath(feed));
+    FeedFiles files = TestFeed::Files();
+    files[QStringLiteral("fare_rules.txt")] = "fare_id,route_id\nF170,R10,Z1,Z1\n";
+    for (const auto& [name, bytes] : files) {
+        QFile file(QDir(feed).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    EXPECT_EQ(run({"gtfs", feed, "--out", dir.filePath("out")}), FareTool::BadData);
+    EXPECT_TRUE(err.contains("fare_rules.txt line 2: 4 fields where the header names 2"))
+        << err.toStdString();
+    EXPECT_FALSE(QDir(dir.filePath("out")).exists());
 }
 
 TEST_F(GtfsVerb, ExitCodesForBadArgumentsAndBadFeeds) {
