@@ -150,14 +150,15 @@ void readFareRules(const FeedFiles& files, Feed& feed) {
     const int route = table.column("route_id", false);
     const int origin = table.column("origin_id", false);
     const int destination = table.column("destination_id", false);
+    const int contains = table.column("contains_id", false);
     for (qsizetype row = 0; row < table.rowCount(); ++row) {
         const QByteArray fareId = table.bytes(row, fare);
         const auto found = prices.constFind(fareId);
         if (found == prices.constEnd())
             table.fail(row,
                        QStringLiteral("unknown fare_id \"%1\"").arg(QString::fromUtf8(fareId)));
-        feed.Fares.add(table.bytes(row, route), table.bytes(row, origin),
-                       table.bytes(row, destination), *found);
+        feed.Fares.add(fareId, table.bytes(row, route), table.bytes(row, origin),
+                       table.bytes(row, destination), table.bytes(row, contains), *found);
     }
 }
 

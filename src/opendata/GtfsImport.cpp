@@ -1,6 +1,7 @@
 #include "opendata/GtfsImport.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "fares/FareTable.h"
 #include "host/Failure.h"
@@ -87,12 +88,20 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
         FareRecord record;
         record.StopName = shiftJisForm(stop, stop.Name, substituted);
         record.TicketNumber = qint16(runs[k] - firstRun + 1);
-        for (int c = 1; c <= record.TicketNumber; ++c) {
-            const std::optional<qint16> fare =
-                feed.Fares.find(route.Id, ticketZones[size_t(c)], stop.Zone);
-            record.Columns[size_t(c - 1)] = fare.value_or(qint16(-1));
-            if (!fare)
-                missing.insert(ticketZones[size_t(c)] + '\0' + stop.Zone);
+        // From the ticket just issued back to the first, so the zones ridden only grow.
+        RideZones zones;
+        for (int c = record.TicketNumber; c >= 1; --c) {
+            const QByteArray& origin = ticketZones[size_t(c)];
+            if (feed.Fares.hasZoneSets()) {
+                const auto place = std::lower_bound(zones.begin(), zones.end(), origin);
+                if (place == zones.end() || *place != origin)
+                    zones.insert(place, origin);
+            }
+            const FareMatch fare = feed.Fares.find(route.Id, origin, stop.Zone, zones);
+            record.Columns[size_t(c - 1)] = fare.Price.value_or(qint16(-1));
+            if (!fare.Price)
+                missing.insert(origin + '\0' + stop.Zone);
+            imported.SeveralFareCells += fare.SeveralPrices ? 1 : 0;
         }
         imported.Stops.push_back(std::move(record));
 

@@ -88,6 +88,13 @@ int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& e
 
     out << table;
     out << "wrote " << imported.Routes.size() << " routes to " << dir.path() << "\n";
+    int severalFareCells = 0;
+    for (const ImportedRoute& route : imported.Routes)
+        severalFareCells += route.SeveralFareCells;
+    if (severalFareCells > 0)
+        out << severalFareCells
+            << " fare cells had more than one price: each took the rule naming most of route, "
+               "origin and destination, the first in the feed among equals\n";
     if (imported.SkippedPatterns > 0)
         out << "skipped " << imported.SkippedPatterns << " trip patterns of a single stop\n";
     return FareTool::Success;

@@ -22,6 +22,8 @@ struct ImportedRoute {
     int TicketCount = 0;
     // Distinct pairs of ticket zone and stop zone for which the feed gives no fare.
     int MissingFarePairs = 0;
+    // Fare cells for which the feed's rules gave more than one price.
+    int SeveralFareCells = 0;
     // Stops whose name or reading had characters without a Shift_JIS form.
     int SubstitutedNames = 0;
     std::vector<FareRecord> Stops;

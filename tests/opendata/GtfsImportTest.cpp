@@ -217,6 +217,7 @@ struct RuleCase {
     const char* origin;
     const char* destination;
     std::optional<qint16> fare;
+    bool severalPrices;
 };
 
 void PrintTo(const RuleCase& testCase, std::ostream* out) {
@@ -225,24 +226,28 @@ void PrintTo(const RuleCase& testCase, std::ostream* out) {
 
 class FareRuleChoice : public testing::TestWithParam<RuleCase> {};
 
-TEST_P(FareRuleChoice, TheRuleNamingMostWins) {
+TEST_P(FareRuleChoice, TheRuleNamingMostWinsThenTheFirst) {
     OpenData::FareRules rules;
-    rules.add("", "A", "B", 300);
-    rules.add("R1", "A", "B", 250);
-    rules.add("R1", "A", "B", 999);
-    rules.add("R2", "", "", 220);
-    rules.add("R3", "A", "", 180);
+    rules.add("F300", "", "A", "B", "", 300);
+    rules.add("F250", "R1", "A", "B", "", 250);
+    rules.add("F999", "R1", "A", "B", "", 999);
+    rules.add("F220", "R2", "", "", "", 220);
+    rules.add("F180", "R3", "A", "", "", 180);
     const RuleCase& c = GetParam();
-    EXPECT_EQ(rules.find(c.route, c.origin, c.destination), c.fare);
+    const OpenData::FareMatch match = rules.find(c.route, c.origin, c.destination);
+    EXPECT_EQ(match.Price, c.fare);
+    EXPECT_EQ(match.SeveralPrices, c.severalPrices);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, FareRuleChoice,
-    testing::Values(RuleCase{"RouteRuleBeatsAnyRoute", "R1", "A", "B", 250},
-                    RuleCase{"AnyRouteRuleElsewhere", "R9", "A", "B", 300},
-                    RuleCase{"RouteOnlyRuleIsFlat", "R2", "X", "Y", 220},
-                    RuleCase{"EmptyDestinationMatchesAny", "R3", "A", "Z", 180},
-                    RuleCase{"NoRuleForThePair", "R1", "B", "A", std::nullopt}),
+    testing::Values(RuleCase{"RouteRuleBeatsAnyRoute", "R1", "A", "B", 250, true},
+                    RuleCase{"AnyRouteRuleElsewhere", "R9", "A", "B", 300, false},
+                    RuleCase{"RouteOnlyRuleIsFlat", "R2", "X", "Y", 220, false},
+                    RuleCase{"EmptyDestinationMatchesAny", "R3", "A", "Z", 180, false},
+                    // Both name two of the three: the one first in the feed wins.
+                    RuleCase{"EqualRulesFirstInTheFeed", "R3", "A", "B", 300, true},
+                    RuleCase{"NoRuleForThePair", "R1", "B", "A", std::nullopt, false}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
