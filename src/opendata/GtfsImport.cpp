@@ -108,8 +108,10 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
         if (k > part.first) {
             const QString reading =
                 shiftJisForm(stop, stop.Reading.isEmpty() ? stop.Name : stop.Reading, substituted);
-            const QString text = k == part.last ? QStringLiteral("終点、%1です。").arg(reading)
-                                                : QStringLiteral("次は、%1です。").arg(reading);
+            // A part that ends before the trip does hands on to the next part there.
+            const QString text = k + 1 == pattern.Stops.size()
+                                     ? QStringLiteral("終点、%1です。").arg(reading)
+                                     : QStringLiteral("次は、%1です。").arg(reading);
             imported.Announcements.push_back(TapeEntry{text, 1, 1});
         }
         imported.SubstitutedNames += substituted ? 1 : 0;

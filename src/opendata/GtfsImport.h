@@ -23,7 +23,7 @@ struct FeedImport {
 // stops than a fare table holds, is split into consecutive parts that share their end stops.
 // Column c of stop k is the fare from the zone of ticket c to the zone of stop k, 0 before
 // ticket c is issued and -1 where the feed has no fare. The announcements name every stop
-// after the first, the last one as the terminal.
+// after the first, the last stop of the pattern as the terminal.
 FeedImport ImportFeed(const Feed& feed);
 
 // `ParseFeed` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty feed.

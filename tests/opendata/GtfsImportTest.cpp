@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0,
                   32,
-                  {{1, u"次は、環状2番です。"}, {32, u"終点、環状33番です。"}}},
+                  // The bus goes on past the part's last stop: no 終点 there.
+                  {{1, u"次は、環状2番です。"}, {32, u"次は、環状33番です。"}}},
         RouteCase{"LongPatternSecondPart",
                   3,
                   13,
