@@ -4,6 +4,12 @@
 
 namespace OpenData {
 
+void AddRideZone(RideZones& zones, const QByteArray& zone) {
+    const auto place = std::lower_bound(zones.begin(), zones.end(), zone);
+    if (place == zones.end() || *place != zone)
+        zones.insert(place, zone);
+}
+
 void FareRules::add(const QByteArray& fare, const QByteArray& route, const QByteArray& origin,
                     const QByteArray& destination, const QByteArray& contains, qint16 price) {
     auto known = m_fares.constFind(fare);
@@ -15,12 +21,8 @@ void FareRules::add(const QByteArray& fare, const QByteArray& route, const QByte
     if (std::none_of(rules.begin(), rules.end(),
                      [&](const Rule& rule) { return rule.fare == fareIndex; }))
         rules.push_back(Rule{fareIndex, m_count++, price});
-    if (contains.isEmpty())
-        return;
-    RideZones& zones = m_zoneSets[ZoneSetKey{fareIndex, route}];
-    const auto place = std::lower_bound(zones.begin(), zones.end(), contains);
-    if (place == zones.end() || *place != contains)
-        zones.insert(place, contains);
+    if (!contains.isEmpty())
+        AddRideZone(m_zoneSets[ZoneSetKey{fareIndex, route}], contains);
 }
 
 bool FareRules::applies(const Rule& rule, const QByteArray& ruleRoute,

@@ -10,6 +10,9 @@ namespace OpenData {
 // The zones a ride passes through, its origin and destination included: sorted, each once.
 using RideZones = std::vector<QByteArray>;
 
+// Adds `zone` to `zones` unless it is there already.
+void AddRideZone(RideZones& zones, const QByteArray& zone);
+
 // What the rules of a feed give for one ride.
 struct FareMatch {
     std::optional<qint16> Price;

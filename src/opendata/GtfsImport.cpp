@@ -39,15 +39,48 @@ struct Part {
     size_t last;
 };
 
-// Runs of one zone along the pattern: run[k] counts zone changes before stop k.
-std::vector<int> zoneRuns(const Feed& feed, const std::vector<int>& stops) {
-    std::vector<int> runs(stops.size(), 0);
+// Runs of one zone along a pattern: `ofStop[k]` counts zone changes before stop k, and
+// `zones[r]` is the zone of run r.
+struct ZoneRuns {
+    std::vector<int> ofStop;
+    std::vector<QByteArray> zones;
+};
+
+ZoneRuns zoneRuns(const Feed& feed, const std::vector<int>& stops) {
+    ZoneRuns runs;
+    runs.ofStop.assign(stops.size(), 0);
+    runs.zones.push_back(feed.Stops[size_t(stops.front())].Zone);
     for (size_t k = 1; k < stops.size(); ++k) {
-        const bool sameZone =
-            feed.Stops[size_t(stops[k])].Zone == feed.Stops[size_t(stops[k - 1])].Zone;
-        runs[k] = runs[k - 1] + (sameZone ? 0 : 1);
+        const QByteArray& zone = feed.Stops[size_t(stops[k])].Zone;
+        const bool sameZone = zone == runs.zones.back();
+        if (!sameZone)
+            runs.zones.push_back(zone);
+        runs.ofStop[k] = runs.ofStop[k - 1] + (sameZone ? 0 : 1);
     }
     return runs;
+}
+
+// The lowest fare from the zone of run `run` to a stop after it that one fare table can reach:
+// what a rider boarding there pays at least.
+std::optional<qint16> lowestLaterFare(const FareRules& fares, const QByteArray& route,
+                                      const ZoneRuns& runs, size_t run) {
+    const QByteArray& origin = runs.zones[run];
+    RideZones zones;
+    if (fares.hasZoneSets())
+        AddRideZone(zones, origin);
+    std::optional<qint16> lowest;
+    for (size_t later = run + 1; later < runs.zones.size() && later - run < MaxTicketNumbers;
+         ++later) {
+        const QByteArray& destination = runs.zones[later];
+        if (fares.hasZoneSets())
+            AddRideZone(zones, destination);
+        if (destination == origin)
+            continue;
+        const std::optional<qint16> fare = fares.find(route, origin, destination, zones).Price;
+        if (fare && (!lowest || *fare < *lowest))
+            lowest = fare;
+    }
+    return lowest;
 }
 
 std::vector<Part> splitPattern(const std::vector<int>& runs) {
@@ -65,8 +98,9 @@ std::vector<Part> splitPattern(const std::vector<int>& runs) {
     }
 }
 
-ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std::vector<int>& runs,
+ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const ZoneRuns& zoneRuns,
                          const Part& part) {
+    const std::vector<int>& runs = zoneRuns.ofStop;
     const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
     ImportedRoute imported;
     imported.RouteId = QString::fromUtf8(route.Id);
@@ -82,6 +116,9 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
         ticketZones[size_t(runs[k] - firstRun + 1)] = feed.Stops[size_t(pattern.Stops[k])].Zone;
 
     QSet<QByteArray> missing;
+    // The lowest later fare of the run last asked for: the stops of a run come together.
+    int lowestRun = -1;
+    std::optional<qint16> lowest;
     for (size_t k = part.first; k <= part.last; ++k) {
         const FeedStop& stop = feed.Stops[size_t(pattern.Stops[k])];
         bool substituted = false;
@@ -92,16 +129,22 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
         RideZones zones;
         for (int c = record.TicketNumber; c >= 1; --c) {
             const QByteArray& origin = ticketZones[size_t(c)];
-            if (feed.Fares.hasZoneSets()) {
-                const auto place = std::lower_bound(zones.begin(), zones.end(), origin);
-                if (place == zones.end() || *place != origin)
-                    zones.insert(place, origin);
+            if (feed.Fares.hasZoneSets())
+                AddRideZone(zones, origin);
+            FareMatch fare = feed.Fares.find(route.Id, origin, stop.Zone, zones);
+            imported.SeveralFareCells += fare.SeveralPrices ? 1 : 0;
+            // Feeds where every stop is a zone give no fare from a zone to itself.
+            if (!fare.Price && c == record.TicketNumber) {
+                if (lowestRun != runs[k]) {
+                    lowestRun = runs[k];
+                    lowest = lowestLaterFare(feed.Fares, route.Id, zoneRuns, size_t(runs[k]));
+                }
+                fare.Price = lowest;
+                imported.OwnZoneCells += lowest ? 1 : 0;
             }
-            const FareMatch fare = feed.Fares.find(route.Id, origin, stop.Zone, zones);
             record.Columns[size_t(c - 1)] = fare.Price.value_or(qint16(-1));
             if (!fare.Price)
                 missing.insert(origin + '\0' + stop.Zone);
-            imported.SeveralFareCells += fare.SeveralPrices ? 1 : 0;
         }
         imported.Stops.push_back(std::move(record));
 
@@ -129,8 +172,8 @@ FeedImport ImportFeed(const Feed& feed) {
             ++result.SkippedPatterns;
             continue;
         }
-        const std::vector<int> runs = zoneRuns(feed, pattern.Stops);
-        const std::vector<Part> parts = splitPattern(runs);
+        const ZoneRuns runs = zoneRuns(feed, pattern.Stops);
+        const std::vector<Part> parts = splitPattern(runs.ofStop);
         for (size_t i = 0; i < parts.size(); ++i) {
             ImportedRoute imported = importPart(feed, pattern, runs, parts[i]);
             imported.Part = int(i + 1);

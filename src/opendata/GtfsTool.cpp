@@ -89,12 +89,19 @@ int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& e
     out << table;
     out << "wrote " << imported.Routes.size() << " routes to " << dir.path() << "\n";
     int severalFareCells = 0;
-    for (const ImportedRoute& route : imported.Routes)
+    int ownZoneCells = 0;
+    for (const ImportedRoute& route : imported.Routes) {
         severalFareCells += route.SeveralFareCells;
+        ownZoneCells += route.OwnZoneCells;
+    }
     if (severalFareCells > 0)
         out << severalFareCells
             << " fare cells had more than one price: each took the rule naming most of route, "
                "origin and destination, the first in the feed among equals\n";
+    if (ownZoneCells > 0)
+        out << ownZoneCells
+            << " fare cells from a zone to itself had no fare: each shows the lowest fare from "
+               "the zone to a later stop\n";
     if (imported.SkippedPatterns > 0)
         out << "skipped " << imported.SkippedPatterns << " trip patterns of a single stop\n";
     return FareTool::Success;

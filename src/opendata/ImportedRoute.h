@@ -24,6 +24,9 @@ struct ImportedRoute {
     int MissingFarePairs = 0;
     // Fare cells for which the feed's rules gave more than one price.
     int SeveralFareCells = 0;
+    // Cells from a zone to itself without a fare of their own, given the lowest fare from the
+    // zone to a later stop.
+    int OwnZoneCells = 0;
     // Stops whose name or reading had characters without a Shift_JIS form.
     int SubstitutedNames = 0;
     std::vector<FareRecord> Stops;

@@ -18,6 +18,7 @@ struct ChoiceCase {
     std::vector<Cell> cells;
     int severalFareCells;
     int missingFarePairs;
+    int ownZoneCells = 0;
 };
 
 void PrintTo(const ChoiceCase& testCase, std::ostream* out) {
@@ -26,7 +27,7 @@ void PrintTo(const ChoiceCase& testCase, std::ostream* out) {
 
 class FareChoice : public testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(FareChoice, FollowsTheFeedsRulesAndCountsCellsWithSeveralPrices) {
+TEST_P(FareChoice, FollowsTheFeedsRulesAndCountsWhatItChose) {
     const ChoiceCase& c = GetParam();
     const OpenData::FeedImport imported =
         OpenData::ImportFeed(TestFeed::LineFeed(c.zones, c.rules));
@@ -37,6 +38,7 @@ TEST_P(FareChoice, FollowsTheFeedsRulesAndCountsCellsWithSeveralPrices) {
             << "stop " << cell.stop << " column " << cell.column;
     EXPECT_EQ(route.SeveralFareCells, c.severalFareCells);
     EXPECT_EQ(route.MissingFarePairs, c.missingFarePairs);
+    EXPECT_EQ(route.OwnZoneCells, c.ownZoneCells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,9 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"TheRuleNamingMoreWinsWhereverItIs",
                    {"A", "B"},
                    "F100,,A,B,\nF200,R,A,B,\nF250,R,A,B,\n",
-                   {{2, 1, 200}},
+                   {{1, 1, 200}, {2, 1, 200}},
                    1,
-                   2},
+                   1,
+                   1},
         ChoiceCase{"OnePriceTwiceIsNoChoice",
                    {"A", "B"},
                    "F100,R,,,\nF100,,A,B,\n",
@@ -74,7 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "F300,R,,,A\nF300,R,,,B\nF300,R,,,C\nF100,R,,,\n",
                    {{1, 1, 100}, {2, 1, 100}, {3, 1, 300}, {3, 2, 100}, {3, 3, 100}},
                    1,
-                   0}),
+                   0},
+        // Every stop its own zone and no fare from a zone to itself: the ticket just issued
+        // shows the least a rider boarding there pays, where a later stop has a fare.
+        ChoiceCase{"TicketJustIssuedShowsTheLowestLaterFare",
+                   {"A", "B", "C", "D"},
+                   "F200,R,A,C,\nF150,R,A,B,\nF210,R,A,D,\nF170,R,B,C,\nF240,R,C,D,\n",
+                   {{1, 1, 150}, {2, 1, 150}, {2, 2, 170}, {3, 3, 240}, {4, 1, 210}, {4, 4, -1}},
+                   0,
+                   2,
+                   3}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
