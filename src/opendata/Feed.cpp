@@ -17,6 +17,7 @@ QHash<QByteArray, int> readStops(const FeedFiles& files, Feed& feed) {
     const int id = table.column("stop_id");
     const int name = table.column("stop_name");
     const int zone = table.column("zone_id", false);
+    const int parent = table.column("parent_station", false);
     QHash<QByteArray, int> index;
     for (qsizetype row = 0; row < table.rowCount(); ++row) {
         FeedStop stop;
@@ -31,6 +32,7 @@ QHash<QByteArray, int> readStops(const FeedFiles& files, Feed& feed) {
         stop.Zone = table.bytes(row, zone);
         if (stop.Zone.isEmpty())
             stop.Zone = stop.Id;
+        stop.ParentStation = table.bytes(row, parent);
         index.insert(stop.Id, int(feed.Stops.size()));
         feed.Stops.push_back(std::move(stop));
     }
@@ -206,6 +208,22 @@ void readReadings(const FeedFiles& files, const QHash<QByteArray, int>& stops, F
     }
 }
 
+// A pole without a reading of its own, named as its station and more ("川崎駅西口57番のりば"),
+// reads as the station with the rest of its name.
+void readPoleReadings(const QHash<QByteArray, int>& stops, Feed& feed) {
+    for (FeedStop& stop : feed.Stops) {
+        if (!stop.Reading.isEmpty() || stop.ParentStation.isEmpty())
+            continue;
+        const auto found = stops.constFind(stop.ParentStation);
+        if (found == stops.constEnd())
+            continue;
+        const FeedStop& station = feed.Stops[size_t(*found)];
+        if (!station.Reading.isEmpty() && !station.Name.isEmpty() &&
+            stop.Name.startsWith(station.Name))
+            stop.Reading = station.Reading + stop.Name.mid(station.Name.size());
+    }
+}
+
 }  // namespace
 
 Feed ParseFeed(const FeedFiles& files) {
@@ -216,6 +234,7 @@ Feed ParseFeed(const FeedFiles& files) {
     readStopTimes(files, trips, stops, feed);
     readFareRules(files, feed);
     readReadings(files, stops, feed);
+    readPoleReadings(stops, feed);
     return feed;
 }
 

@@ -16,6 +16,8 @@ struct FeedStop {
     QByteArray Zone;
     // The kana reading (ja-Hrkt) of the name, empty when the feed gives none.
     QString Reading;
+    // The stop_id of the station this stop is a pole of, if any.
+    QByteArray ParentStation;
 };
 
 struct FeedRoute {
