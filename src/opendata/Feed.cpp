@@ -90,11 +90,18 @@ void readStopTimes(const FeedFiles& files, const QHash<QByteArray, int>& trips,
     const int trip = table.column("trip_id");
     const int stop = table.column("stop_id");
     const int sequence = table.column("stop_sequence");
+    const int headsign = table.column("stop_headsign", false);
     struct Visit {
         int sequence;
         int stop;
     };
     std::vector<std::vector<Visit>> visits(feed.Trips.size());
+    // The stop_headsign of each trip's last stop so far, for trips without a trip_headsign.
+    struct LastSign {
+        int sequence = -1;
+        QByteArray sign;
+    };
+    std::vector<LastSign> lastSigns(headsign >= 0 ? feed.Trips.size() : 0);
     for (qsizetype row = 0; row < table.rowCount(); ++row) {
         const QByteArray tripId = table.bytes(row, trip);
         const auto foundTrip = trips.constFind(tripId);
@@ -112,6 +119,12 @@ void readStopTimes(const FeedFiles& files, const QHash<QByteArray, int>& trips,
             table.fail(row, QStringLiteral("stop_sequence \"%1\" is not a whole number")
                                 .arg(table.text(row, sequence)));
         visits[size_t(*foundTrip)].push_back(Visit{order, *foundStop});
+        if (headsign >= 0 && order >= lastSigns[size_t(*foundTrip)].sequence)
+            lastSigns[size_t(*foundTrip)] = LastSign{order, table.bytes(row, headsign)};
+    }
+    for (size_t i = 0; i < lastSigns.size(); ++i) {
+        if (feed.Trips[i].Headsign.isEmpty())
+            feed.Trips[i].Headsign = QString::fromUtf8(lastSigns[i].sign);
     }
     for (size_t i = 0; i < visits.size(); ++i) {
         std::vector<Visit>& trip = visits[i];

@@ -29,6 +29,7 @@ struct FeedRoute {
 struct FeedTrip {
     // Indices into `Feed::Routes` and `Feed::Stops`.
     int Route = 0;
+    // trip_headsign, or where it is empty the stop_headsign of the trip's last stop.
     QString Headsign;
     QByteArray Direction;
     // The stops in travel order (by stop_sequence).

@@ -1,12 +1,15 @@
 #include "opendata/GtfsImport.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <map>
 
 #include "fares/FareTable.h"
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 #include "opendata/RouteNumbers.h"
+#include "opendata/SharedFiles.h"
 #include "opendata/StopPatterns.h"
 
 namespace OpenData {
@@ -167,27 +170,94 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
 
 FeedImport ImportFeed(const Feed& feed) {
     FeedImport result;
-    for (const StopPattern& pattern : FindStopPatterns(feed)) {
+    const std::vector<StopPattern> patterns = FindStopPatterns(feed);
+
+    // The main pattern of each name and way: the one most trips make, the first of equals.
+    const auto nameOf = [&](const StopPattern& pattern) {
+        const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
+        return route.ShortName.isEmpty() ? QString::fromUtf8(route.Id) : route.ShortName;
+    };
+    const auto secondDirection = [](const StopPattern& pattern) {
+        return pattern.Direction.trimmed() == "1";
+    };
+    QHash<std::pair<QString, bool>, size_t> mains;
+    for (size_t p = 0; p < patterns.size(); ++p) {
+        if (patterns[p].Stops.size() < 2)
+            continue;
+        const std::pair<QString, bool> group{nameOf(patterns[p]), secondDirection(patterns[p])};
+        const auto found = mains.constFind(group);
+        if (found == mains.constEnd() || patterns[*found].TripCount < patterns[p].TripCount)
+            mains.insert(group, p);
+    }
+
+    std::vector<NumberRequest> requests;
+    std::vector<bool> routesWritten(feed.Routes.size(), false);
+    std::vector<bool> routesWithTrips(feed.Routes.size(), false);
+    for (size_t p = 0; p < patterns.size(); ++p) {
+        const StopPattern& pattern = patterns[p];
+        routesWithTrips[size_t(pattern.Route)] = true;
         if (pattern.Stops.size() < 2) {
             ++result.SkippedPatterns;
             continue;
         }
+        routesWritten[size_t(pattern.Route)] = true;
         const ZoneRuns runs = zoneRuns(feed, pattern.Stops);
         const std::vector<Part> parts = splitPattern(runs.ofStop);
+        const std::pair<QString, bool> group{nameOf(pattern), secondDirection(pattern)};
         for (size_t i = 0; i < parts.size(); ++i) {
             ImportedRoute imported = importPart(feed, pattern, runs, parts[i]);
+            imported.Direction = QString::fromUtf8(pattern.Direction);
             imported.Part = int(i + 1);
             imported.PartCount = int(parts.size());
             result.Routes.push_back(std::move(imported));
+            requests.push_back(NumberRequest{group.first, group.second,
+                                             i == 0 && mains.value(group) == p,
+                                             i == 0 ? -1 : int(requests.size()) - 1});
         }
     }
-    std::vector<QString> wanted;
-    wanted.reserve(result.Routes.size());
-    for (const ImportedRoute& route : result.Routes)
-        wanted.push_back(route.ShortName);
-    const std::vector<int> numbers = AssignRouteNumbers(wanted);
-    for (size_t i = 0; i < numbers.size(); ++i)
-        result.Routes[i].Number = numbers[i];
+    for (size_t r = 0; r < feed.Routes.size(); ++r) {
+        const QString id = QString::fromUtf8(feed.Routes[r].Id);
+        if (!routesWithTrips[r])
+            result.RoutesWithoutTrips.push_back(id);
+        else if (!routesWritten[r])
+            result.RoutesOfOneStop.push_back(id);
+    }
+
+    // Files that another route writes as they are take its number and no number of their own.
+    const std::vector<int> shared = FindSharedFiles(result.Routes);
+    std::vector<NumberRequest> ownRequests;
+    std::vector<int> requestOf(result.Routes.size(), -1);
+    for (size_t i = 0; i < result.Routes.size(); ++i) {
+        if (shared[i] >= 0)
+            continue;
+        NumberRequest request = requests[i];
+        if (request.PreviousPart >= 0)
+            request.PreviousPart = requestOf[size_t(request.PreviousPart)];
+        requestOf[i] = int(ownRequests.size());
+        ownRequests.push_back(std::move(request));
+    }
+    const std::vector<int> numbers = AssignRouteNumbers(ownRequests);
+    for (size_t i = 0; i < result.Routes.size(); ++i) {
+        const size_t owner = shared[i] >= 0 ? size_t(shared[i]) : i;
+        result.Routes[i].Number = numbers[size_t(requestOf[owner])];
+    }
+    std::map<size_t, std::vector<size_t>> sharers;
+    for (size_t i = 0; i < result.Routes.size(); ++i) {
+        if (shared[i] >= 0)
+            sharers[size_t(shared[i])].push_back(i);
+    }
+    for (auto& [owner, others] : sharers) {
+        others.insert(others.begin(), owner);
+        for (const size_t member : others) {
+            for (const size_t other : others) {
+                if (other != member)
+                    result.Routes[member].SharedWith.push_back(result.Routes[other].PatternName());
+            }
+        }
+    }
+    std::stable_sort(
+        result.Routes.begin(), result.Routes.end(),
+        [](const ImportedRoute& a, const ImportedRoute& b) { return a.Number < b.Number; });
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <map>
 
 #include "announce/AnnouncementFileWriter.h"
 #include "fares/FareFileWriter.h"
@@ -54,12 +55,15 @@ int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& e
     }
     const QString& feedPath = arguments[0];
     FeedImport imported;
-    std::vector<std::pair<QByteArray, QByteArray>> images;
+    // The files of each route number, written once however many patterns share them.
+    std::map<int, std::pair<QByteArray, QByteArray>> images;
     try {
         imported = ImportFeed(readFeed(feedPath));
-        for (const ImportedRoute& route : imported.Routes)
-            images.emplace_back(DataIo::EncodeFareFile(route.Stops),
-                                DataIo::EncodeAnnouncementFile(route.Announcements));
+        for (const ImportedRoute& route : imported.Routes) {
+            if (!images.count(route.Number))
+                images[route.Number] = {DataIo::EncodeFareFile(route.Stops),
+                                        DataIo::EncodeAnnouncementFile(route.Announcements)};
+        }
     } catch (const Failure& failure) {
         err << feedPath << ": " << failure.description() << "\n";
         return failure.code() == Failure::FileNotFound && !QFileInfo::exists(feedPath)
@@ -76,10 +80,10 @@ int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& e
         err << "cannot make the folder " << dir.path() << "\n";
         return FareTool::UsageOrAccess;
     }
-    for (size_t i = 0; i < imported.Routes.size(); ++i) {
-        const QString number = QString::number(imported.Routes[i].Number);
-        if (!writeFile(dir, number + QStringLiteral(".hy3"), images[i].first, err) ||
-            !writeFile(dir, number + QStringLiteral("tp.csv"), images[i].second, err))
+    for (const auto& [route, files] : images) {
+        const QString number = QString::number(route);
+        if (!writeFile(dir, number + QStringLiteral(".hy3"), files.first, err) ||
+            !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err))
             return FareTool::UsageOrAccess;
     }
     const QString table = WriteRouteList(imported.Routes);
@@ -87,7 +91,10 @@ int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& e
         return FareTool::UsageOrAccess;
 
     out << table;
-    out << "wrote " << imported.Routes.size() << " routes to " << dir.path() << "\n";
+    out << "wrote " << images.size() << " routes to " << dir.path() << "\n";
+    if (imported.Routes.size() > images.size())
+        out << imported.Routes.size() - images.size()
+            << " rows share the files of another row: see shared_with\n";
     int severalFareCells = 0;
     int ownZoneCells = 0;
     for (const ImportedRoute& route : imported.Routes) {
@@ -104,6 +111,11 @@ int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& e
                "the zone to a later stop\n";
     if (imported.SkippedPatterns > 0)
         out << "skipped " << imported.SkippedPatterns << " trip patterns of a single stop\n";
+    if (!imported.RoutesWithoutTrips.isEmpty())
+        out << "dropped routes without trips: " << imported.RoutesWithoutTrips.join(u", ") << "\n";
+    if (!imported.RoutesOfOneStop.isEmpty())
+        out << "dropped routes whose trips make a single stop: "
+            << imported.RoutesOfOneStop.join(u", ") << "\n";
     return FareTool::Success;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "announce/TapeEntry.h"
@@ -16,6 +17,8 @@ struct ImportedRoute {
     QString ShortName;
     QString LongName;
     QString Headsign;
+    // The direction_id of the pattern, as the feed gives it.
+    QString Direction;
     // 1 .. PartCount; a pattern that fits the board is part 1 of 1.
     int Part = 1;
     int PartCount = 1;
@@ -29,8 +32,15 @@ struct ImportedRoute {
     int OwnZoneCells = 0;
     // Stops whose name or reading had characters without a Shift_JIS form.
     int SubstitutedNames = 0;
+    // The other patterns whose files are these, by `PatternName()`.
+    QStringList SharedWith;
     std::vector<FareRecord> Stops;
     std::vector<TapeEntry> Announcements;
+
+    // The route_id, and "/" and the direction where the feed gives one.
+    QString PatternName() const {
+        return Direction.isEmpty() ? RouteId : RouteId + QLatin1Char('/') + Direction;
+    }
 };
 
 }  // namespace OpenData

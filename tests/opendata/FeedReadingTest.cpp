@@ -169,7 +169,7 @@ TEST_F(GtfsVerb, ZipAndFolderWriteTheSameFilesAndPrintTheTable) {
     EXPECT_TRUE(folderTable.startsWith(QString::fromUtf8(read("folder/routes.csv"))));
     EXPECT_TRUE(out.startsWith(QString::fromUtf8(read("zip/routes.csv"))));
     EXPECT_TRUE(out.contains(
-        QStringLiteral("\n13,RC,循環,市内循環線,環状33番,環状41番,循環,9,9,2/2,0,0,0,0\n")));
+        QStringLiteral("\n2,RC,循環,市内循環線,環状33番,環状41番,循環,9,9,2/2,0,0,0,0,\n")));
     const QStringList written = QDir(dir.filePath("zip")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(written, QDir(dir.filePath("folder")).entryList(QDir::Files, QDir::Name));
     EXPECT_EQ(written.size(), 9);

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Route 10's own rules win over the rule for any route; the rule for Z2 to Z3 is
         // the circle route's, so the feed has no fare for that pair on route 10.
         RouteCase{"Outbound",
-                  0,
+                  2,
                   10,
                   u"駅前",
                   u"?田病院前",
@@ -96,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, u"次は、ほんちょういっちょうめです。"},
                    {2, u"次は、しやくしょまえです。"},
                    {3, u"終点、よしだびょういんまえです。"}}},
-        RouteCase{"InboundTakesTheNextNumber",
-                  1,
-                  11,
+        // The main pattern of the way back: its name's number and 50000.
+        RouteCase{"InboundTakesItsNamesNumberOnTheWayBack",
+                  3,
+                  50010,
                   u"?田病院前",
                   u"駅前",
                   1,
@@ -110,9 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   {{3, u"終点、えきまえです。"}}},
         // 40 zones: tickets 1 .. 32 to the first stop of zone 32, then from that stop on.
+        // A name that is no number counts from 1.
         RouteCase{"LongPatternFirstPart",
-                  2,
-                  12,
+                  0,
+                  1,
                   u"環状1番",
                   u"環状33番",
                   1,
@@ -125,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                   // The bus goes on past the part's last stop: no 終点 there.
                   {{1, u"次は、環状2番です。"}, {32, u"次は、環状33番です。"}}},
         RouteCase{"LongPatternSecondPart",
-                  3,
-                  13,
+                  1,
+                  2,
                   u"環状33番",
                   u"環状41番",
                   2,
@@ -196,7 +198,8 @@ TEST_P(Readings, AnnounceTheKanaReadingOrElseTheName) {
     files.erase(QStringLiteral("translations.txt"));
     if (!GetParam().translations.isNull())
         files[QStringLiteral("translations.txt")] = GetParam().translations;
-    const ImportedRoute outbound = OpenData::ImportFeed(files).Routes.at(0);
+    const ImportedRoute outbound = OpenData::ImportFeed(files).Routes.at(2);
+    ASSERT_EQ(outbound.Number, 10);
     EXPECT_EQ(outbound.Announcements.front().Text, QString::fromUtf16(GetParam().firstEntry));
     EXPECT_EQ(outbound.Announcements.back().Text, QString::fromUtf16(GetParam().lastEntry));
 }
