@@ -111,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "fare_rules.txt line 2: 4 fields where the header names 2"},
         BadFeedCase{"RowShorterThanTheHeader", [] { return withLine("trips.txt", "R10,WD,T5\n"); },
                     "trips.txt line 6: 3 fields where the header names 5"},
+        // The header is read first: the missing column is found before the faulty row.
+        BadFeedCase{"MissingColumnBeforeAnyRow",
+                    [] { return withFile("stops.txt", "stop_id,zone_id\nS\"1,Z1\n"); },
+                    "stops.txt has no column stop_name"},
+        BadFeedCase{"MoreColumnsThanTheFormatDefines",
+                    [] {
+                        return withFile("fare_rules.txt",
+                                        "\xEF\xBB\xBF\nfare_id,route_id,origin_id,destination_id,"
+                                        "contains_id,a\nF170,R10,Z1,Z1,,\n");
+                    },
+                    "fare_rules.txt line 2: more than the 5 columns a feed's fare_rules.txt has"},
         BadFeedCase{"QuoteInsideAField", [] { return withLine("trips.txt", "R10,WD,T\"5,x,0\n"); },
                     "trips.txt line 6: a quote in the middle of a field"}),
     [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
