@@ -12,7 +12,7 @@ namespace {
 
 const QByteArray Kana = "ja-hrkt";
 
-QHash<QByteArray, int> readStops(const FeedFiles& files, Feed& feed) {
+QHash<QByteArray, int> readStops(const FeedSource& files, Feed& feed) {
     FeedTable table(files, QStringLiteral("stops.txt"), true);
     const int id = table.column("stop_id");
     const int name = table.column("stop_name");
@@ -39,7 +39,7 @@ QHash<QByteArray, int> readStops(const FeedFiles& files, Feed& feed) {
     return index;
 }
 
-QHash<QByteArray, int> readRoutes(const FeedFiles& files, Feed& feed) {
+QHash<QByteArray, int> readRoutes(const FeedSource& files, Feed& feed) {
     FeedTable table(files, QStringLiteral("routes.txt"), true);
     const int id = table.column("route_id");
     const int shortName = table.column("route_short_name", false);
@@ -57,7 +57,7 @@ QHash<QByteArray, int> readRoutes(const FeedFiles& files, Feed& feed) {
     return index;
 }
 
-QHash<QByteArray, int> readTrips(const FeedFiles& files, const QHash<QByteArray, int>& routes,
+QHash<QByteArray, int> readTrips(const FeedSource& files, const QHash<QByteArray, int>& routes,
                                  Feed& feed) {
     FeedTable table(files, QStringLiteral("trips.txt"), true);
     const int route = table.column("route_id");
@@ -82,7 +82,7 @@ QHash<QByteArray, int> readTrips(const FeedFiles& files, const QHash<QByteArray,
     return index;
 }
 
-void readStopTimes(const FeedFiles& files, const QHash<QByteArray, int>& trips,
+void readStopTimes(const FeedSource& files, const QHash<QByteArray, int>& trips,
                    const QHash<QByteArray, int>& stops, Feed& feed) {
     FeedTable table(files, QStringLiteral("stop_times.txt"), true);
     const int trip = table.column("trip_id");
@@ -131,11 +131,13 @@ void readStopTimes(const FeedFiles& files, const QHash<QByteArray, int>& trips,
         feed.Trips[i].Stops.reserve(trip.size());
         for (const Visit& visit : trip)
             feed.Trips[i].Stops.push_back(visit.stop);
+        // Given back at once, so the visits and the stops are not held whole together.
+        std::vector<Visit>().swap(trip);
     }
 }
 
 // Prices in yen by fare_id. A price must be a whole number of yen that a fare cell holds.
-QHash<QByteArray, qint16> readFareAttributes(const FeedFiles& files) {
+QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files) {
     FeedTable table(files, QStringLiteral("fare_attributes.txt"), false);
     QHash<QByteArray, qint16> prices;
     if (!table.present())
@@ -154,7 +156,7 @@ QHash<QByteArray, qint16> readFareAttributes(const FeedFiles& files) {
     return prices;
 }
 
-void readFareRules(const FeedFiles& files, Feed& feed) {
+void readFareRules(const FeedSource& files, Feed& feed) {
     const QHash<QByteArray, qint16> prices = readFareAttributes(files);
     FeedTable table(files, QStringLiteral("fare_rules.txt"), false);
     if (!table.present())
@@ -177,7 +179,7 @@ void readFareRules(const FeedFiles& files, Feed& feed) {
 
 // Kana readings of stop names, in either layout of translations.txt: the newer one by table,
 // field and record (or field value), the older one by the translated text itself.
-void readReadings(const FeedFiles& files, const QHash<QByteArray, int>& stops, Feed& feed) {
+void readReadings(const FeedSource& files, const QHash<QByteArray, int>& stops, Feed& feed) {
     FeedTable table(files, QStringLiteral("translations.txt"), false);
     if (!table.present())
         return;
@@ -237,6 +239,10 @@ void readPoleReadings(const QHash<QByteArray, int>& stops, Feed& feed) {
 }  // namespace
 
 Feed ParseFeed(const FeedFiles& files) {
+    return ParseFeed(HeldFeedFiles(files));
+}
+
+Feed ParseFeed(const FeedSource& files) {
     Feed feed;
     const QHash<QByteArray, int> stops = readStops(files, feed);
     const QHash<QByteArray, int> routes = readRoutes(files, feed);

@@ -63,15 +63,15 @@ QByteArray FeedRow::transient(int column) const {
     return QByteArray::fromRawData(bytes.data(), bytes.size());
 }
 
-FeedTable::FeedTable(const FeedFiles& files, const QString& name, bool required) : m_name(name) {
-    const auto found = files.find(name);
-    if (found == files.end()) {
+FeedTable::FeedTable(const FeedSource& source, const QString& name, bool required) : m_name(name) {
+    std::optional<QByteArray> file = source.read(name);
+    if (!file) {
         if (required)
             throw Failure(Failure::FileNotFound, QStringLiteral("the feed has no %1").arg(name));
         return;
     }
     m_present = true;
-    m_file = found->second;
+    m_file = std::move(*file);
     m_bytes = m_file.startsWith("\xEF\xBB\xBF")
                   ? QByteArray::fromRawData(m_file.constData() + 3, m_file.size() - 3)
                   : m_file;

@@ -36,10 +36,11 @@ class FeedRow {
 // into the columns asked for. Faults name the file and line.
 class FeedTable {
   public:
-    // The header of the file `name` of `files`. A required file that is missing, a header that
-    // is not comma-separated text, or one of more columns than the feed format defines for the
-    // file throws `Failure`; a missing optional file is an empty table.
-    FeedTable(const FeedFiles& files, const QString& name, bool required);
+    // The header of the file `name` of `source`, which is read now and held while the table is. A
+    // required file that is missing, a header that is not comma-separated text, or one of more
+    // columns than the feed format defines for the file throws `Failure`; a missing optional file
+    // is an empty table.
+    FeedTable(const FeedSource& source, const QString& name, bool required);
 
     bool present() const { return m_present; }
 

@@ -261,6 +261,10 @@ FeedImport ImportFeed(const Feed& feed) {
     return result;
 }
 
+FeedImport ImportFeed(const FeedSource& source) {
+    return ImportFeed(ParseFeed(source));
+}
+
 FeedImport ImportFeed(const FeedFiles& files) {
     return ImportFeed(ParseFeed(files));
 }

@@ -34,6 +34,7 @@ struct FeedImport {
 FeedImport ImportFeed(const Feed& feed);
 
 // `ParseFeed` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty feed.
+FeedImport ImportFeed(const FeedSource& source);
 FeedImport ImportFeed(const FeedFiles& files);
 
 }  // namespace OpenData

@@ -23,18 +23,17 @@ namespace {
 const QString Usage = QStringLiteral(
     "usage: faretool gtfs FEED --out DIR   import a GTFS-JP feed (zip file or folder)\n");
 
-FeedFiles readFeed(const QString& path) {
+std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
-        return ReadFeedFolder(path);
+        return std::make_unique<FeedFolder>(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(Failure::FileNotFound,
                       QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     if (file.size() > 4 * MaxFeedFileBytes)
-        throw Failure(
-            Failure::Overflow,
-            QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(4 * MaxFeedFileBytes));
-    return ReadFeedArchive(file.readAll());
+        throw Failure(Failure::Overflow, QStringLiteral("%1 is larger than %2 bytes")
+                                             .arg(path, QString::number(4 * MaxFeedFileBytes)));
+    return FeedArchive::OpenFile(path);
 }
 
 bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QTextStream& err) {
@@ -58,7 +57,7 @@ int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& e
     // The files of each route number, written once however many patterns share them.
     std::map<int, std::pair<QByteArray, QByteArray>> images;
     try {
-        imported = ImportFeed(readFeed(feedPath));
+        imported = ImportFeed(*openFeed(feedPath));
         for (const ImportedRoute& route : imported.Routes) {
             if (!images.count(route.Number))
                 images[route.Number] = {DataIo::EncodeFareFile(route.Stops),
