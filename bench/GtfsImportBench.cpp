@@ -183,7 +183,8 @@ void importZip(benchmark::State& state, const OpenData::FeedFiles& files, double
     state.counters["zip_KiB"] = double(zip.size()) / 1024;
     state.counters["largest_file_MiB"] = double(largestFile(files)) / MiB;
     state.counters["peak_MiB"] = PeakBytesOf(import) / MiB;
-    state.counters["peak_goal_MiB"] = std::min(3 * double(largestFile(files)) / MiB, 512.0);
+    state.counters["peak_goal_3x_file_MiB"] = 3 * double(largestFile(files)) / MiB;
+    state.counters["peak_goal_MiB"] = 512;
     state.counters["cpu_goal_ms"] = cpuGoalMs;
 }
 
@@ -211,6 +212,24 @@ void RefuseStopsOfOneLineOfManyColumns(benchmark::State& state) {
     importZip(state, hostileFeed(QStringLiteral("stops.txt"), line), 5000);
 }
 BENCHMARK(RefuseStopsOfOneLineOfManyColumns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Files of the smallest rows the import keeps something of: each row costs more than its
+// bytes, so these are bounded by the rows a feed may hold (refused past them), not its bytes.
+void RefuseTripsOfTinyRows(benchmark::State& state) {
+    QByteArray trips = "route_id,trip_id\n";
+    for (int i = 0; trips.size() < 60 * 1024 * 1024; ++i)
+        trips += "R1," + QByteArray::number(i, 36) + "\n";
+    importZip(state, hostileFeed(QStringLiteral("trips.txt"), trips), 5000);
+}
+BENCHMARK(RefuseTripsOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void RefuseStopsOfTinyRows(benchmark::State& state) {
+    QByteArray stops = "stop_id,stop_name\n";
+    for (int i = 0; stops.size() < 60 * 1024 * 1024; ++i)
+        stops += QByteArray::number(i, 36) + ",a\n";
+    importZip(state, hostileFeed(QStringLiteral("stops.txt"), stops), 5000);
+}
+BENCHMARK(RefuseStopsOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -12,8 +12,8 @@ namespace {
 
 const QByteArray Kana = "ja-hrkt";
 
-QHash<QByteArray, int> readStops(const FeedSource& files, Feed& feed) {
-    FeedTable table(files, QStringLiteral("stops.txt"), true);
+QHash<QByteArray, int> readStops(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
+    FeedTable table(files, QStringLiteral("stops.txt"), true, rowsLeft);
     const int id = table.column("stop_id");
     const int name = table.column("stop_name");
     const int zone = table.column("zone_id", false);
@@ -39,8 +39,8 @@ QHash<QByteArray, int> readStops(const FeedSource& files, Feed& feed) {
     return index;
 }
 
-QHash<QByteArray, int> readRoutes(const FeedSource& files, Feed& feed) {
-    FeedTable table(files, QStringLiteral("routes.txt"), true);
+QHash<QByteArray, int> readRoutes(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
+    FeedTable table(files, QStringLiteral("routes.txt"), true, rowsLeft);
     const int id = table.column("route_id");
     const int shortName = table.column("route_short_name", false);
     const int longName = table.column("route_long_name", false);
@@ -57,9 +57,9 @@ QHash<QByteArray, int> readRoutes(const FeedSource& files, Feed& feed) {
     return index;
 }
 
-QHash<QByteArray, int> readTrips(const FeedSource& files, const QHash<QByteArray, int>& routes,
-                                 Feed& feed) {
-    FeedTable table(files, QStringLiteral("trips.txt"), true);
+QHash<QByteArray, int> readTrips(const FeedSource& files, qsizetype& rowsLeft,
+                                 const QHash<QByteArray, int>& routes, Feed& feed) {
+    FeedTable table(files, QStringLiteral("trips.txt"), true, rowsLeft);
     const int route = table.column("route_id");
     const int id = table.column("trip_id");
     const int headsign = table.column("trip_headsign", false);
@@ -137,8 +137,8 @@ void readStopTimes(const FeedSource& files, const QHash<QByteArray, int>& trips,
 }
 
 // Prices in yen by fare_id. A price must be a whole number of yen that a fare cell holds.
-QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files) {
-    FeedTable table(files, QStringLiteral("fare_attributes.txt"), false);
+QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype& rowsLeft) {
+    FeedTable table(files, QStringLiteral("fare_attributes.txt"), false, rowsLeft);
     QHash<QByteArray, qint16> prices;
     if (!table.present())
         return prices;
@@ -156,9 +156,9 @@ QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files) {
     return prices;
 }
 
-void readFareRules(const FeedSource& files, Feed& feed) {
-    const QHash<QByteArray, qint16> prices = readFareAttributes(files);
-    FeedTable table(files, QStringLiteral("fare_rules.txt"), false);
+void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
+    const QHash<QByteArray, qint16> prices = readFareAttributes(files, rowsLeft);
+    FeedTable table(files, QStringLiteral("fare_rules.txt"), false, rowsLeft);
     if (!table.present())
         return;
     const int fare = table.column("fare_id");
@@ -179,8 +179,9 @@ void readFareRules(const FeedSource& files, Feed& feed) {
 
 // Kana readings of stop names, in either layout of translations.txt: the newer one by table,
 // field and record (or field value), the older one by the translated text itself.
-void readReadings(const FeedSource& files, const QHash<QByteArray, int>& stops, Feed& feed) {
-    FeedTable table(files, QStringLiteral("translations.txt"), false);
+void readReadings(const FeedSource& files, qsizetype& rowsLeft, const QHash<QByteArray, int>& stops,
+                  Feed& feed) {
+    FeedTable table(files, QStringLiteral("translations.txt"), false, rowsLeft);
     if (!table.present())
         return;
     QHash<QString, QString> byName;
@@ -244,12 +245,13 @@ Feed ParseFeed(const FeedFiles& files) {
 
 Feed ParseFeed(const FeedSource& files) {
     Feed feed;
-    const QHash<QByteArray, int> stops = readStops(files, feed);
-    const QHash<QByteArray, int> routes = readRoutes(files, feed);
-    const QHash<QByteArray, int> trips = readTrips(files, routes, feed);
+    qsizetype rowsLeft = MaxFeedRows;
+    const QHash<QByteArray, int> stops = readStops(files, rowsLeft, feed);
+    const QHash<QByteArray, int> routes = readRoutes(files, rowsLeft, feed);
+    const QHash<QByteArray, int> trips = readTrips(files, rowsLeft, routes, feed);
     readStopTimes(files, trips, stops, feed);
-    readFareRules(files, feed);
-    readReadings(files, stops, feed);
+    readFareRules(files, rowsLeft, feed);
+    readReadings(files, rowsLeft, stops, feed);
     readPoleReadings(stops, feed);
     return feed;
 }

@@ -16,6 +16,11 @@ using FeedFiles = std::map<QString, QByteArray>;
 // stop times fit many times over, and a crafted archive cannot make the import take more.
 inline constexpr qsizetype MaxFeedFileBytes = 64 * 1024 * 1024;
 
+// The most rows the files of a feed besides stop_times.txt may hold together: what the import
+// keeps of each (a stop, a trip, a fare rule) takes some hundred bytes, where a row may be a
+// few, so this bounds the import's memory; real feeds hold far fewer.
+inline constexpr qsizetype MaxFeedRows = 1000000;
+
 // The file names the import reads, required or not.
 const QStringList& FeedFileNames();
 

@@ -90,6 +90,12 @@ FeedTable::FeedTable(const FeedSource& source, const QString& name, bool require
     m_wanted.assign(size_t(m_columnCount), -1);
 }
 
+FeedTable::FeedTable(const FeedSource& source, const QString& name, bool required,
+                     qsizetype& rowsLeft)
+    : FeedTable(source, name, required) {
+    m_rowsLeft = &rowsLeft;
+}
+
 int FeedTable::column(const char* name, bool required) {
     const int position = m_header.value(QByteArray(name), -1);
     if (position < 0) {
@@ -142,6 +148,11 @@ void FeedTable::read(const std::function<void(const FeedRow&)>& onRow) {
                            QStringLiteral("%1 fields where the header names %2")
                                .arg(fieldCount)
                                .arg(m_table.m_columnCount));
+                if (m_table.m_rowsLeft && (*m_table.m_rowsLeft)-- <= 0)
+                    refuse(m_table.m_name, line,
+                           QStringLiteral("more than %1 rows in the feed's files besides "
+                                          "stop_times.txt")
+                               .arg(MaxFeedRows));
                 m_onRow(m_row);
             } catch (...) {
                 thrown = std::current_exception();

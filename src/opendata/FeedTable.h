@@ -41,6 +41,8 @@ class FeedTable {
     // columns than the feed format defines for the file throws `Failure`; a missing optional file
     // is an empty table.
     FeedTable(const FeedSource& source, const QString& name, bool required);
+    // The same, where the rows read count against `rowsLeft`: a row past it throws `Failure`.
+    FeedTable(const FeedSource& source, const QString& name, bool required, qsizetype& rowsLeft);
 
     bool present() const { return m_present; }
 
@@ -67,6 +69,7 @@ class FeedTable {
     // For each column of the file, its position in the rows read, or -1 when nobody asked.
     std::vector<int> m_wanted;
     int m_wantedCount = 0;
+    qsizetype* m_rowsLeft = nullptr;
 };
 
 }  // namespace OpenData

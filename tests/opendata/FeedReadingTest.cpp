@@ -12,6 +12,7 @@
 #include "fares/FareTool.h"
 #include "host/Failure.h"
 #include "opendata/FeedArchive.h"
+#include "opendata/FeedTable.h"
 #include "opendata/GtfsImport.h"
 
 namespace {
@@ -125,6 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadFeedCase{"QuoteInsideAField", [] { return withLine("trips.txt", "R10,WD,T\"5,x,0\n"); },
                     "trips.txt line 6: a quote in the middle of a field"}),
     [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
+
+// What each row keeps costs memory: a feed may hold so many rows, all its files together.
+TEST(FeedTable, RowsPastWhatIsLeftAreRefused) {
+    const FeedFiles files{{u"stops.txt"_qs, "stop_id\nS1\nS2\nS3\n"}};
+    qsizetype rowsLeft = 3;
+    OpenData::FeedTable first(OpenData::HeldFeedFiles(files), u"stops.txt"_qs, true, rowsLeft);
+    first.read([](const OpenData::FeedRow&) {});
+    EXPECT_EQ(rowsLeft, 0);
+    OpenData::FeedTable second(OpenData::HeldFeedFiles(files), u"stops.txt"_qs, true, rowsLeft);
+    try {
+        second.read([](const OpenData::FeedRow&) {});
+        ADD_FAILURE() << "read";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.description(),
+                  u"stops.txt line 2: more than 1000000 rows in the feed's files besides "
+                  u"stop_times.txt"_qs);
+    }
+}
 
 struct BadArchiveCase {
     const char* name;
