@@ -26,7 +26,11 @@ int definedColumns(const QString& name) {
                   QStringLiteral("%1 line %2: %3").arg(name, QString::number(line), what));
 }
 
-// The first row's fields, no more of them than `limit` kept and the rest only counted.
+// The longest field kept: no field of a real feed comes near it, and a longer one would only be
+// copied to be refused later.
+constexpr qsizetype MaxFieldBytes = 1024 * 1024;
+
+// The first row's fields, no more of them than `limit`: reading stops at the first past it.
 class HeaderReader : public Csv::RowReader {
   public:
     explicit HeaderReader(int limit) : m_limit(limit) {}
@@ -128,6 +132,10 @@ void FeedTable::read(const std::function<void(const FeedRow&)>& onRow) {
             if (column >= m_table.m_columnCount)
                 return true;
             const int wanted = m_table.m_wanted[size_t(column)];
+            if (wanted >= 0 && bytes.size() > MaxFieldBytes) {
+                m_fieldTooLong = true;
+                return false;
+            }
             if (wanted >= 0) {
                 m_row.m_fields[size_t(wanted)] = {m_row.m_text.size(), size_t(bytes.size())};
                 m_row.m_text.append(bytes.data(), size_t(bytes.size()));
@@ -163,6 +171,8 @@ void FeedTable::read(const std::function<void(const FeedRow&)>& onRow) {
             return true;
         }
 
+        bool fieldTooLong() const { return m_fieldTooLong; }
+
         std::exception_ptr thrown;
 
       private:
@@ -170,9 +180,13 @@ void FeedTable::read(const std::function<void(const FeedRow&)>& onRow) {
         const std::function<void(const FeedRow&)>& m_onRow;
         FeedRow m_row;
         bool m_header = true;
+        bool m_fieldTooLong = false;
     };
     RowFeeder feeder(*this, onRow);
     const Csv::Status status = Csv::Read(m_bytes, feeder);
+    if (feeder.fieldTooLong())
+        refuse(m_name, status.rowLine,
+               QStringLiteral("a field of more than %1 bytes").arg(MaxFieldBytes));
     if (feeder.thrown)
         std::rethrow_exception(feeder.thrown);
     if (!status.ok())

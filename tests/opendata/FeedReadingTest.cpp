@@ -123,6 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                                         "contains_id,a\nF170,R10,Z1,Z1,,\n");
                     },
                     "fare_rules.txt line 2: more than the 5 columns a feed's fare_rules.txt has"},
+        BadFeedCase{"FieldLongerThanAnyFeedHas",
+                    [] {
+                        FeedFiles files = TestFeed::Files();
+                        files[QStringLiteral("stops.txt")].replace(
+                            "S3,市役所前,", "S3,市役所前" + QByteArray(2 * 1024 * 1024, 'x') + ",");
+                        return files;
+                    },
+                    "stops.txt line 4: a field of more than 1048576 bytes"},
         BadFeedCase{"QuoteInsideAField", [] { return withLine("trips.txt", "R10,WD,T\"5,x,0\n"); },
                     "trips.txt line 6: a quote in the middle of a field"}),
     [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
