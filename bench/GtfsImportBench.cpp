@@ -1,8 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "FeedZip.h"
+#include "PeakMemory.h"
 #include "announce/AnnouncementFileWriter.h"
 #include "fares/FareFileWriter.h"
+#include "host/Failure.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/GtfsImport.h"
 
@@ -69,8 +73,20 @@ OpenData::FeedFiles cityFeed() {
     return files;
 }
 
+constexpr double MiB = 1024 * 1024;
+
 // What `faretool gtfs` does between reading the zip file and writing the files: inflate,
-// parse, import and encode every fare file and announcement file. Goal: under 2 s.
+// parse, import and encode every fare file and announcement file.
+size_t importAndEncode(const QByteArray& zip) {
+    const OpenData::FeedImport imported = OpenData::ImportFeed(OpenData::FeedArchive(zip));
+    for (const OpenData::ImportedRoute& route : imported.Routes) {
+        benchmark::DoNotOptimize(DataIo::EncodeFareFile(route.Stops));
+        benchmark::DoNotOptimize(DataIo::EncodeAnnouncementFile(route.Announcements));
+    }
+    return imported.Routes.size();
+}
+
+// The city feed's 100 000 stop times. Goals: under 1 s of CPU and 64 MiB at the peak.
 void ImportCityFeedFromZip(benchmark::State& state) {
     const QByteArray zip = ZipFeed(cityFeed());
     if (zip.isEmpty()) {
@@ -78,17 +94,142 @@ void ImportCityFeedFromZip(benchmark::State& state) {
         return;
     }
     size_t routes = 0;
-    for (auto _ : state) {
-        const OpenData::FeedImport imported = OpenData::ImportFeed(OpenData::ReadFeedArchive(zip));
-        for (const OpenData::ImportedRoute& route : imported.Routes) {
-            benchmark::DoNotOptimize(DataIo::EncodeFareFile(route.Stops));
-            benchmark::DoNotOptimize(DataIo::EncodeAnnouncementFile(route.Announcements));
-        }
-        routes = imported.Routes.size();
-    }
+    for (auto _ : state)
+        routes = importAndEncode(zip);
     state.counters["fare_files"] = double(routes);
+    state.counters["peak_MiB"] = PeakBytesOf([&] { importAndEncode(zip); }) / MiB;
+    state.counters["peak_goal_MiB"] = 64;
+    state.counters["cpu_goal_ms"] = 1000;
 }
 BENCHMARK(ImportCityFeedFromZip)->Unit(benchmark::kMillisecond);
+
+// The city's routes with 1000 trips each, 5 000 000 stop times in all, written as tersely as a
+// feed can be (ids in base 36, no times) so stop_times.txt stays within the import's cap.
+OpenData::FeedFiles largeFeed() {
+    constexpr int TripsPerRoute = 1000;
+    const auto id = [](char kind, int number) { return kind + QByteArray::number(number, 36); };
+    OpenData::FeedFiles files;
+    QByteArray stops = "stop_id,stop_name,zone_id\n";
+    for (int s = 0; s < StopCount; ++s)
+        stops += id('s', s) + "," + QStringLiteral("中央%1丁目").arg(s).toUtf8() + "," +
+                 id('z', s / StopsPerZone) + "\n";
+    QByteArray routes = "route_id,route_short_name\n";
+    QByteArray trips = "route_id,trip_id,direction_id\n";
+    QByteArray times = "trip_id,stop_id,stop_sequence\n";
+    QByteArray attributes = "fare_id,price\n";
+    QByteArray rules = "fare_id,route_id,origin_id,destination_id\n";
+    for (int zones = 0; zones <= StopsPerTrip / StopsPerZone + 1; ++zones)
+        attributes += id('f', zones) + "," + QByteArray::number(170 + 30 * zones) + "\n";
+    int tripNumber = 0;
+    for (int r = 0; r < RouteCount; ++r) {
+        const QByteArray route = id('r', r);
+        routes += route + "," + QByteArray::number(r + 1) + "\n";
+        const int first = (r * 15) % (StopCount - StopsPerTrip);
+        for (int a = first / StopsPerZone; a <= (first + StopsPerTrip - 1) / StopsPerZone; ++a) {
+            for (int b = first / StopsPerZone; b <= (first + StopsPerTrip - 1) / StopsPerZone; ++b)
+                rules += id('f', std::abs(a - b)) + "," + route + "," + id('z', a) + "," +
+                         id('z', b) + "\n";
+        }
+        for (int t = 0; t < TripsPerRoute; ++t, ++tripNumber) {
+            const int direction = t % 2;
+            const QByteArray trip = id('t', tripNumber);
+            trips += route + "," + trip + "," + QByteArray::number(direction) + "\n";
+            for (int k = 0; k < StopsPerTrip; ++k) {
+                const int stop = direction == 0 ? first + k : first + StopsPerTrip - 1 - k;
+                times += trip + "," + id('s', stop) + "," + QByteArray::number(k + 1) + "\n";
+            }
+        }
+    }
+    files[QStringLiteral("stops.txt")] = stops;
+    files[QStringLiteral("routes.txt")] = routes;
+    files[QStringLiteral("trips.txt")] = trips;
+    files[QStringLiteral("stop_times.txt")] = times;
+    files[QStringLiteral("fare_attributes.txt")] = attributes;
+    files[QStringLiteral("fare_rules.txt")] = rules;
+    return files;
+}
+
+// A feed of the city's files with `file` replaced by `bytes`.
+OpenData::FeedFiles hostileFeed(const QString& file, const QByteArray& bytes) {
+    OpenData::FeedFiles files = cityFeed();
+    files[file] = bytes;
+    return files;
+}
+
+qsizetype largestFile(const OpenData::FeedFiles& files) {
+    qsizetype largest = 0;
+    for (const auto& [name, bytes] : files)
+        largest = std::max(largest, bytes.size());
+    return largest;
+}
+
+// Imports (or fails to import) the zip archive of `files` as `faretool gtfs` does. Goals: the
+// peak under three times the largest file inflated and under 512 MiB, the CPU time under
+// `cpuGoalMs`.
+void importZip(benchmark::State& state, const OpenData::FeedFiles& files, double cpuGoalMs) {
+    const QByteArray zip = ZipFeed(files);
+    if (zip.isEmpty()) {
+        state.SkipWithError("cannot make the feed's zip archive");
+        return;
+    }
+    const auto import = [&] {
+        try {
+            importAndEncode(zip);
+        } catch (const Failure&) {
+        }
+    };
+    for (auto _ : state)
+        import();
+    state.counters["zip_KiB"] = double(zip.size()) / 1024;
+    state.counters["largest_file_MiB"] = double(largestFile(files)) / MiB;
+    state.counters["peak_MiB"] = PeakBytesOf(import) / MiB;
+    state.counters["peak_goal_3x_file_MiB"] = 3 * double(largestFile(files)) / MiB;
+    state.counters["peak_goal_MiB"] = 512;
+    state.counters["cpu_goal_ms"] = cpuGoalMs;
+}
+
+void ImportFiveMillionStopTimesFromZip(benchmark::State& state) {
+    importZip(state, largeFeed(), 5000);
+}
+BENCHMARK(ImportFiveMillionStopTimesFromZip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 32 million one-letter lines in stops.txt, refused for want of stop_name.
+void RefuseStopsOfOneLetterLines(benchmark::State& state) {
+    QByteArray lines;
+    lines.reserve(64 * 1024 * 1024);
+    for (int i = 0; i < 32 * 1024 * 1024 - 1; ++i)
+        lines += "a\n";
+    importZip(state, hostileFeed(QStringLiteral("stops.txt"), lines), 5000);
+}
+BENCHMARK(RefuseStopsOfOneLetterLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One line of 32 million columns, refused for more columns than stops.txt has.
+void RefuseStopsOfOneLineOfManyColumns(benchmark::State& state) {
+    QByteArray line(64 * 1024 * 1024 - 1, ',');
+    for (qsizetype i = 0; i < line.size(); i += 2)
+        line[i] = 'a';
+    line.back() = '\n';
+    importZip(state, hostileFeed(QStringLiteral("stops.txt"), line), 5000);
+}
+BENCHMARK(RefuseStopsOfOneLineOfManyColumns)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Files of the smallest rows the import keeps something of: each row costs more than its
+// bytes, so these are bounded by the rows a feed may hold (refused past them), not its bytes.
+void RefuseTripsOfTinyRows(benchmark::State& state) {
+    QByteArray trips = "route_id,trip_id\n";
+    for (int i = 0; trips.size() < 60 * 1024 * 1024; ++i)
+        trips += "R1," + QByteArray::number(i, 36) + "\n";
+    importZip(state, hostileFeed(QStringLiteral("trips.txt"), trips), 5000);
+}
+BENCHMARK(RefuseTripsOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void RefuseStopsOfTinyRows(benchmark::State& state) {
+    QByteArray stops = "stop_id,stop_name\n";
+    for (int i = 0; stops.size() < 60 * 1024 * 1024; ++i)
+        stops += QByteArray::number(i, 36) + ",a\n";
+    importZip(state, hostileFeed(QStringLiteral("stops.txt"), stops), 5000);
+}
+BENCHMARK(RefuseStopsOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -3,22 +3,43 @@
 #include <QByteArray>
 #include <QHash>
 #include <optional>
+#include <vector>
 
 namespace OpenData {
 
-// The origin-destination fares of a feed. A rule may name a route, an origin zone and a
-// destination zone; a part it leaves empty matches any. The rule that names the most wins, the
-// route weighing more than both zones; among equal rules the first one added.
+// The zones a ride passes through, its origin and destination included: sorted, each once.
+using RideZones = std::vector<QByteArray>;
+
+// Adds `zone` to `zones` unless it is there already.
+void AddRideZone(RideZones& zones, const QByteArray& zone);
+
+// What the rules of a feed give for one ride.
+struct FareMatch {
+    std::optional<qint16> Price;
+    // More than one price matched the ride: `Price` is the chosen one.
+    bool SeveralPrices = false;
+};
+
+// The fares of a feed, as its fare rules give them. A rule may name a route, an origin zone and
+// a destination zone; a part it leaves empty matches any. Of the rules matching a ride, the one
+// naming more of the three wins; among equals, the first one added. A fare with rules naming
+// zones it contains (`contains_id`) on a route applies there only to a ride through exactly
+// those zones.
 class FareRules {
   public:
-    void add(const QByteArray& route, const QByteArray& origin, const QByteArray& destination,
-             qint16 price);
+    // A rule of the fare `fare` costing `price` yen. `contains` is empty or a zone of the
+    // fare's zone set on `route`.
+    void add(const QByteArray& fare, const QByteArray& route, const QByteArray& origin,
+             const QByteArray& destination, const QByteArray& contains, qint16 price);
 
-    // The fare in yen from `origin` to `destination` on `route`, if any rule gives one.
-    std::optional<qint16> find(const QByteArray& route, const QByteArray& origin,
-                               const QByteArray& destination) const;
+    // The fare of a ride from `origin` to `destination` on `route`. `zones` matter only where
+    // `hasZoneSets()`.
+    FareMatch find(const QByteArray& route, const QByteArray& origin, const QByteArray& destination,
+                   const RideZones& zones = {}) const;
 
-    bool empty() const { return m_prices.isEmpty(); }
+    bool empty() const { return m_rules.isEmpty(); }
+    // Some fare applies only to rides through a set of zones.
+    bool hasZoneSets() const { return !m_zoneSets.isEmpty(); }
 
   private:
     struct Key {
@@ -30,8 +51,27 @@ class FareRules {
     friend size_t qHash(const Key& key, size_t salt) {
         return qHashMulti(salt, key.route, key.origin, key.destination);
     }
+    struct Rule {
+        int fare;
+        int order;
+        qint16 price;
+    };
+    // A fare's zones on one route.
+    struct ZoneSetKey {
+        int fare;
+        QByteArray route;
+        bool operator==(const ZoneSetKey&) const = default;
+    };
+    friend size_t qHash(const ZoneSetKey& key, size_t salt) {
+        return qHashMulti(salt, key.fare, key.route);
+    }
 
-    QHash<Key, qint16> m_prices;
+    bool applies(const Rule& rule, const QByteArray& ruleRoute, const RideZones& zones) const;
+
+    QHash<QByteArray, int> m_fares;
+    QHash<Key, std::vector<Rule>> m_rules;
+    QHash<ZoneSetKey, RideZones> m_zoneSets;
+    int m_count = 0;
 };
 
 }  // namespace OpenData

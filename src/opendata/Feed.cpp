@@ -13,104 +13,117 @@ namespace {
 const QByteArray Kana = "ja-hrkt";
 const QByteArray English = "en";
 
-QHash<QByteArray, int> readStops(const FeedFiles& files, Feed& feed) {
-    const FeedTable table = FeedTable::Read(files, QStringLiteral("stops.txt"), true);
+QHash<QByteArray, int> readStops(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
+    FeedTable table(files, QStringLiteral("stops.txt"), true, rowsLeft);
     const int id = table.column("stop_id");
     const int name = table.column("stop_name");
     const int zone = table.column("zone_id", false);
+    const int parent = table.column("parent_station", false);
     QHash<QByteArray, int> index;
-    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+    table.read([&](const FeedRow& row) {
         FeedStop stop;
-        stop.Id = table.bytes(row, id);
+        stop.Id = row.bytes(id);
         if (stop.Id.isEmpty())
             table.fail(row, QStringLiteral("a stop without stop_id"));
         if (index.contains(stop.Id))
             table.fail(
                 row,
                 QStringLiteral("stop_id \"%1\" is given twice").arg(QString::fromUtf8(stop.Id)));
-        stop.Name = table.text(row, name);
-        stop.Zone = table.bytes(row, zone);
+        stop.Name = row.text(name);
+        stop.Zone = row.bytes(zone);
         if (stop.Zone.isEmpty())
             stop.Zone = stop.Id;
+        stop.ParentStation = row.bytes(parent);
         index.insert(stop.Id, int(feed.Stops.size()));
         feed.Stops.push_back(std::move(stop));
-    }
+    });
     return index;
 }
 
-QHash<QByteArray, int> readRoutes(const FeedFiles& files, Feed& feed) {
-    const FeedTable table = FeedTable::Read(files, QStringLiteral("routes.txt"), true);
+QHash<QByteArray, int> readRoutes(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
+    FeedTable table(files, QStringLiteral("routes.txt"), true, rowsLeft);
     const int id = table.column("route_id");
     const int shortName = table.column("route_short_name", false);
     const int longName = table.column("route_long_name", false);
     QHash<QByteArray, int> index;
-    for (qsizetype row = 0; row < table.rowCount(); ++row) {
-        FeedRoute route{table.bytes(row, id), table.text(row, shortName),
-                        table.text(row, longName)};
+    table.read([&](const FeedRow& row) {
+        FeedRoute route{row.bytes(id), row.text(shortName), row.text(longName)};
         if (index.contains(route.Id))
             table.fail(
                 row,
                 QStringLiteral("route_id \"%1\" is given twice").arg(QString::fromUtf8(route.Id)));
         index.insert(route.Id, int(feed.Routes.size()));
         feed.Routes.push_back(std::move(route));
-    }
+    });
     return index;
 }
 
-QHash<QByteArray, int> readTrips(const FeedFiles& files, const QHash<QByteArray, int>& routes,
-                                 Feed& feed) {
-    const FeedTable table = FeedTable::Read(files, QStringLiteral("trips.txt"), true);
+QHash<QByteArray, int> readTrips(const FeedSource& files, qsizetype& rowsLeft,
+                                 const QHash<QByteArray, int>& routes, Feed& feed) {
+    FeedTable table(files, QStringLiteral("trips.txt"), true, rowsLeft);
     const int route = table.column("route_id");
     const int id = table.column("trip_id");
     const int headsign = table.column("trip_headsign", false);
     const int direction = table.column("direction_id", false);
     QHash<QByteArray, int> index;
-    for (qsizetype row = 0; row < table.rowCount(); ++row) {
-        const QByteArray routeId = table.bytes(row, route);
+    table.read([&](const FeedRow& row) {
+        const QByteArray routeId = row.transient(route);
         const auto found = routes.constFind(routeId);
         if (found == routes.constEnd())
             table.fail(row,
                        QStringLiteral("unknown route_id \"%1\"").arg(QString::fromUtf8(routeId)));
-        const QByteArray tripId = table.bytes(row, id);
+        const QByteArray tripId = row.bytes(id);
         if (index.contains(tripId))
             table.fail(
                 row,
                 QStringLiteral("trip_id \"%1\" is given twice").arg(QString::fromUtf8(tripId)));
         index.insert(tripId, int(feed.Trips.size()));
-        feed.Trips.push_back(
-            FeedTrip{*found, table.text(row, headsign), table.bytes(row, direction), {}});
-    }
+        feed.Trips.push_back(FeedTrip{*found, row.text(headsign), row.bytes(direction), {}});
+    });
     return index;
 }
 
-void readStopTimes(const FeedFiles& files, const QHash<QByteArray, int>& trips,
+void readStopTimes(const FeedSource& files, const QHash<QByteArray, int>& trips,
                    const QHash<QByteArray, int>& stops, Feed& feed) {
-    const FeedTable table = FeedTable::Read(files, QStringLiteral("stop_times.txt"), true);
+    FeedTable table(files, QStringLiteral("stop_times.txt"), true);
     const int trip = table.column("trip_id");
     const int stop = table.column("stop_id");
     const int sequence = table.column("stop_sequence");
+    const int headsign = table.column("stop_headsign", false);
     struct Visit {
         int sequence;
         int stop;
     };
     std::vector<std::vector<Visit>> visits(feed.Trips.size());
-    for (qsizetype row = 0; row < table.rowCount(); ++row) {
-        const QByteArray tripId = table.bytes(row, trip);
+    // The stop_headsign of each trip's last stop so far, for trips without a trip_headsign.
+    struct LastSign {
+        int sequence = -1;
+        QByteArray sign;
+    };
+    std::vector<LastSign> lastSigns(headsign >= 0 ? feed.Trips.size() : 0);
+    table.read([&](const FeedRow& row) {
+        const QByteArray tripId = row.transient(trip);
         const auto foundTrip = trips.constFind(tripId);
         if (foundTrip == trips.constEnd())
             table.fail(row,
                        QStringLiteral("unknown trip_id \"%1\"").arg(QString::fromUtf8(tripId)));
-        const QByteArray stopId = table.bytes(row, stop);
+        const QByteArray stopId = row.transient(stop);
         const auto foundStop = stops.constFind(stopId);
         if (foundStop == stops.constEnd())
             table.fail(row,
                        QStringLiteral("unknown stop_id \"%1\"").arg(QString::fromUtf8(stopId)));
         bool ok = false;
-        const int order = table.bytes(row, sequence).trimmed().toInt(&ok);
+        const int order = row.transient(sequence).trimmed().toInt(&ok);
         if (!ok || order < 0)
             table.fail(row, QStringLiteral("stop_sequence \"%1\" is not a whole number")
-                                .arg(table.text(row, sequence)));
+                                .arg(row.text(sequence)));
         visits[size_t(*foundTrip)].push_back(Visit{order, *foundStop});
+        if (headsign >= 0 && order >= lastSigns[size_t(*foundTrip)].sequence)
+            lastSigns[size_t(*foundTrip)] = LastSign{order, row.bytes(headsign)};
+    });
+    for (size_t i = 0; i < lastSigns.size(); ++i) {
+        if (feed.Trips[i].Headsign.isEmpty())
+            feed.Trips[i].Headsign = QString::fromUtf8(lastSigns[i].sign);
     }
     for (size_t i = 0; i < visits.size(); ++i) {
         std::vector<Visit>& trip = visits[i];
@@ -119,54 +132,58 @@ void readStopTimes(const FeedFiles& files, const QHash<QByteArray, int>& trips,
         feed.Trips[i].Stops.reserve(trip.size());
         for (const Visit& visit : trip)
             feed.Trips[i].Stops.push_back(visit.stop);
+        // Given back at once, so the visits and the stops are not held whole together.
+        std::vector<Visit>().swap(trip);
     }
 }
 
 // Prices in yen by fare_id. A price must be a whole number of yen that a fare cell holds.
-QHash<QByteArray, qint16> readFareAttributes(const FeedFiles& files) {
-    const FeedTable table = FeedTable::Read(files, QStringLiteral("fare_attributes.txt"), false);
+QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype& rowsLeft) {
+    FeedTable table(files, QStringLiteral("fare_attributes.txt"), false, rowsLeft);
     QHash<QByteArray, qint16> prices;
     if (!table.present())
         return prices;
     const int id = table.column("fare_id");
     const int price = table.column("price");
-    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+    table.read([&](const FeedRow& row) {
         bool ok = false;
-        const double yen = table.bytes(row, price).trimmed().toDouble(&ok);
+        const double yen = row.bytes(price).trimmed().toDouble(&ok);
         if (!ok || yen < 0 || yen > 32767 || yen != std::floor(yen))
             table.fail(row,
                        QStringLiteral("price \"%1\" is not a whole number of yen from 0 to 32767")
-                           .arg(table.text(row, price)));
-        prices.insert(table.bytes(row, id), qint16(yen));
-    }
+                           .arg(row.text(price)));
+        prices.insert(row.bytes(id), qint16(yen));
+    });
     return prices;
 }
 
-void readFareRules(const FeedFiles& files, Feed& feed) {
-    const QHash<QByteArray, qint16> prices = readFareAttributes(files);
-    const FeedTable table = FeedTable::Read(files, QStringLiteral("fare_rules.txt"), false);
+void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
+    const QHash<QByteArray, qint16> prices = readFareAttributes(files, rowsLeft);
+    FeedTable table(files, QStringLiteral("fare_rules.txt"), false, rowsLeft);
     if (!table.present())
         return;
     const int fare = table.column("fare_id");
     const int route = table.column("route_id", false);
     const int origin = table.column("origin_id", false);
     const int destination = table.column("destination_id", false);
-    for (qsizetype row = 0; row < table.rowCount(); ++row) {
-        const QByteArray fareId = table.bytes(row, fare);
+    const int contains = table.column("contains_id", false);
+    table.read([&](const FeedRow& row) {
+        const QByteArray fareId = row.bytes(fare);
         const auto found = prices.constFind(fareId);
         if (found == prices.constEnd())
             table.fail(row,
                        QStringLiteral("unknown fare_id \"%1\"").arg(QString::fromUtf8(fareId)));
-        feed.Fares.add(table.bytes(row, route), table.bytes(row, origin),
-                       table.bytes(row, destination), *found);
-    }
+        feed.Fares.add(fareId, row.bytes(route), row.bytes(origin), row.bytes(destination),
+                       row.bytes(contains), *found);
+    });
 }
 
 // Kana readings and English names of stop names, in either layout of translations.txt: the
 // newer one by table, field and record (or field value), the older one by the translated text
 // itself.
-void readReadings(const FeedFiles& files, const QHash<QByteArray, int>& stops, Feed& feed) {
-    const FeedTable table = FeedTable::Read(files, QStringLiteral("translations.txt"), false);
+void readReadings(const FeedSource& files, qsizetype& rowsLeft, const QHash<QByteArray, int>& stops,
+                  Feed& feed) {
+    FeedTable table(files, QStringLiteral("translations.txt"), false, rowsLeft);
     if (!table.present())
         return;
     // The field of a stop that a translation to `language` fills, if any.
@@ -182,28 +199,28 @@ void readReadings(const FeedFiles& files, const QHash<QByteArray, int>& stops, F
         const int language = table.column("language");
         const int record = table.column("record_id", false);
         const int value = table.column("field_value", false);
-        for (qsizetype row = 0; row < table.rowCount(); ++row) {
-            const QByteArray lower = table.bytes(row, language).toLower();
-            if (table.bytes(row, tableName) != "stops" ||
-                table.bytes(row, fieldName) != "stop_name" || (lower != Kana && lower != English))
-                continue;
-            const QByteArray recordId = table.bytes(row, record);
+        table.read([&](const FeedRow& row) {
+            const QByteArray lower = row.bytes(language).toLower();
+            if (row.transient(tableName) != "stops" || row.transient(fieldName) != "stop_name" ||
+                (lower != Kana && lower != English))
+                return;
+            const QByteArray recordId = row.bytes(record);
             if (recordId.isEmpty()) {
-                byName[lower].insert(table.text(row, value), table.text(row, translation));
-                continue;
+                byName[lower].insert(row.text(value), row.text(translation));
+                return;
             }
             const auto found = stops.constFind(recordId);
             if (found != stops.constEnd())
-                *fieldOf(feed.Stops[size_t(*found)], lower) = table.text(row, translation);
-        }
+                *fieldOf(feed.Stops[size_t(*found)], lower) = row.text(translation);
+        });
     } else {
         const int id = table.column("trans_id");
         const int language = table.column("lang");
-        for (qsizetype row = 0; row < table.rowCount(); ++row) {
-            const QByteArray lower = table.bytes(row, language).toLower();
+        table.read([&](const FeedRow& row) {
+            const QByteArray lower = row.bytes(language).toLower();
             if (lower == Kana || lower == English)
-                byName[lower].insert(table.text(row, id), table.text(row, translation));
-        }
+                byName[lower].insert(row.text(id), row.text(translation));
+        });
     }
     for (auto names = byName.cbegin(); names != byName.cend(); ++names) {
         for (FeedStop& stop : feed.Stops) {
@@ -214,16 +231,38 @@ void readReadings(const FeedFiles& files, const QHash<QByteArray, int>& stops, F
     }
 }
 
+// A pole without a reading of its own, named as its station and more ("川崎駅西口57番のりば"),
+// reads as the station with the rest of its name.
+void readPoleReadings(const QHash<QByteArray, int>& stops, Feed& feed) {
+    for (FeedStop& stop : feed.Stops) {
+        if (!stop.Reading.isEmpty() || stop.ParentStation.isEmpty())
+            continue;
+        const auto found = stops.constFind(stop.ParentStation);
+        if (found == stops.constEnd())
+            continue;
+        const FeedStop& station = feed.Stops[size_t(*found)];
+        if (!station.Reading.isEmpty() && !station.Name.isEmpty() &&
+            stop.Name.startsWith(station.Name))
+            stop.Reading = station.Reading + stop.Name.mid(station.Name.size());
+    }
+}
+
 }  // namespace
 
 Feed ParseFeed(const FeedFiles& files) {
+    return ParseFeed(HeldFeedFiles(files));
+}
+
+Feed ParseFeed(const FeedSource& files) {
     Feed feed;
-    const QHash<QByteArray, int> stops = readStops(files, feed);
-    const QHash<QByteArray, int> routes = readRoutes(files, feed);
-    const QHash<QByteArray, int> trips = readTrips(files, routes, feed);
+    qsizetype rowsLeft = MaxFeedRows;
+    const QHash<QByteArray, int> stops = readStops(files, rowsLeft, feed);
+    const QHash<QByteArray, int> routes = readRoutes(files, rowsLeft, feed);
+    const QHash<QByteArray, int> trips = readTrips(files, rowsLeft, routes, feed);
     readStopTimes(files, trips, stops, feed);
-    readFareRules(files, feed);
-    readReadings(files, stops, feed);
+    readFareRules(files, rowsLeft, feed);
+    readReadings(files, rowsLeft, stops, feed);
+    readPoleReadings(stops, feed);
     return feed;
 }
 

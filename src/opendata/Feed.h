@@ -18,6 +18,8 @@ struct FeedStop {
     QString Reading;
     // The English name (en), empty when the feed gives none.
     QString EnglishName;
+    // The stop_id of the station this stop is a pole of, if any.
+    QByteArray ParentStation;
 };
 
 struct FeedRoute {
@@ -29,6 +31,7 @@ struct FeedRoute {
 struct FeedTrip {
     // Indices into `Feed::Routes` and `Feed::Stops`.
     int Route = 0;
+    // trip_headsign, or where it is empty the stop_headsign of the trip's last stop.
     QString Headsign;
     QByteArray Direction;
     // The stops in travel order (by stop_sequence).
@@ -47,6 +50,7 @@ struct Feed {
 // present). Throws `Failure` naming the file and line for a missing file or column, a stop
 // time of an unknown trip or stop, a trip of an unknown route, a fare rule of an unknown fare,
 // or a number that cannot be read.
+Feed ParseFeed(const FeedSource& source);
 Feed ParseFeed(const FeedFiles& files);
 
 }  // namespace OpenData

@@ -12,4 +12,11 @@ const QStringList& FeedFileNames() {
     return names;
 }
 
+std::optional<QByteArray> HeldFeedFiles::read(const QString& name) const {
+    const auto found = m_files.find(name);
+    if (found == m_files.end())
+        return std::nullopt;
+    return found->second;
+}
+
 }  // namespace OpenData

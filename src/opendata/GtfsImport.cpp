@@ -1,6 +1,9 @@
 #include "opendata/GtfsImport.h"
 
+#include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <map>
 
 #include "announce/EnglishAnnouncement.h"
 #include "announce/Romaji.h"
@@ -8,6 +11,7 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 #include "opendata/RouteNumbers.h"
+#include "opendata/SharedFiles.h"
 #include "opendata/StopPatterns.h"
 
 namespace OpenData {
@@ -40,15 +44,48 @@ struct Part {
     size_t last;
 };
 
-// Runs of one zone along the pattern: run[k] counts zone changes before stop k.
-std::vector<int> zoneRuns(const Feed& feed, const std::vector<int>& stops) {
-    std::vector<int> runs(stops.size(), 0);
+// Runs of one zone along a pattern: `ofStop[k]` counts zone changes before stop k, and
+// `zones[r]` is the zone of run r.
+struct ZoneRuns {
+    std::vector<int> ofStop;
+    std::vector<QByteArray> zones;
+};
+
+ZoneRuns zoneRuns(const Feed& feed, const std::vector<int>& stops) {
+    ZoneRuns runs;
+    runs.ofStop.assign(stops.size(), 0);
+    runs.zones.push_back(feed.Stops[size_t(stops.front())].Zone);
     for (size_t k = 1; k < stops.size(); ++k) {
-        const bool sameZone =
-            feed.Stops[size_t(stops[k])].Zone == feed.Stops[size_t(stops[k - 1])].Zone;
-        runs[k] = runs[k - 1] + (sameZone ? 0 : 1);
+        const QByteArray& zone = feed.Stops[size_t(stops[k])].Zone;
+        const bool sameZone = zone == runs.zones.back();
+        if (!sameZone)
+            runs.zones.push_back(zone);
+        runs.ofStop[k] = runs.ofStop[k - 1] + (sameZone ? 0 : 1);
     }
     return runs;
+}
+
+// The lowest fare from the zone of run `run` to a stop after it that one fare table can reach:
+// what a rider boarding there pays at least.
+std::optional<qint16> lowestLaterFare(const FareRules& fares, const QByteArray& route,
+                                      const ZoneRuns& runs, size_t run) {
+    const QByteArray& origin = runs.zones[run];
+    RideZones zones;
+    if (fares.hasZoneSets())
+        AddRideZone(zones, origin);
+    std::optional<qint16> lowest;
+    for (size_t later = run + 1; later < runs.zones.size() && later - run < MaxTicketNumbers;
+         ++later) {
+        const QByteArray& destination = runs.zones[later];
+        if (fares.hasZoneSets())
+            AddRideZone(zones, destination);
+        if (destination == origin)
+            continue;
+        const std::optional<qint16> fare = fares.find(route, origin, destination, zones).Price;
+        if (fare && (!lowest || *fare < *lowest))
+            lowest = fare;
+    }
+    return lowest;
 }
 
 std::vector<Part> splitPattern(const std::vector<int>& runs) {
@@ -73,8 +110,9 @@ QString englishName(const FeedStop& stop) {
     return stop.Reading.isEmpty() ? stop.Name : Romaji::FromKana(stop.Reading);
 }
 
-ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std::vector<int>& runs,
+ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const ZoneRuns& zoneRuns,
                          const Part& part, bool english) {
+    const std::vector<int>& runs = zoneRuns.ofStop;
     const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
     ImportedRoute imported;
     imported.RouteId = QString::fromUtf8(route.Id);
@@ -90,29 +128,48 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
         ticketZones[size_t(runs[k] - firstRun + 1)] = feed.Stops[size_t(pattern.Stops[k])].Zone;
 
     QSet<QByteArray> missing;
+    // The lowest later fare of the run last asked for: the stops of a run come together.
+    int lowestRun = -1;
+    std::optional<qint16> lowest;
     for (size_t k = part.first; k <= part.last; ++k) {
         const FeedStop& stop = feed.Stops[size_t(pattern.Stops[k])];
         bool substituted = false;
         FareRecord record;
         record.StopName = shiftJisForm(stop, stop.Name, substituted);
         record.TicketNumber = qint16(runs[k] - firstRun + 1);
-        for (int c = 1; c <= record.TicketNumber; ++c) {
-            const std::optional<qint16> fare =
-                feed.Fares.find(route.Id, ticketZones[size_t(c)], stop.Zone);
-            record.Columns[size_t(c - 1)] = fare.value_or(qint16(-1));
-            if (!fare)
-                missing.insert(ticketZones[size_t(c)] + '\0' + stop.Zone);
+        // From the ticket just issued back to the first, so the zones ridden only grow.
+        RideZones zones;
+        for (int c = record.TicketNumber; c >= 1; --c) {
+            const QByteArray& origin = ticketZones[size_t(c)];
+            if (feed.Fares.hasZoneSets())
+                AddRideZone(zones, origin);
+            FareMatch fare = feed.Fares.find(route.Id, origin, stop.Zone, zones);
+            imported.SeveralFareCells += fare.SeveralPrices ? 1 : 0;
+            // Feeds where every stop is a zone give no fare from a zone to itself.
+            if (!fare.Price && c == record.TicketNumber) {
+                if (lowestRun != runs[k]) {
+                    lowestRun = runs[k];
+                    lowest = lowestLaterFare(feed.Fares, route.Id, zoneRuns, size_t(runs[k]));
+                }
+                fare.Price = lowest;
+                imported.OwnZoneCells += lowest ? 1 : 0;
+            }
+            record.Columns[size_t(c - 1)] = fare.Price.value_or(qint16(-1));
+            if (!fare.Price)
+                missing.insert(origin + '\0' + stop.Zone);
         }
         imported.Stops.push_back(std::move(record));
 
         if (k > part.first) {
             const QString reading =
                 shiftJisForm(stop, stop.Reading.isEmpty() ? stop.Name : stop.Reading, substituted);
-            QString text = k == part.last ? QStringLiteral("終点、%1です。").arg(reading)
-                                          : QStringLiteral("次は、%1です。").arg(reading);
+            // A part that ends before the trip does hands on to the next part there.
+            const bool terminal = k + 1 == pattern.Stops.size();
+            QString text = terminal ? QStringLiteral("終点、%1です。").arg(reading)
+                                    : QStringLiteral("次は、%1です。").arg(reading);
             if (english) {
                 text += EnglishAnnouncement::NextStop(
-                    shiftJisForm(stop, englishName(stop), substituted), k == part.last);
+                    shiftJisForm(stop, englishName(stop), substituted), terminal);
             }
             imported.Announcements.push_back(TapeEntry{text, 1, 1});
         }
@@ -126,28 +183,99 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const std
 
 FeedImport ImportFeed(const Feed& feed, bool english) {
     FeedImport result;
-    for (const StopPattern& pattern : FindStopPatterns(feed)) {
+    const std::vector<StopPattern> patterns = FindStopPatterns(feed);
+
+    // The main pattern of each name and way: the one most trips make, the first of equals.
+    const auto nameOf = [&](const StopPattern& pattern) {
+        const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
+        return route.ShortName.isEmpty() ? QString::fromUtf8(route.Id) : route.ShortName;
+    };
+    const auto secondDirection = [](const StopPattern& pattern) {
+        return pattern.Direction.trimmed() == "1";
+    };
+    QHash<std::pair<QString, bool>, size_t> mains;
+    for (size_t p = 0; p < patterns.size(); ++p) {
+        if (patterns[p].Stops.size() < 2)
+            continue;
+        const std::pair<QString, bool> group{nameOf(patterns[p]), secondDirection(patterns[p])};
+        const auto found = mains.constFind(group);
+        if (found == mains.constEnd() || patterns[*found].TripCount < patterns[p].TripCount)
+            mains.insert(group, p);
+    }
+
+    std::vector<NumberRequest> requests;
+    std::vector<bool> routesWritten(feed.Routes.size(), false);
+    std::vector<bool> routesWithTrips(feed.Routes.size(), false);
+    for (size_t p = 0; p < patterns.size(); ++p) {
+        const StopPattern& pattern = patterns[p];
+        routesWithTrips[size_t(pattern.Route)] = true;
         if (pattern.Stops.size() < 2) {
             ++result.SkippedPatterns;
             continue;
         }
-        const std::vector<int> runs = zoneRuns(feed, pattern.Stops);
-        const std::vector<Part> parts = splitPattern(runs);
+        routesWritten[size_t(pattern.Route)] = true;
+        const ZoneRuns runs = zoneRuns(feed, pattern.Stops);
+        const std::vector<Part> parts = splitPattern(runs.ofStop);
+        const std::pair<QString, bool> group{nameOf(pattern), secondDirection(pattern)};
         for (size_t i = 0; i < parts.size(); ++i) {
             ImportedRoute imported = importPart(feed, pattern, runs, parts[i], english);
+            imported.Direction = QString::fromUtf8(pattern.Direction);
             imported.Part = int(i + 1);
             imported.PartCount = int(parts.size());
             result.Routes.push_back(std::move(imported));
+            requests.push_back(NumberRequest{group.first, group.second,
+                                             i == 0 && mains.value(group) == p,
+                                             i == 0 ? -1 : int(requests.size()) - 1});
         }
     }
-    std::vector<QString> wanted;
-    wanted.reserve(result.Routes.size());
-    for (const ImportedRoute& route : result.Routes)
-        wanted.push_back(route.ShortName);
-    const std::vector<int> numbers = AssignRouteNumbers(wanted);
-    for (size_t i = 0; i < numbers.size(); ++i)
-        result.Routes[i].Number = numbers[i];
+    for (size_t r = 0; r < feed.Routes.size(); ++r) {
+        const QString id = QString::fromUtf8(feed.Routes[r].Id);
+        if (!routesWithTrips[r])
+            result.RoutesWithoutTrips.push_back(id);
+        else if (!routesWritten[r])
+            result.RoutesOfOneStop.push_back(id);
+    }
+
+    // Files that another route writes as they are take its number and no number of their own.
+    const std::vector<int> shared = FindSharedFiles(result.Routes);
+    std::vector<NumberRequest> ownRequests;
+    std::vector<int> requestOf(result.Routes.size(), -1);
+    for (size_t i = 0; i < result.Routes.size(); ++i) {
+        if (shared[i] >= 0)
+            continue;
+        NumberRequest request = requests[i];
+        if (request.PreviousPart >= 0)
+            request.PreviousPart = requestOf[size_t(request.PreviousPart)];
+        requestOf[i] = int(ownRequests.size());
+        ownRequests.push_back(std::move(request));
+    }
+    const std::vector<int> numbers = AssignRouteNumbers(ownRequests);
+    for (size_t i = 0; i < result.Routes.size(); ++i) {
+        const size_t owner = shared[i] >= 0 ? size_t(shared[i]) : i;
+        result.Routes[i].Number = numbers[size_t(requestOf[owner])];
+    }
+    std::map<size_t, std::vector<size_t>> sharers;
+    for (size_t i = 0; i < result.Routes.size(); ++i) {
+        if (shared[i] >= 0)
+            sharers[size_t(shared[i])].push_back(i);
+    }
+    for (auto& [owner, others] : sharers) {
+        others.insert(others.begin(), owner);
+        for (const size_t member : others) {
+            for (const size_t other : others) {
+                if (other != member)
+                    result.Routes[member].SharedWith.push_back(result.Routes[other].PatternName());
+            }
+        }
+    }
+    std::stable_sort(
+        result.Routes.begin(), result.Routes.end(),
+        [](const ImportedRoute& a, const ImportedRoute& b) { return a.Number < b.Number; });
     return result;
+}
+
+FeedImport ImportFeed(const FeedSource& source, bool english) {
+    return ImportFeed(ParseFeed(source), english);
 }
 
 FeedImport ImportFeed(const FeedFiles& files, bool english) {

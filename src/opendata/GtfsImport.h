@@ -14,6 +14,10 @@ struct FeedImport {
     std::vector<ImportedRoute> Routes;
     // Patterns of a single stop, from which no route can be set.
     int SkippedPatterns = 0;
+    // The route_ids of routes left without a fare file: without a trip of stop times, or with
+    // trips of a single stop only.
+    QStringList RoutesWithoutTrips;
+    QStringList RoutesOfOneStop;
 };
 
 // The fare files and announcements of every stop pattern of `feed`.
@@ -22,13 +26,18 @@ struct FeedImport {
 // consecutive stops of one zone sharing a number. A pattern of more zones than 32, or of more
 // stops than a fare table holds, is split into consecutive parts that share their end stops.
 // Column c of stop k is the fare from the zone of ticket c to the zone of stop k, 0 before
-// ticket c is issued and -1 where the feed has no fare. The announcements name every stop
-// after the first, the last one as the terminal; with `english`, each also says "The next stop
-// is NAME." after it (", the last stop." at the terminal), NAME the stop's English name from the
-// feed, else the romaji of its reading, else its name.
+// ticket c is issued and -1 where the feed has no fare; the cell of the ticket just issued,
+// where the feed has no fare from its zone to itself, takes the lowest fare from the zone to a
+// later stop. The announcements name every stop after the first, the last stop of the pattern
+// as the terminal; with `english`, each also says "The next stop is NAME." after it (", the
+// last stop." at the terminal), NAME the stop's English name from the feed, else the romaji of
+// its reading, else its name. Route numbers come from `AssignRouteNumbers`, a part whose files
+// another writes as they are shares its number, and the routes are in the order of their
+// numbers.
 FeedImport ImportFeed(const Feed& feed, bool english = false);
 
 // `ParseFeed` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty feed.
+FeedImport ImportFeed(const FeedSource& source, bool english = false);
 FeedImport ImportFeed(const FeedFiles& files, bool english = false);
 
 }  // namespace OpenData

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "announce/TapeEntry.h"
@@ -16,16 +17,30 @@ struct ImportedRoute {
     QString ShortName;
     QString LongName;
     QString Headsign;
+    // The direction_id of the pattern, as the feed gives it.
+    QString Direction;
     // 1 .. PartCount; a pattern that fits the board is part 1 of 1.
     int Part = 1;
     int PartCount = 1;
     int TicketCount = 0;
     // Distinct pairs of ticket zone and stop zone for which the feed gives no fare.
     int MissingFarePairs = 0;
+    // Fare cells for which the feed's rules gave more than one price.
+    int SeveralFareCells = 0;
+    // Cells from a zone to itself without a fare of their own, given the lowest fare from the
+    // zone to a later stop.
+    int OwnZoneCells = 0;
     // Stops whose name or reading had characters without a Shift_JIS form.
     int SubstitutedNames = 0;
+    // The other patterns whose files are these, by `PatternName()`.
+    QStringList SharedWith;
     std::vector<FareRecord> Stops;
     std::vector<TapeEntry> Announcements;
+
+    // The route_id, and "/" and the direction where the feed gives one.
+    QString PatternName() const {
+        return Direction.isEmpty() ? RouteId : RouteId + QLatin1Char('/') + Direction;
+    }
 };
 
 }  // namespace OpenData

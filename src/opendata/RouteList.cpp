@@ -19,7 +19,7 @@ QString field(QString text) {
 QString WriteRouteList(const std::vector<ImportedRoute>& routes) {
     QString table = QStringLiteral(
         "route,route_id,short_name,long_name,first_stop,last_stop,headsign,stops,tickets,part,"
-        "no_fare_pairs,substituted_names\n");
+        "no_fare_pairs,several_fare_cells,own_zone_cells,substituted_names,shared_with\n");
     for (const ImportedRoute& route : routes) {
         const QString part = route.PartCount > 1
                                  ? QStringLiteral("%1/%2").arg(route.Part).arg(route.PartCount)
@@ -36,7 +36,10 @@ QString WriteRouteList(const std::vector<ImportedRoute>& routes) {
             QString::number(route.TicketCount),
             part,
             QString::number(route.MissingFarePairs),
+            QString::number(route.SeveralFareCells),
+            QString::number(route.OwnZoneCells),
             QString::number(route.SubstitutedNames),
+            field(route.SharedWith.join(QLatin1Char(' '))),
         };
         table += row.join(QLatin1Char(',')) + QLatin1Char('\n');
     }

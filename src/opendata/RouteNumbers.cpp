@@ -1,5 +1,7 @@
 #include "opendata/RouteNumbers.h"
 
+#include <QHash>
+
 #include "host/Failure.h"
 
 namespace OpenData {
@@ -16,36 +18,91 @@ int numberOf(const QString& name) {
     return name.toInt();
 }
 
+// The number a main pattern of a numeric name asks for, 0 where none.
+int derivedNumber(const NumberRequest& request) {
+    const int number = numberOf(request.Name);
+    if (number == 0 || !request.SecondDirection)
+        return number;
+    return number + SecondDirectionOffset <= MaxRouteNumber ? number + SecondDirectionOffset : 0;
+}
+
+class Numbers {
+  public:
+    bool free(int number) const { return !m_taken[size_t(number)]; }
+    void take(int number) { m_taken[size_t(number)] = true; }
+    int takeNextFreeAfter(int number) {
+        do {
+            number = number % MaxRouteNumber + 1;
+        } while (!free(number));
+        take(number);
+        return number;
+    }
+
+  private:
+    std::vector<bool> m_taken = std::vector<bool>(MaxRouteNumber + 1, false);
+};
+
 }  // namespace
 
-std::vector<int> AssignRouteNumbers(const std::vector<QString>& wantedNames) {
-    if (wantedNames.size() > size_t(MaxRouteNumber))
+std::vector<int> AssignRouteNumbers(const std::vector<NumberRequest>& requests) {
+    if (requests.size() > size_t(MaxRouteNumber))
         throw Failure(Failure::Overflow,
                       QStringLiteral("%1 fare files wanted: route numbers go up to %2")
-                          .arg(wantedNames.size())
+                          .arg(requests.size())
                           .arg(MaxRouteNumber));
-    std::vector<bool> taken(MaxRouteNumber + 1, false);
-    std::vector<int> numbers(wantedNames.size(), 0);
-    // Names that are numbers first, so a later route keeps its own number.
-    for (size_t i = 0; i < wantedNames.size(); ++i) {
-        const int wanted = numberOf(wantedNames[i]);
-        if (wanted > 0 && !taken[size_t(wanted)]) {
-            taken[size_t(wanted)] = true;
-            numbers[i] = wanted;
+    Numbers numbers;
+    std::vector<int> given(requests.size(), 0);
+    // Main patterns of numeric names first, so no other file takes their numbers.
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const int wanted = requests[i].Main ? derivedNumber(requests[i]) : 0;
+        if (wanted > 0 && numbers.free(wanted)) {
+            numbers.take(wanted);
+            given[i] = wanted;
         }
     }
-    int last = 0;
-    for (int& number : numbers) {
-        if (number == 0) {
-            number = last;
-            do {
-                number = number % MaxRouteNumber + 1;
-            } while (taken[size_t(number)]);
-            taken[size_t(number)] = true;
+    // Then the other names' main patterns, by name, a base number for both ways.
+    QHash<QString, int> bases;
+    int lastBase = 0;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const NumberRequest& request = requests[i];
+        if (!request.Main || given[i] > 0 || numberOf(request.Name) > 0)
+            continue;
+        auto base = bases.constFind(request.Name);
+        if (base == bases.constEnd()) {
+            int candidate = lastBase;
+            for (int tried = 0; tried < SecondDirectionOffset; ++tried) {
+                candidate = candidate % (SecondDirectionOffset - 1) + 1;
+                if (numbers.free(candidate) && numbers.free(candidate + SecondDirectionOffset))
+                    break;
+            }
+            lastBase = candidate;
+            base = bases.insert(request.Name, candidate);
         }
-        last = number;
+        const int wanted = *base + (request.SecondDirection ? SecondDirectionOffset : 0);
+        if (numbers.free(wanted)) {
+            numbers.take(wanted);
+            given[i] = wanted;
+        }
     }
-    return numbers;
+    // The number of each group's main pattern, by name and way.
+    QHash<std::pair<QString, bool>, int> mains;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (requests[i].Main && given[i] > 0)
+            mains.insert({requests[i].Name, requests[i].SecondDirection}, given[i]);
+    }
+    for (size_t i = 0; i < requests.size(); ++i) {
+        if (given[i] > 0)
+            continue;
+        const NumberRequest& request = requests[i];
+        int after = 0;
+        if (request.PreviousPart >= 0)
+            after = given[size_t(request.PreviousPart)];
+        else
+            after = mains.value({request.Name, request.SecondDirection},
+                                mains.value({request.Name, !request.SecondDirection}, 0));
+        given[i] = numbers.takeNextFreeAfter(after);
+    }
+    return given;
 }
 
 }  // namespace OpenData

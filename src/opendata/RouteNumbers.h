@@ -7,11 +7,29 @@ namespace OpenData {
 
 // The highest route number the keypad can enter.
 inline constexpr int MaxRouteNumber = 99999;
+// What the way back adds to the number of the way out.
+inline constexpr int SecondDirectionOffset = 50000;
 
-// Route numbers for fare files in order, one per wanted name. A name that is a number from 1
-// to 99999 gets that number when it is the first to ask for it; every other file gets the
-// next free number after the one given to the file before it (from 1 for the first), wrapping
-// after 99999. Throws `Failure` when more files are wanted than there are numbers.
-std::vector<int> AssignRouteNumbers(const std::vector<QString>& wantedNames);
+// One fare file wanting a route number.
+struct NumberRequest {
+    // The route's short name, or its route_id where it has none: the files of one name and
+    // direction are one group.
+    QString Name;
+    // direction_id 1, the way back.
+    bool SecondDirection = false;
+    // The first part of the group's main pattern (the one of most trips).
+    bool Main = false;
+    // The request of the part before this one of the same pattern, -1 for a first part.
+    int PreviousPart = -1;
+};
+
+// Route numbers for fare files, one per request, that stay as they are when other patterns
+// come or go. A main pattern whose name is a number N from 1 to 99999 gets N, or N + 50000 on
+// the way back (N up to 49999); a main pattern of any other name gets the first number B free
+// on both ways, counting on from the last such name's (from 1), and B + 50000 on the way back.
+// Every other file gets the next free number after its previous part's or else its group's
+// main pattern's (after the other direction's where its own has none, from 1 where neither),
+// wrapping after 99999. Throws `Failure` when more files are wanted than there are numbers.
+std::vector<int> AssignRouteNumbers(const std::vector<NumberRequest>& requests);
 
 }  // namespace OpenData

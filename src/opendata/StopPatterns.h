@@ -15,6 +15,8 @@ struct StopPattern {
     // The headsign of the first trip that makes the pattern.
     QString Headsign;
     std::vector<int> Stops;
+    // The trips that make it.
+    int TripCount = 0;
 };
 
 // The patterns of every route, routes in the order of routes.txt and the patterns of a route

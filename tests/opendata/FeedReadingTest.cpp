@@ -13,6 +13,7 @@
 #include "faretool/FareTool.h"
 #include "host/Failure.h"
 #include "opendata/FeedArchive.h"
+#include "opendata/FeedTable.h"
 #include "opendata/GtfsImport.h"
 
 namespace {
@@ -102,9 +103,56 @@ INSTANTIATE_TEST_SUITE_P(
                         return files;
                     },
                     "stop \"S1\": a name or reading of more than 32767 Shift_JIS bytes"},
+        // Rules of four fields under a header of two: read by position they would set a
+        // fare nobody meant.
+        BadFeedCase{"RowLongerThanTheHeader",
+                    [] {
+                        return withFile("fare_rules.txt",
+                                        "fare_id,route_id\nF170,R10,Z1,Z1\nF200,R10,Z1,Z2\n");
+                    },
+                    "fare_rules.txt line 2: 4 fields where the header names 2"},
+        BadFeedCase{"RowShorterThanTheHeader", [] { return withLine("trips.txt", "R10,WD,T5\n"); },
+                    "trips.txt line 6: 3 fields where the header names 5"},
+        // The header is read first: the missing column is found before the faulty row.
+        BadFeedCase{"MissingColumnBeforeAnyRow",
+                    [] { return withFile("stops.txt", "stop_id,zone_id\nS\"1,Z1\n"); },
+                    "stops.txt has no column stop_name"},
+        BadFeedCase{"MoreColumnsThanTheFormatDefines",
+                    [] {
+                        return withFile("fare_rules.txt",
+                                        "\xEF\xBB\xBF\nfare_id,route_id,origin_id,destination_id,"
+                                        "contains_id,a\nF170,R10,Z1,Z1,,\n");
+                    },
+                    "fare_rules.txt line 2: more than the 5 columns a feed's fare_rules.txt has"},
+        BadFeedCase{"FieldLongerThanAnyFeedHas",
+                    [] {
+                        FeedFiles files = TestFeed::Files();
+                        files[QStringLiteral("stops.txt")].replace(
+                            "S3,市役所前,", "S3,市役所前" + QByteArray(2 * 1024 * 1024, 'x') + ",");
+                        return files;
+                    },
+                    "stops.txt line 4: a field of more than 1048576 bytes"},
         BadFeedCase{"QuoteInsideAField", [] { return withLine("trips.txt", "R10,WD,T\"5,x,0\n"); },
                     "trips.txt line 6: a quote in the middle of a field"}),
     [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
+
+// What each row keeps costs memory: a feed may hold so many rows, all its files together.
+TEST(FeedTable, RowsPastWhatIsLeftAreRefused) {
+    const FeedFiles files{{u"stops.txt"_qs, "stop_id\nS1\nS2\nS3\n"}};
+    qsizetype rowsLeft = 3;
+    OpenData::FeedTable first(OpenData::HeldFeedFiles(files), u"stops.txt"_qs, true, rowsLeft);
+    first.read([](const OpenData::FeedRow&) {});
+    EXPECT_EQ(rowsLeft, 0);
+    OpenData::FeedTable second(OpenData::HeldFeedFiles(files), u"stops.txt"_qs, true, rowsLeft);
+    try {
+        second.read([](const OpenData::FeedRow&) {});
+        ADD_FAILURE() << "read";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.description(),
+                  u"stops.txt line 2: more than 1000000 rows in the feed's files besides "
+                  u"stop_times.txt"_qs);
+    }
+}
 
 struct BadArchiveCase {
     const char* name;
@@ -160,7 +208,7 @@ TEST_F(GtfsVerb, ZipAndFolderWriteTheSameFilesAndPrintTheTable) {
     EXPECT_TRUE(folderTable.startsWith(QString::fromUtf8(read("folder/routes.csv"))));
     EXPECT_TRUE(out.startsWith(QString::fromUtf8(read("zip/routes.csv"))));
     EXPECT_TRUE(out.contains(
-        QStringLiteral("\n13,RC,循環,市内循環線,環状33番,環状41番,循環,9,9,2/2,0,0\n")));
+        QStringLiteral("\n2,RC,循環,市内循環線,環状33番,環状41番,循環,9,9,2/2,0,0,0,0,\n")));
     const QStringList written = QDir(dir.filePath("zip")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(written, QDir(dir.filePath("folder")).entryList(QDir::Files, QDir::Name));
     EXPECT_EQ(written.size(), 9);
@@ -176,8 +224,8 @@ TEST_F(GtfsVerb, EnglishAddsTheEnglishSentenceToEveryAnnouncement) {
     ASSERT_EQ(run({"gtfs", "--english", TestFeed::Folder(), "--out", dir.filePath("en")}),
               FareTool::Success)
         << err.toStdString();
-    const DataIo::AnnouncementFile japanese = DataIo::DecodeAnnouncementFile(read("ja/11tp.csv"));
-    const DataIo::AnnouncementFile english = DataIo::DecodeAnnouncementFile(read("en/11tp.csv"));
+    const DataIo::AnnouncementFile japanese = DataIo::DecodeAnnouncementFile(read("ja/50010tp.csv"));
+    const DataIo::AnnouncementFile english = DataIo::DecodeAnnouncementFile(read("en/50010tp.csv"));
     ASSERT_EQ(english.entries.size(), japanese.entries.size());
     for (size_t i = 0; i < english.entries.size(); ++i) {
         EXPECT_TRUE(
@@ -187,7 +235,23 @@ TEST_F(GtfsVerb, EnglishAddsTheEnglishSentenceToEveryAnnouncement) {
     // The feed names 駅前 in English; the terminal of the way back.
     EXPECT_TRUE(
         english.entries.back().Text.endsWith(u"The next stop is Ekimae, the last stop."_qs));
-    EXPECT_EQ(read("en/11.hy3"), read("ja/11.hy3"));
+    EXPECT_EQ(read("en/50010.hy3"), read("ja/50010.hy3"));
+}
+
+TEST_F(GtfsVerb, RaggedFareRulesAreRefusedWithFileAndLineAndNothingIsWritten) {
+    const QString feed = dir.filePath(QStringLiteral("ragged"));
+    ASSERT_TRUE(QDir().mkpath(feed));
+    FeedFiles files = TestFeed::Files();
+    files[QStringLiteral("fare_rules.txt")] = "fare_id,route_id\nF170,R10,Z1,Z1\n";
+    for (const auto& [name, bytes] : files) {
+        QFile file(QDir(feed).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    EXPECT_EQ(run({"gtfs", feed, "--out", dir.filePath("out")}), FareTool::BadData);
+    EXPECT_TRUE(err.contains("fare_rules.txt line 2: 4 fields where the header names 2"))
+        << err.toStdString();
+    EXPECT_FALSE(QDir(dir.filePath("out")).exists());
 }
 
 TEST_F(GtfsVerb, ExitCodesForBadArgumentsAndBadFeeds) {

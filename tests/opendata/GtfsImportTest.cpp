@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Route 10's own rules win over the rule for any route; the rule for Z2 to Z3 is
         // the circle route's, so the feed has no fare for that pair on route 10.
         RouteCase{"Outbound",
-                  0,
+                  2,
                   10,
                   u"駅前",
                   u"?田病院前",
@@ -96,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, u"次は、ほんちょういっちょうめです。"},
                    {2, u"次は、しやくしょまえです。"},
                    {3, u"終点、よしだびょういんまえです。"}}},
-        RouteCase{"InboundTakesTheNextNumber",
-                  1,
-                  11,
+        // The main pattern of the way back: its name's number and 50000.
+        RouteCase{"InboundTakesItsNamesNumberOnTheWayBack",
+                  3,
+                  50010,
                   u"?田病院前",
                   u"駅前",
                   1,
@@ -110,9 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   {{3, u"終点、えきまえです。"}}},
         // 40 zones: tickets 1 .. 32 to the first stop of zone 32, then from that stop on.
+        // A name that is no number counts from 1.
         RouteCase{"LongPatternFirstPart",
-                  2,
-                  12,
+                  0,
+                  1,
                   u"環状1番",
                   u"環状33番",
                   1,
@@ -122,10 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0,
                   32,
-                  {{1, u"次は、環状2番です。"}, {32, u"終点、環状33番です。"}}},
+                  // The bus goes on past the part's last stop: no 終点 there.
+                  {{1, u"次は、環状2番です。"}, {32, u"次は、環状33番です。"}}},
         RouteCase{"LongPatternSecondPart",
-                  3,
-                  13,
+                  1,
+                  2,
                   u"環状33番",
                   u"環状41番",
                   2,
@@ -195,7 +198,8 @@ TEST_P(Readings, AnnounceTheKanaReadingOrElseTheName) {
     files.erase(QStringLiteral("translations.txt"));
     if (!GetParam().translations.isNull())
         files[QStringLiteral("translations.txt")] = GetParam().translations;
-    const ImportedRoute outbound = OpenData::ImportFeed(files).Routes.at(0);
+    const ImportedRoute outbound = OpenData::ImportFeed(files).Routes.at(2);
+    ASSERT_EQ(outbound.Number, 10);
     EXPECT_EQ(outbound.Announcements.front().Text, QString::fromUtf16(GetParam().firstEntry));
     EXPECT_EQ(outbound.Announcements.back().Text, QString::fromUtf16(GetParam().lastEntry));
 }
@@ -224,15 +228,44 @@ TEST(EnglishAnnouncements, NameTheStopByItsEnglishTranslationElseByTheRomajiOfIt
         SCOPED_TRACE(row.layout);
         OpenData::FeedFiles files = TestFeed::Files();
         files[QStringLiteral("translations.txt")] = row.translations;
-        const ImportedRoute outbound = OpenData::ImportFeed(files, true).Routes.at(0);
+        const auto route10 = [](const OpenData::FeedImport& imported) {
+            for (const ImportedRoute& route : imported.Routes) {
+                if (route.Number == 10)
+                    return route;
+            }
+            return ImportedRoute{};
+        };
+        const ImportedRoute outbound = route10(OpenData::ImportFeed(files, true));
         EXPECT_EQ(outbound.Announcements.front().Text,
                   u"次は、ほんちょういっちょうめです。The next stop is Honchoitchome."_qs);
         EXPECT_EQ(
             outbound.Announcements.back().Text,
             u"終点、よしだびょういんまえです。The next stop is Yoshida Hospital, the last stop."_qs);
-        const ImportedRoute japaneseOnly = OpenData::ImportFeed(files).Routes.at(0);
+        const ImportedRoute japaneseOnly = route10(OpenData::ImportFeed(files));
         EXPECT_EQ(japaneseOnly.Announcements.back().Text, u"終点、よしだびょういんまえです。"_qs);
     }
+}
+
+// Poles of a station named after it, with a reading for the station only: the pole's reading
+// is the station's with the rest of the pole's name.
+TEST(PoleReadings, AreTheStationsReadingWithTheRestOfTheName) {
+    OpenData::FeedFiles files = TestFeed::LineFeed({"A", "B", "C", "D"}, "F100,R,,,\n");
+    files[u"stops.txt"_qs] =
+        "stop_id,stop_name,zone_id,location_type,parent_station\n"
+        "ST,川崎駅西口,,1,\n"
+        "S1,市役所前,A,0,\n"
+        "S2,川崎駅西口57番のりば,B,0,ST\n"
+        "S3,川崎駅西口58番のりば,C,0,ST\n"
+        "S4,西口バスターミナル,D,0,ST\n";
+    files[u"translations.txt"_qs] =
+        "table_name,field_name,language,translation,record_id\n"
+        "stops,stop_name,ja-Hrkt,かわさきえきにしぐち,ST\n"
+        "stops,stop_name,ja-Hrkt,かわさきごじゅうはちばん,S3\n";
+    const std::vector<TapeEntry> entries = OpenData::ImportFeed(files).Routes.at(0).Announcements;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Text, u"次は、かわさきえきにしぐち57番のりばです。"_qs);
+    EXPECT_EQ(entries[1].Text, u"次は、かわさきごじゅうはちばんです。"_qs);  // its own
+    EXPECT_EQ(entries[2].Text, u"終点、西口バスターミナルです。"_qs);  // not the station's name
 }
 
 struct RuleCase {
@@ -241,6 +274,7 @@ struct RuleCase {
     const char* origin;
     const char* destination;
     std::optional<qint16> fare;
+    bool severalPrices;
 };
 
 void PrintTo(const RuleCase& testCase, std::ostream* out) {
@@ -249,24 +283,28 @@ void PrintTo(const RuleCase& testCase, std::ostream* out) {
 
 class FareRuleChoice : public testing::TestWithParam<RuleCase> {};
 
-TEST_P(FareRuleChoice, TheRuleNamingMostWins) {
+TEST_P(FareRuleChoice, TheRuleNamingMostWinsThenTheFirst) {
     OpenData::FareRules rules;
-    rules.add("", "A", "B", 300);
-    rules.add("R1", "A", "B", 250);
-    rules.add("R1", "A", "B", 999);
-    rules.add("R2", "", "", 220);
-    rules.add("R3", "A", "", 180);
+    rules.add("F300", "", "A", "B", "", 300);
+    rules.add("F250", "R1", "A", "B", "", 250);
+    rules.add("F999", "R1", "A", "B", "", 999);
+    rules.add("F220", "R2", "", "", "", 220);
+    rules.add("F180", "R3", "A", "", "", 180);
     const RuleCase& c = GetParam();
-    EXPECT_EQ(rules.find(c.route, c.origin, c.destination), c.fare);
+    const OpenData::FareMatch match = rules.find(c.route, c.origin, c.destination);
+    EXPECT_EQ(match.Price, c.fare);
+    EXPECT_EQ(match.SeveralPrices, c.severalPrices);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, FareRuleChoice,
-    testing::Values(RuleCase{"RouteRuleBeatsAnyRoute", "R1", "A", "B", 250},
-                    RuleCase{"AnyRouteRuleElsewhere", "R9", "A", "B", 300},
-                    RuleCase{"RouteOnlyRuleIsFlat", "R2", "X", "Y", 220},
-                    RuleCase{"EmptyDestinationMatchesAny", "R3", "A", "Z", 180},
-                    RuleCase{"NoRuleForThePair", "R1", "B", "A", std::nullopt}),
+    testing::Values(RuleCase{"RouteRuleBeatsAnyRoute", "R1", "A", "B", 250, true},
+                    RuleCase{"AnyRouteRuleElsewhere", "R9", "A", "B", 300, false},
+                    RuleCase{"RouteOnlyRuleIsFlat", "R2", "X", "Y", 220, false},
+                    RuleCase{"EmptyDestinationMatchesAny", "R3", "A", "Z", 180, false},
+                    // Both name two of the three: the one first in the feed wins.
+                    RuleCase{"EqualRulesFirstInTheFeed", "R3", "A", "B", 300, true},
+                    RuleCase{"NoRuleForThePair", "R1", "B", "A", std::nullopt, false}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "TestFeed.h"
 
 #include <QFile>
+#include <QSet>
 
 #include "opendata/FeedFolder.h"
 
@@ -17,6 +18,34 @@ OpenData::FeedFiles Files() {
 QByteArray OlderTranslations() {
     QFile file(QStringLiteral(FAREBOARD_OLDER_TRANSLATIONS));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+OpenData::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteArray& fareRules) {
+    QByteArray stops = "stop_id,stop_name,zone_id\n";
+    QByteArray times = "trip_id,stop_id,stop_sequence\n";
+    for (size_t k = 1; k <= zones.size(); ++k) {
+        const QByteArray number = QByteArray::number(qulonglong(k));
+        stops += "S" + number + ",停留所" + number + "," + zones[k - 1] + "\n";
+        times += "T,S" + number + "," + number + "\n";
+    }
+    QByteArray attributes = "fare_id,price\n";
+    QSet<QByteArray> fares;
+    for (const QByteArray& rule : fareRules.split('\n')) {
+        const QByteArray fare = rule.split(',').front();
+        if (!fare.isEmpty() && !fares.contains(fare)) {
+            fares.insert(fare);
+            attributes += fare + "," + fare.mid(1) + "\n";
+        }
+    }
+    return {
+        {u"routes.txt"_qs, "route_id,route_short_name\nR,5\n"},
+        {u"stops.txt"_qs, stops},
+        {u"trips.txt"_qs, "route_id,trip_id\nR,T\n"},
+        {u"stop_times.txt"_qs, times},
+        {u"fare_attributes.txt"_qs, attributes},
+        {u"fare_rules.txt"_qs,
+         "fare_id,route_id,origin_id,destination_id,contains_id\n" + fareRules},
+    };
 }
 
 }  // namespace TestFeed

@@ -13,4 +13,9 @@ OpenData::FeedFiles Files();
 // The same translations in the older layout (trans_id, lang, translation).
 QByteArray OlderTranslations();
 
+// A feed of one route R, short name 5, with one trip T over stops S1, S2, ... named 停留所1,
+// 停留所2, ... in the fare zones `zones`, and the fare rules `fareRules` (rows of fare_id,
+// route_id, origin_id, destination_id, contains_id). A fare named F<n> costs n yen.
+OpenData::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteArray& fareRules);
+
 }  // namespace TestFeed

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <map>
 
 #include "announce/AnnouncementFileWriter.h"
 #include "fares/FareFileWriter.h"
@@ -24,18 +25,17 @@ const QString Usage = QStringLiteral(
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
     "                                 an English sentence to every announcement\n");
 
-FeedFiles readFeed(const QString& path) {
+std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
-        return ReadFeedFolder(path);
+        return std::make_unique<FeedFolder>(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(Failure::FileNotFound,
                       QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     if (file.size() > 4 * MaxFeedFileBytes)
-        throw Failure(
-            Failure::Overflow,
-            QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(4 * MaxFeedFileBytes));
-    return ReadFeedArchive(file.readAll());
+        throw Failure(Failure::Overflow, QStringLiteral("%1 is larger than %2 bytes")
+                                             .arg(path, QString::number(4 * MaxFeedFileBytes)));
+    return FeedArchive::OpenFile(path);
 }
 
 bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QTextStream& err) {
@@ -58,12 +58,15 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     }
     const QString& feedPath = arguments[0];
     FeedImport imported;
-    std::vector<std::pair<QByteArray, QByteArray>> images;
+    // The files of each route number, written once however many patterns share them.
+    std::map<int, std::pair<QByteArray, QByteArray>> images;
     try {
-        imported = ImportFeed(readFeed(feedPath), english);
-        for (const ImportedRoute& route : imported.Routes)
-            images.emplace_back(DataIo::EncodeFareFile(route.Stops),
-                                DataIo::EncodeAnnouncementFile(route.Announcements));
+        imported = ImportFeed(*openFeed(feedPath), english);
+        for (const ImportedRoute& route : imported.Routes) {
+            if (!images.count(route.Number))
+                images[route.Number] = {DataIo::EncodeFareFile(route.Stops),
+                                        DataIo::EncodeAnnouncementFile(route.Announcements)};
+        }
     } catch (const Failure& failure) {
         err << feedPath << ": " << failure.description() << "\n";
         return failure.code() == Failure::FileNotFound && !QFileInfo::exists(feedPath)
@@ -80,10 +83,10 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         err << "cannot make the folder " << dir.path() << "\n";
         return FareTool::UsageOrAccess;
     }
-    for (size_t i = 0; i < imported.Routes.size(); ++i) {
-        const QString number = QString::number(imported.Routes[i].Number);
-        if (!writeFile(dir, number + QStringLiteral(".hy3"), images[i].first, err) ||
-            !writeFile(dir, number + QStringLiteral("tp.csv"), images[i].second, err))
+    for (const auto& [route, files] : images) {
+        const QString number = QString::number(route);
+        if (!writeFile(dir, number + QStringLiteral(".hy3"), files.first, err) ||
+            !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err))
             return FareTool::UsageOrAccess;
     }
     const QString table = WriteRouteList(imported.Routes);
@@ -91,9 +94,31 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         return FareTool::UsageOrAccess;
 
     out << table;
-    out << "wrote " << imported.Routes.size() << " routes to " << dir.path() << "\n";
+    out << "wrote " << images.size() << " routes to " << dir.path() << "\n";
+    if (imported.Routes.size() > images.size())
+        out << imported.Routes.size() - images.size()
+            << " rows share the files of another row: see shared_with\n";
+    int severalFareCells = 0;
+    int ownZoneCells = 0;
+    for (const ImportedRoute& route : imported.Routes) {
+        severalFareCells += route.SeveralFareCells;
+        ownZoneCells += route.OwnZoneCells;
+    }
+    if (severalFareCells > 0)
+        out << severalFareCells
+            << " fare cells had more than one price: each took the rule naming most of route, "
+               "origin and destination, the first in the feed among equals\n";
+    if (ownZoneCells > 0)
+        out << ownZoneCells
+            << " fare cells from a zone to itself had no fare: each shows the lowest fare from "
+               "the zone to a later stop\n";
     if (imported.SkippedPatterns > 0)
         out << "skipped " << imported.SkippedPatterns << " trip patterns of a single stop\n";
+    if (!imported.RoutesWithoutTrips.isEmpty())
+        out << "dropped routes without trips: " << imported.RoutesWithoutTrips.join(u", ") << "\n";
+    if (!imported.RoutesOfOneStop.isEmpty())
+        out << "dropped routes whose trips make a single stop: "
+            << imported.RoutesOfOneStop.join(u", ") << "\n";
     return FareTool::Success;
 }
 

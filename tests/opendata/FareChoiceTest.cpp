@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "TestFeed.h"
+#include "opendata/GtfsImport.h"
+
+namespace {
+
+struct Cell {
+    int stop;  // from 1
+    int column;
+    qint16 fare;
+};
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<QByteArray> zones;
+    QByteArray rules;
+    std::vector<Cell> cells;
+    int severalFareCells;
+    int missingFarePairs;
+    int ownZoneCells = 0;
+};
+
+void PrintTo(const ChoiceCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class FareChoice : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(FareChoice, FollowsTheFeedsRulesAndCountsWhatItChose) {
+    const ChoiceCase& c = GetParam();
+    const OpenData::FeedImport imported =
+        OpenData::ImportFeed(TestFeed::LineFeed(c.zones, c.rules));
+    ASSERT_EQ(imported.Routes.size(), 1u);
+    const OpenData::ImportedRoute& route = imported.Routes.front();
+    for (const Cell& cell : c.cells)
+        EXPECT_EQ(route.Stops.at(size_t(cell.stop - 1)).Column(cell.column), cell.fare)
+            << "stop " << cell.stop << " column " << cell.column;
+    EXPECT_EQ(route.SeveralFareCells, c.severalFareCells);
+    EXPECT_EQ(route.MissingFarePairs, c.missingFarePairs);
+    EXPECT_EQ(route.OwnZoneCells, c.ownZoneCells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FareChoice,
+    testing::Values(
+        // Any route from A to B, and route R from A anywhere: both name two, the first wins.
+        ChoiceCase{"EqualRulesTakeTheFirstInTheFeed",
+                   {"A", "B"},
+                   "F100,,A,B,\nF150,R,A,,\n",
+                   {{1, 1, 150}, {2, 1, 100}, {2, 2, -1}},
+                   1,
+                   1},
+        ChoiceCase{"TheRuleNamingMoreWinsWhereverItIs",
+                   {"A", "B"},
+                   "F100,,A,B,\nF200,R,A,B,\nF250,R,A,B,\n",
+                   {{1, 1, 200}, {2, 1, 200}},
+                   1,
+                   1,
+                   1},
+        ChoiceCase{"OnePriceTwiceIsNoChoice",
+                   {"A", "B"},
+                   "F100,R,,,\nF100,,A,B,\n",
+                   {{1, 1, 100}, {2, 1, 100}, {2, 2, 100}},
+                   0,
+                   0},
+        // A fare for rides through zone Z9 alone applies to no ride of this route.
+        ChoiceCase{"ContainedZoneTheRideNeverEnters",
+                   {"A", "B", "C"},
+                   "F900,,,,Z9\n",
+                   {{2, 1, -1}, {3, 1, -1}, {3, 3, -1}},
+                   0,
+                   6},
+        // F300 is for rides through A, B and C: A to C, never A to B or B to C.
+        ChoiceCase{"FareOfExactlyTheZonesPassed",
+                   {"A", "B", "C"},
+                   "F300,R,,,A\nF300,R,,,B\nF300,R,,,C\nF100,R,,,\n",
+                   {{1, 1, 100}, {2, 1, 100}, {3, 1, 300}, {3, 2, 100}, {3, 3, 100}},
+                   1,
+                   0},
+        // Every stop its own zone and no fare from a zone to itself: the ticket just issued
+        // shows the least a rider boarding there pays, where a later stop has a fare.
+        ChoiceCase{"TicketJustIssuedShowsTheLowestLaterFare",
+                   {"A", "B", "C", "D"},
+                   "F200,R,A,C,\nF150,R,A,B,\nF210,R,A,D,\nF170,R,B,C,\nF240,R,C,D,\n",
+                   {{1, 1, 150}, {2, 1, 150}, {2, 2, 170}, {3, 3, 240}, {4, 1, 210}, {4, 4, -1}},
+                   0,
+                   2,
+                   3}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

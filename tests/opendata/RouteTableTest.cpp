@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "FareToolRun.h"
+#include "TestFeed.h"
+#include "opendata/GtfsImport.h"
+
+namespace {
+
+using OpenData::FeedFiles;
+using OpenData::FeedImport;
+
+std::vector<int> numbersOf(const FeedImport& imported) {
+    std::vector<int> numbers;
+    for (const OpenData::ImportedRoute& route : imported.Routes)
+        numbers.push_back(route.Number);
+    return numbers;
+}
+
+// Route 10 of two route_ids, one per direction; the way back's short turn comes first in the
+// feed, but fewer trips make it than the whole run.
+FeedFiles twoRouteIdsOneName() {
+    FeedFiles files = TestFeed::LineFeed({"A", "B", "C"}, "F100,,,,\n");
+    files[u"routes.txt"_qs] = "route_id,route_short_name\nOUT,10\nBACK,10\n";
+    files[u"trips.txt"_qs] =
+        "route_id,trip_id,direction_id\nBACK,B0,1\nOUT,T,0\nBACK,B1,1\nBACK,B2,1\n";
+    files[u"stop_times.txt"_qs] =
+        "trip_id,stop_id,stop_sequence\nT,S1,1\nT,S2,2\nT,S3,3\n"
+        "B0,S3,1\nB0,S2,2\nB1,S3,1\nB1,S2,2\nB1,S1,3\nB2,S3,1\nB2,S2,2\nB2,S1,3\n";
+    return files;
+}
+
+TEST(RouteTable, EachDirectionsMainPatternKeepsItsNamesNumber) {
+    const FeedImport imported = OpenData::ImportFeed(twoRouteIdsOneName());
+    ASSERT_EQ(numbersOf(imported), (std::vector<int>{10, 50010, 50011}));
+    EXPECT_EQ(imported.Routes[1].RouteId, u"BACK"_qs);
+    EXPECT_EQ(imported.Routes[1].Stops.size(), 3u);  // the run of two trips
+    EXPECT_EQ(imported.Routes[2].Stops.size(), 2u);  // the short turn
+}
+
+TEST(RouteTable, AShortTurnTripRenumbersNoOtherRoute) {
+    FeedFiles files = TestFeed::Files();
+    const std::vector<int> before = numbersOf(OpenData::ImportFeed(files));
+    files[u"trips.txt"_qs].replace("R10,WD,T1,", "R10,WD,T0,病院前,0\nR10,WD,T1,");
+    files[u"stop_times.txt"_qs] += "T0,07:00:00,07:00:00,S1,1\nT0,07:01:00,07:01:00,S2,2\n";
+    const FeedImport after = OpenData::ImportFeed(files);
+    EXPECT_EQ(before, (std::vector<int>{1, 2, 10, 50010}));
+    EXPECT_EQ(numbersOf(after), (std::vector<int>{1, 2, 10, 11, 50010}));
+    EXPECT_EQ(after.Routes[3].Stops.size(), 2u);
+}
+
+TEST(RouteTable, HeadsignOfTheLastStopWhereTheTripHasNone) {
+    FeedFiles files = TestFeed::LineFeed({"A", "B", "C"}, "F100,,,,\n");
+    files[u"trips.txt"_qs] = "route_id,trip_id,trip_headsign\nR,T,\n";
+    files[u"stop_times.txt"_qs] =
+        "trip_id,stop_id,stop_sequence,stop_headsign\n"
+        "T,S3,3,市役所\nT,S1,1,駅前経由市役所\nT,S2,2,市役所\n";
+    EXPECT_EQ(OpenData::ImportFeed(files).Routes.at(0).Headsign, u"市役所"_qs);
+}
+
+// Two route_ids of the same stops and fares write the same files: once, under one number.
+TEST_F(FareToolRun, IdenticalPatternsShareTheirFilesAndDroppedRoutesAreNamed) {
+    FeedFiles files = TestFeed::LineFeed({"A", "B"}, "F100,,,,\n");
+    files[u"routes.txt"_qs] = "route_id,route_short_name\nR,5\nCOPY,急行\nEMPTY,6\nALONE,7\n";
+    files[u"trips.txt"_qs] = "route_id,trip_id\nR,T\nCOPY,C\nEMPTY,E\nALONE,A\n";
+    files[u"stop_times.txt"_qs] += "C,S1,1\nC,S2,2\nA,S1,1\n";
+    const QString feed = dir.filePath(u"feed"_qs);
+    ASSERT_TRUE(QDir().mkpath(feed));
+    for (const auto& [name, bytes] : files) {
+        QFile file(QDir(feed).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ASSERT_EQ(run({"gtfs", feed, "--out", dir.filePath(u"out"_qs)}), FareTool::Success)
+        << err.toStdString();
+    const QStringList rows = QString::fromUtf8(read(u"out/routes.csv"_qs)).split(u'\n');
+    ASSERT_EQ(rows.size(), 4);  // header, two rows, the end
+    EXPECT_TRUE(rows[1].startsWith(u"5,R,5,")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].endsWith(u",COPY")) << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].startsWith(u"5,COPY,急行,")) << rows[2].toStdString();
+    EXPECT_TRUE(rows[2].endsWith(u",R")) << rows[2].toStdString();
+    EXPECT_EQ(QDir(dir.filePath(u"out"_qs)).entryList(QDir::Files),
+              (QStringList{u"5.hy3"_qs, u"5tp.csv"_qs, u"routes.csv"_qs}));
+    EXPECT_TRUE(out.contains(u"wrote 1 routes"_qs)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"\n1 rows share the files of another row: see shared_with\n"_qs));
+    EXPECT_TRUE(out.contains(u"\ndropped routes without trips: EMPTY\n"_qs)) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"\ndropped routes whose trips make a single stop: ALONE\n"_qs));
+}
+
+}  // namespace
