@@ -12,11 +12,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     host::SetUpApplication();
 
+    // A logout or `kill` ends the program as an answered close would, without the question;
+    // also while a box of the start-up is shown, which is why it is in place before them.
+    host::OnTerminationSignal([] { Windows::panel().EndProgram(); });
     Form1& board = Windows::board();
     board.Form_Load();
     board.show();
-    // A logout or `kill` ends the program as an answered close would, without the question.
-    host::OnTerminationSignal([] { Windows::panel().EndProgram(); });
     const int result = QApplication::exec();
     Windows::destroyAll();
     return result;

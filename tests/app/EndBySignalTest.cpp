@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -78,3 +79,38 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndBySignal,
                          [](const testing::TestParamInfo<SignalCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A box of the start-up (here the load's failure: the settings file is a folder) used to hold
+// off the handler, so a logout killed the program. Now the handler is in place before it: the
+// signal closes the box, and the end's own box (the save fails the same way) is closed by the
+// next signal, as a session that ends keeps asking.
+TEST(EndBySignalAtStart, ABoxOfTheStartUpDoesNotHoldTheEnd) {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("714"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FAREBOARD_PROGRAM), copy));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("714.in4")));
+    QProcess program;
+    program.setProgram(copy);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted());
+    const qint64 pid = program.processId();
+    QElapsedTimer started;
+    started.start();
+    while (!catches(pid, SIGTERM) && started.elapsed() < 10000)
+        ASSERT_FALSE(program.waitForFinished(5)) << "ended by itself";
+    ASSERT_TRUE(catches(pid, SIGTERM)) << "never took the signal";
+
+    bool ended = false;
+    for (int asked = 0; asked < 50 && !ended; ++asked) {
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
+        ended = program.waitForFinished(200);
+    }
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
