@@ -8,6 +8,8 @@
 
 #include <csignal>
 
+#include "RunningProgram.h"
+
 namespace {
 
 struct SignalCase {
@@ -17,21 +19,6 @@ struct SignalCase {
 
 void PrintTo(const SignalCase& row, std::ostream* out) {
     *out << row.name;
-}
-
-// Whether the process has a handler of its own for `signal`, from its status in /proc.
-bool catches(qint64 pid, int signal) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            bool ok = false;
-            const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
-            return ok && (mask >> (signal - 1)) & 1u;
-        }
-    }
-    return false;
 }
 
 class EndBySignal : public testing::TestWithParam<SignalCase> {};
@@ -90,27 +77,8 @@ TEST(EndBySignalAtStart, ABoxOfTheStartUpDoesNotHoldTheEnd) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(FAREBOARD_PROGRAM), copy));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("714.in4")));
     QProcess program;
-    program.setProgram(copy);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start();
-    ASSERT_TRUE(program.waitForStarted());
-    const qint64 pid = program.processId();
-    QElapsedTimer started;
-    started.start();
-    while (!catches(pid, SIGTERM) && started.elapsed() < 10000)
-        ASSERT_FALSE(program.waitForFinished(5)) << "ended by itself";
-    ASSERT_TRUE(catches(pid, SIGTERM)) << "never took the signal";
-
-    bool ended = false;
-    for (int asked = 0; asked < 50 && !ended; ++asked) {
-        ::kill(static_cast<pid_t>(pid), SIGTERM);
-        ended = program.waitForFinished(200);
-    }
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    EXPECT_TRUE(ended);
+    ASSERT_TRUE(startTakingSignals(program, copy)) << "never took the signal";
+    EXPECT_TRUE(terminate(program));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 }
