@@ -23,10 +23,13 @@ inline bool catches(qint64 pid, int signal) {
     return false;
 }
 
-// Starts `path` and waits until its event loop takes SIGTERM.
-inline bool startTakingSignals(QProcess& program, const QString& path) {
+// Starts `path` and waits until its event loop takes SIGTERM; its standard error is passed
+// on unless `errors` says otherwise.
+inline bool startTakingSignals(
+    QProcess& program, const QString& path,
+    QProcess::ProcessChannelMode errors = QProcess::ForwardedErrorChannel) {
     program.setProgram(path);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setProcessChannelMode(errors);
     program.start();
     if (!program.waitForStarted())
         return false;
