@@ -44,7 +44,8 @@ QByteArray withoutComments(const QByteArray& utf8) {
 std::vector<CsvRow> splitRows(const QByteArray& utf8, QStringList& errors) {
     const Csv::Table table = Csv::Parse(withoutComments(utf8));
     if (!table.ok()) {
-        errors.append(QStringLiteral("line %1: %2").arg(table.errorLine).arg(table.error));
+        errors.append(
+            QStringLiteral("line %1: %2").arg(QString::number(table.errorLine), table.error));
         return {};
     }
     std::vector<CsvRow> rows;
@@ -126,8 +127,7 @@ bool parseRow(const CsvRow& row, FareRecord& record, QStringList& errors) {
             errors.append(lineText(row.line) +
                           QStringLiteral("column %1 \"%2\" is not a whole number from -32768 "
                                          "to 32767")
-                              .arg(column)
-                              .arg(row.cells[i]));
+                              .arg(QString::number(column), row.cells[i]));
         }
     }
     return errors.size() == before;
@@ -206,7 +206,7 @@ FareConversion ConvertFareFileToCsv(const QByteArray& hy3) {
             QByteArray name;
             FareRecord record = reader.ReadRecord(&name);
             const QString which =
-                QStringLiteral("record %1 (%2): ").arg(k).arg(ShownStopName(name));
+                QStringLiteral("record %1 (%2): ").arg(QString::number(k), ShownStopName(name));
             if (name.size() > MaxNameBytes) {
                 conversion.Errors.append(which + QStringLiteral("name of %1 bytes, more than %2")
                                                      .arg(name.size())

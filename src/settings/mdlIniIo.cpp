@@ -83,8 +83,7 @@ IniImage collect() {
 
 QString failureText(const Failure& failure) {
     return QStringLiteral("エラー Code:%1\r\n内容:%2")
-        .arg(failure.code())
-        .arg(failure.description());
+        .arg(QString::number(failure.code()), failure.description());
 }
 
 }  // namespace
