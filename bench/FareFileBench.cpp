@@ -147,7 +147,7 @@ void RouteSetOfTheLargestTableFile(benchmark::State& state) {
         state.SkipWithError("cannot write the largest fare file");
         return;
     }
-    state.SetLabel("goal: peak < 50 MB above idle, < 100 ms");
+    state.SetLabel("goal: peak < 50 MB above idle (all 301 names are decoded)");
     readIntoTable(state, path);
 }
 BENCHMARK(RouteSetOfTheLargestTableFile)->Unit(benchmark::kMillisecond)->Iterations(5);
