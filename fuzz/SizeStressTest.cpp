@@ -26,6 +26,21 @@
 // loaded machine does not fail them; what they catch is work that grows without bound.
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FAREBOARD_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FAREBOARD_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#ifdef FAREBOARD_ADDRESS_SANITIZER
+// AddressSanitizer's red zones and its quarantine of freed blocks take memory of their own.
+constexpr long MemoryAllowance = 3;
+#else
+constexpr long MemoryAllowance = 1;
+#endif
+
 struct Usage {
     double cpuSeconds = 0;
     long peakRiseMegabytes = 0;
@@ -206,7 +221,7 @@ TEST_P(SizeStress, AtTheLimitAndOneByteOverStaysBounded) {
         const qint64 size = c.limit + (over ? 1 : 0);
         const Usage usage = measure([&] { c.feed(path, size, over); });
         EXPECT_LT(usage.cpuSeconds, c.cpuBoundSeconds);
-        EXPECT_LT(usage.peakRiseMegabytes, c.memoryBoundMegabytes);
+        EXPECT_LT(usage.peakRiseMegabytes, c.memoryBoundMegabytes * MemoryAllowance);
     }
 }
 
