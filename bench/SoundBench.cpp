@@ -12,6 +12,7 @@
 #include "FirstMixedSample.h"
 #include "SoundFiles.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/VoiceModules.h"
 #include "sound/mdlSndAPI.h"
 
 namespace {
@@ -195,6 +196,7 @@ BENCHMARK(BM_EngineSpeakUntilFirstSampleReachesTheMixer)
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
     // The process's first play opens the audio device, probing the drivers; that happens once
     // and is not what the benchmarks measure.
     mdlSndAPI::SndPlay(Files().click, QStringLiteral("S4"), true, 0);

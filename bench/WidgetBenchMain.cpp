@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "host/Fonts.h"
+#include "sound/VoiceModules.h"
 
 // The main of the benchmarks that build widgets: Qt's offscreen platform (unless another is
 // asked for) and SDL's silent audio driver, with the program's face stand-ins.
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     host::InstallFontStandIns();
+    VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

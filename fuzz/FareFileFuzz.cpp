@@ -1,4 +1,5 @@
 // The .hy3 reader, its checker and the conversion to CSV, on any bytes.
+#include <algorithm>
 #include <optional>
 
 #include "FuzzCheck.h"
@@ -7,6 +8,7 @@
 #include "fares/FareFileCheck.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareFileWriter.h"
+#include "fares/FareTableLoad.h"
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 
@@ -28,12 +30,41 @@ bool namesFitTheLayout(const std::vector<FareRecord>& records) {
     return true;
 }
 
+// The route set's reading into the table: the failure code it ends with (0 for none).
+int loadTable(const QByteArray& bytes, FareTable& table) {
+    try {
+        DataIo::FareFileReader reader(bytes);
+        reader.ReadCount();
+        DataIo::LoadFareTable(reader, table);
+    } catch (const Failure& failure) {
+        return failure.code();
+    }
+    return 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzBytes(data, size);
     const DataIo::FareFileReport report = DataIo::CheckFareFile(bytes);
     FUZZ_CHECK(report.ok() == report.Errors.isEmpty());
+    // The table takes the records the reader reads, up to its 301 slots: a 302nd record fails
+    // unread, a file cut short before it fails as the reader does.
+    FareTable table;
+    const int loaded = loadTable(bytes, table);
+    const int fitting = std::min(report.CompleteRecords, int(FareTable::SlotCount));
+    if (report.Count > FareTable::SlotCount && report.CompleteRecords >= FareTable::SlotCount)
+        FUZZ_CHECK(loaded == Failure::IndexOutOfRange);
+    else if (report.Truncated)
+        FUZZ_CHECK(loaded == Failure::InputPastEnd);
+    else
+        FUZZ_CHECK(loaded == 0);
+    if (loaded != Failure::InputPastEnd) {
+        DataIo::FareFileReader again(bytes);
+        again.ReadCount();
+        for (int slot = 1; slot <= fitting; ++slot)
+            FUZZ_CHECK(table.Slot(slot) == again.ReadRecord());
+    }
 
     std::optional<DataIo::FareFileContents> contents;
     try {

@@ -11,6 +11,7 @@
 #include "control/frmCtl.h"
 #include "host/StandardLook.h"
 #include "options/Options.h"
+#include "sound/VoiceModules.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     host::SetUpApplication();
+    VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
 
     Form1& board = ProgramWindows::board();
     board.Form_Load();

@@ -46,9 +46,9 @@ AnnouncementFile decode(const QByteArray& bytes, QString (*decodeText)(const QBy
         throw Failure(Failure::InputPastEnd, QStringLiteral("放送データに行がありません。"));
     const Csv::Table table = Csv::Parse(bytes);
     if (!table.ok()) {
-        throw Failure(
-            Failure::InvalidPropertyValue,
-            QStringLiteral("%1 行目を読めません: %2").arg(table.errorLine).arg(table.error));
+        throw Failure(Failure::InvalidPropertyValue,
+                      QStringLiteral("%1 行目を読めません: %2")
+                          .arg(QString::number(table.errorLine), table.error));
     }
 
     // Fields run on across lines: an entry is the next three, wherever they stand.

@@ -11,8 +11,9 @@ enum class Encoding { ShiftJis, Utf8 };
 
 QByteArray encodeText(const TapeEntry& entry, size_t number, Encoding encoding) {
     const auto refuse = [&](const QString& what) {
-        throw Failure(Failure::InvalidPropertyValue,
-                      QStringLiteral("%1 番目の案内文に%2があります。").arg(number).arg(what));
+        throw Failure(
+            Failure::InvalidPropertyValue,
+            QStringLiteral("%1 番目の案内文に%2があります。").arg(QString::number(number), what));
     };
     if (entry.Text.contains(QLatin1Char('\n')) || entry.Text.contains(QLatin1Char('\r')))
         refuse(QStringLiteral("改行"));

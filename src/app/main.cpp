@@ -7,12 +7,22 @@
 #include "host/FontWarmUp.h"
 #include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
+#include "app/SettingsFileLock.h"
 
 int main(int argc, char** argv) {
     const host::FontWarmUp fonts;
     QApplication app(argc, argv);
     host::SetUpApplication();
 
+    // Until the windows exist an ending signal only closes the box it meets, so that a start
+    // refused below ends at once without touching the settings file.
+    host::OnTerminationSignal([] {});
+    const SettingsFileLock lock;
+    if (!lock.Taken())
+        return 1;
+    // A logout or `kill` ends the program as an answered close would, without the question;
+    // also while a box of the start-up is shown, which is why it is in place before them.
+    host::OnTerminationSignal([] { ProgramWindows::panel().EndProgram(); });
     Form1& board = ProgramWindows::board();
     board.Form_Load();
     board.show();
@@ -20,8 +30,6 @@ int main(int argc, char** argv) {
     {
         // Stops serving before the windows it reads end.
         const PassengerDisplayLink passengerDisplay(board, ProgramWindows::panel());
-        // A logout or `kill` ends the program as an answered close would, without the question.
-        host::OnTerminationSignal([] { ProgramWindows::panel().EndProgram(); });
         result = QApplication::exec();
     }
     ProgramWindows::destroyAll();

@@ -1,7 +1,6 @@
 #include "app/mdlIniIo.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -15,6 +14,7 @@
 #include "control/frmCtl.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
+#include "host/Files.h"
 #include "host/Modal.h"
 #include "options/IniFileCodec.h"
 #include "stopname/ChimeiCtl_A.h"
@@ -23,20 +23,13 @@ namespace mdlIniIo {
 namespace {
 
 QByteArray readFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw Failure(Failure::FileNotFound);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(Failure::PathFileAccess);
     // Nothing of the format lies beyond its longest form, so a larger file is not read whole.
-    QByteArray bytes = file.read(LongestFileSize);
-    if (file.error() != QFileDevice::NoError)
-        throw Failure(Failure::DeviceIo);
-    return bytes;
+    return ApiLib::ReadRegularFile(path, LongestFileSize);
 }
 
+// A link to the file is followed: its target is replaced and the link stays.
 void writeFile(const QString& path, const QByteArray& bytes) {
+    ApiLib::RequireRegularFileOrNothing(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         throw Failure(QFileInfo(path).absoluteDir().exists() ? Failure::PathFileAccess
@@ -82,8 +75,7 @@ IniImage collect() {
 
 QString failureText(const Failure& failure) {
     return QStringLiteral("エラー Code:%1\r\n内容:%2")
-        .arg(failure.code())
-        .arg(failure.description());
+        .arg(QString::number(failure.code()), failure.description());
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ void SeirikenNumSet(Form1& board, qint16 scheme, qint16 zeroPad) {
     } catch (const Failure& failure) {
         host::showMessage(QStringLiteral("エラーです！\r\n\r\nコード：%1\r\n\r\n内容：%2\r\n\r\n"
                                          "モジュール：IniIO-SeirikenNumSet( )")
-                              .arg(failure.code())
-                              .arg(failure.description()),
+                              .arg(QString::number(failure.code()), failure.description()),
                           QStringLiteral("エラー！"), host::MessageIcon::Error);
     }
 }

@@ -14,6 +14,7 @@
 #include "control/TapePlayer.h"
 #include "control/frmCtl.h"
 #include "fares/FareFileReader.h"
+#include "fares/FareTableLoad.h"
 #include "fares/RouteRules.h"
 #include "host/Clock.h"
 #include "host/Failure.h"
@@ -82,9 +83,8 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
             return;
         }
         m_route.CurrentStop = m_route.StartSection;
-        const std::vector<FareRecord> records = reader.ReadRecords();
+        DataIo::LoadFareTable(reader, m_table);
         reader.Close();
-        DataIo::FillFareTable(m_table, records);
         startSequence();
     } catch (const std::exception& caught) {
         const Failure failure = OperationGuard::FailureOf(caught);

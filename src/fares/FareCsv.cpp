@@ -1,6 +1,7 @@
 #include "fares/FareCsv.h"
 
 #include <limits>
+#include <optional>
 
 #include "fares/FareFileCheck.h"
 #include "fares/FareFileReader.h"
@@ -41,26 +42,31 @@ QByteArray withoutComments(const QByteArray& utf8) {
 
 // The rows of the CSV text, or an error naming the line of the first fault: a quote in the
 // middle of a cell, a quote left open, a line break inside a cell.
-std::vector<CsvRow> splitRows(const QByteArray& utf8, QStringList& errors) {
-    const Csv::Table table = Csv::Parse(withoutComments(utf8));
+std::optional<Csv::Table> splitRows(const QByteArray& utf8, QStringList& errors) {
+    Csv::Table table = Csv::Parse(withoutComments(utf8));
     if (!table.ok()) {
-        errors.append(QStringLiteral("line %1: %2").arg(table.errorLine).arg(table.error));
-        return {};
+        errors.append(
+            QStringLiteral("line %1: %2").arg(QString::number(table.errorLine), table.error));
+        return std::nullopt;
     }
-    std::vector<CsvRow> rows;
-    rows.reserve(table.rows.size());
     for (const Csv::Row& row : table.rows) {
-        CsvRow cells{row.line, {}};
         for (const QByteArray& field : row.fields) {
             if (field.contains('\n') || field.contains('\r')) {
                 errors.append(QStringLiteral("line %1: a line break inside a cell").arg(row.line));
-                return {};
+                return std::nullopt;
             }
-            cells.cells.append(QString::fromUtf8(field));
         }
-        rows.push_back(std::move(cells));
     }
-    return rows;
+    return table;
+}
+
+// One row's cells as text; made one row at a time, so that a large file is held once.
+CsvRow cellsOf(const Csv::Row& row) {
+    CsvRow cells{row.line, {}};
+    cells.cells.reserve(row.fields.size());
+    for (const QByteArray& field : row.fields)
+        cells.cells.append(QString::fromUtf8(field));
+    return cells;
 }
 
 bool isBlankRow(const QStringList& cells) {
@@ -126,8 +132,7 @@ bool parseRow(const CsvRow& row, FareRecord& record, QStringList& errors) {
             errors.append(lineText(row.line) +
                           QStringLiteral("column %1 \"%2\" is not a whole number from -32768 "
                                          "to 32767")
-                              .arg(column)
-                              .arg(row.cells[i]));
+                              .arg(QString::number(column), row.cells[i]));
         }
     }
     return errors.size() == before;
@@ -150,7 +155,11 @@ QString csvName(const QString& name) {
 std::vector<FareRecord> ParseFareCsv(const QByteArray& utf8, QStringList& errors) {
     std::vector<FareRecord> records;
     const qsizetype errorsBefore = errors.size();
-    for (const CsvRow& row : splitRows(utf8, errors)) {
+    const std::optional<Csv::Table> table = splitRows(utf8, errors);
+    if (!table)
+        return records;
+    for (const Csv::Row& fields : table->rows) {
+        const CsvRow row = cellsOf(fields);
         if (isBlankRow(row.cells))
             continue;
         FareRecord record;
@@ -206,7 +215,7 @@ FareConversion ConvertFareFileToCsv(const QByteArray& hy3) {
             QByteArray name;
             FareRecord record = reader.ReadRecord(&name);
             const QString which =
-                QStringLiteral("record %1 (%2): ").arg(k).arg(ShownStopName(name));
+                QStringLiteral("record %1 (%2): ").arg(QString::number(k), ShownStopName(name));
             if (name.size() > MaxNameBytes) {
                 conversion.Errors.append(which + QStringLiteral("name of %1 bytes, more than %2")
                                                      .arg(name.size())

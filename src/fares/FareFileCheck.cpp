@@ -50,8 +50,7 @@ FareFileReport CheckFareFile(const QByteArray& bytes) {
             if (!ShiftJis::isShiftJis(name)) {
                 report.Warnings.append(
                     QStringLiteral("record %1 (%2): bytes that are not Shift_JIS, shown as ・")
-                        .arg(k)
-                        .arg(shown));
+                        .arg(QString::number(k), shown));
             }
         } catch (const Failure&) {
             report.Truncated = true;

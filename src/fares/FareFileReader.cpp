@@ -46,6 +46,10 @@ qint64 FareFileReader::Position() const {
     return m_device->pos();
 }
 
+qint64 FareFileReader::Size() const {
+    return m_device->size();
+}
+
 void FareFileReader::Close() {
     m_device->close();
 }
@@ -64,6 +68,10 @@ qint16 FareFileReader::ReadCount() {
     return m_count;
 }
 
+qint16 FareFileReader::Count() {
+    return m_countRead ? m_count : ReadCount();
+}
+
 FareRecord FareFileReader::ReadRecord(QByteArray* nameBytes) {
     const quint16 nameLength = qFromLittleEndian<quint16>(readExactly(2).constData());
     FareRecord record;
@@ -79,15 +87,14 @@ FareRecord FareFileReader::ReadRecord(QByteArray* nameBytes) {
 }
 
 std::vector<FareRecord> FareFileReader::ReadRecords() {
-    if (!m_countRead)
-        ReadCount();
+    const qint16 count = Count();
     std::vector<FareRecord> records;
-    if (m_count <= 0)
+    if (count <= 0)
         return records;
     // A count is only a claim: reserve no more records than the bytes left can hold.
     const qint64 left = std::max<qint64>(0, m_device->size() - m_device->pos());
-    records.reserve(size_t(std::min<qint64>(m_count, left / (2 + FieldBlockSize))));
-    for (int k = 0; k < m_count; ++k)
+    records.reserve(size_t(std::min<qint64>(count, left / (2 + FieldBlockSize))));
+    for (int k = 0; k < count; ++k)
         records.push_back(ReadRecord());
     return records;
 }

@@ -40,6 +40,8 @@ class FareFileReader {
 
     // The signed 16-bit record count N at the start of the file.
     qint16 ReadCount();
+    // The count, read first when it was not read yet.
+    qint16 Count();
     // The next record; its name's bytes as stored go to `nameBytes` when given.
     FareRecord ReadRecord(QByteArray* nameBytes = nullptr);
     // The N records after the count (reading the count first if it was not read); none
@@ -47,6 +49,8 @@ class FareFileReader {
     std::vector<FareRecord> ReadRecords();
     // The number of bytes read so far.
     qint64 Position() const;
+    // The size of the whole file in bytes.
+    qint64 Size() const;
     // Closes the file; the destructor closes it too.
     void Close();
 

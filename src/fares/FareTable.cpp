@@ -55,17 +55,18 @@ void FareTable::SetFareField(int slot, int field, const QVariant& value) {
 
 namespace DataIo {
 
+void StoreFareRecord(FareTable& table, int slot, const FareRecord& record) {
+    table.SetFareField(slot, 1, record.StopName);
+    table.SetFareField(slot, 2, record.TicketNumber);
+    for (int column = 1; column <= FareRecord::ColumnCount; ++column)
+        table.SetFareField(slot, column + 2, record.Column(column));
+}
+
 void FillFareTable(FareTable& table, const std::vector<FareRecord>& records) {
     table.ClearFareTable();
     int slot = 0;
-    for (const FareRecord& record : records) {
-        ++slot;
-        table.SetFareField(slot, 1, record.StopName);
-        table.SetFareField(slot, 2, record.TicketNumber);
-        for (int column = 1; column <= FareRecord::ColumnCount; ++column) {
-            table.SetFareField(slot, column + 2, record.Column(column));
-        }
-    }
+    for (const FareRecord& record : records)
+        StoreFareRecord(table, ++slot, record);
 }
 
 }  // namespace DataIo

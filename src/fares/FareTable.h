@@ -32,6 +32,10 @@ class FareTable {
 
 namespace DataIo {
 
+// Stores `record` into slot `slot` field by field: the name, the ticket number, then columns
+// 1 .. 150. A slot outside 1 .. 301 fails with IndexOutOfRange.
+void StoreFareRecord(FareTable& table, int slot, const FareRecord& record);
+
 // Clears the table, then stores records 1 .. N into slots 1 .. N field by field. A 302nd
 // record fails with IndexOutOfRange; slots 1 .. 301 keep what was stored before.
 void FillFareTable(FareTable& table, const std::vector<FareRecord>& records);

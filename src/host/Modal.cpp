@@ -1,7 +1,11 @@
 #include "host/Modal.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <vector>
 
 namespace host {
 namespace {
@@ -15,7 +19,12 @@ class DesktopModal final : public ModalHandler {
                         buttonsOf(request.buttons));
         if (!request.details.isEmpty())
             box.setDetailedText(request.details);
-        switch (box.exec()) {
+        const int result = run(box);
+        if (m_dismissed.contains(&box)) {
+            m_dismissed.removeOne(&box);
+            return refusal(request.buttons);
+        }
+        switch (result) {
             case QMessageBox::Yes:
                 return MessageAnswer::Yes;
             case QMessageBox::No:
@@ -27,9 +36,41 @@ class DesktopModal final : public ModalHandler {
         }
     }
 
-    int dialog(QDialog& dialog) override { return dialog.exec(); }
+    int dialog(QDialog& dialog) override {
+        const int result = run(dialog);
+        m_dismissed.removeOne(&dialog);
+        return result;
+    }
+
+    void dismiss() override {
+        for (const QPointer<QDialog>& shown : m_shown) {
+            if (!shown)
+                continue;
+            m_dismissed << shown.data();
+            shown->reject();
+        }
+    }
 
   private:
+    int run(QDialog& dialog) {
+        m_shown.emplace_back(&dialog);
+        const int result = dialog.exec();
+        m_shown.pop_back();
+        return result;
+    }
+
+    static MessageAnswer refusal(MessageButtons buttons) {
+        switch (buttons) {
+            case MessageButtons::OkCancel:
+                return MessageAnswer::Cancel;
+            case MessageButtons::YesNo:
+                return MessageAnswer::No;
+            case MessageButtons::Ok:
+                break;
+        }
+        return MessageAnswer::Ok;
+    }
+
     static QMessageBox::Icon iconOf(MessageIcon icon) {
         switch (icon) {
             case MessageIcon::Information:
@@ -57,10 +98,46 @@ class DesktopModal final : public ModalHandler {
         }
         return QMessageBox::Ok;
     }
+
+    std::vector<QPointer<QDialog>> m_shown;
+    QList<QDialog*> m_dismissed;
 };
 
 DesktopModal desktopModal;
 ModalHandler* current = &desktopModal;
+
+// Boxes and dialogs asked for and not yet returned, and what waits for the last of them.
+int shownCount = 0;
+std::vector<std::function<void()>> waitingForNone;
+
+void runWaiting();
+
+// Runs at the event loop's next turn: a box shown meanwhile puts it off again.
+void scheduleWaiting() {
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), runWaiting);
+}
+
+void runWaiting() {
+    if (shownCount > 0)
+        return;
+    std::vector<std::function<void()>> due;
+    due.swap(waitingForNone);
+    for (const std::function<void()>& then : due)
+        then();
+}
+
+// Counts a box or dialog for as long as it is shown.
+class Shown {
+  public:
+    Shown() { ++shownCount; }
+    ~Shown() {
+        if (--shownCount == 0 && !waitingForNone.empty())
+            scheduleWaiting();
+    }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+};
 
 }  // namespace
 
@@ -74,12 +151,28 @@ void setModalHandler(ModalHandler* handler) {
 
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons, const QString& details) {
+    const Shown shown;
     return current->message(
         {text, title.isEmpty() ? ApplicationTitle : title, icon, buttons, details});
 }
 
 int runDialog(QDialog& dialog) {
+    const Shown shown;
     return current->dialog(dialog);
+}
+
+bool modalShown() {
+    return shownCount > 0;
+}
+
+void dismissModals() {
+    current->dismiss();
+}
+
+void afterModals(std::function<void()> then) {
+    waitingForNone.push_back(std::move(then));
+    if (shownCount == 0)
+        scheduleWaiting();
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QDialog;
 
@@ -29,6 +30,9 @@ class ModalHandler {
     virtual MessageAnswer message(const MessageRequest& request) = 0;
     // Runs a built dialog modally and returns its result code (QDialog::Accepted ...).
     virtual int dialog(QDialog& dialog) = 0;
+    // Closes every box and dialog this handler shows now, as Escape would: a box answers
+    // its only or its refusing button (OK, Cancel, No), a dialog is rejected.
+    virtual void dismiss() = 0;
 };
 
 // The handler in use; tests install their own and restore the real one with nullptr.
@@ -42,5 +46,13 @@ MessageAnswer showMessage(const QString& text, const QString& title = {},
                           MessageButtons buttons = MessageButtons::Ok, const QString& details = {});
 
 int runDialog(QDialog& dialog);
+
+// Whether a box or a dialog is shown now (asked for and not yet returned).
+bool modalShown();
+// Closes every box and dialog shown now (ModalHandler::dismiss).
+void dismissModals();
+// Runs `then` from the event loop once no box or dialog is shown: at the loop's next turn
+// when none is, else after the last one shown has returned.
+void afterModals(std::function<void()> then);
 
 }  // namespace host

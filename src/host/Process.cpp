@@ -1,6 +1,7 @@
 #include "host/Process.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace host {
 namespace {
@@ -15,6 +16,12 @@ std::function<void()>& handler() {
 void EndProcess() {
     if (handler()) {
         handler()();
+        return;
+    }
+    // Before the event loop runs, an exit now would be forgotten by the time it starts.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         return;
     }
     QCoreApplication::exit(0);

@@ -9,8 +9,10 @@ namespace {
 
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
 constexpr const char* Ucs4 = "UCS-4LE";
+constexpr const char* Utf16 = "UTF-16LE";
 #else
 constexpr const char* Ucs4 = "UCS-4BE";
+constexpr const char* Utf16 = "UTF-16BE";
 #endif
 
 // One conversion descriptor per direction and thread: opening one costs more than a
@@ -54,8 +56,9 @@ const Converter& encoder() {
     return converter;
 }
 
+// Straight to QString's own form: every character of code page 932 lies in the BMP.
 const Converter& decoder() {
-    thread_local Converter converter(Ucs4, "CP932");
+    thread_local Converter converter(Utf16, "CP932");
     return converter;
 }
 
@@ -98,13 +101,14 @@ QString decodeCounting(const QByteArray& bytes, qsizetype& substitutes) {
     char* inPtr = const_cast<char*>(bytes.constData());
     size_t inLeft = static_cast<size_t>(bytes.size());
     while (inLeft > 0) {
-        char32_t buffer[64];
+        // Large enough that a long name takes few calls: each costs the converter a setup.
+        char16_t buffer[4096];
         char* outPtr = reinterpret_cast<char*>(buffer);
         size_t outLeft = sizeof buffer;
         const size_t result = iconv(cv.handle(), &inPtr, &inLeft, &outPtr, &outLeft);
         const auto produced =
-            static_cast<qsizetype>((reinterpret_cast<char32_t*>(outPtr) - buffer));
-        out.append(QString::fromUcs4(buffer, produced));
+            static_cast<qsizetype>((reinterpret_cast<char16_t*>(outPtr) - buffer));
+        out.append(QStringView(buffer, produced));
         if (result != static_cast<size_t>(-1))
             continue;
         if (errno == E2BIG)

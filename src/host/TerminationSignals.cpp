@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include "host/Modal.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 #include <array>
@@ -21,6 +23,8 @@ int signalPipe[2] = {-1, -1};
 struct Listener {
     std::function<void()> handler;
     std::unique_ptr<QSocketNotifier> notifier;
+    // The handler ends the program: it runs once, whatever signals follow.
+    bool started = false;
 };
 
 Listener& listener() {
@@ -44,11 +48,29 @@ void setAction(void (*action)(int)) {
         sigaction(signal, &request, nullptr);
 }
 
+void runHandler() {
+    Listener& current = listener();
+    if (current.started || !current.handler)
+        return;
+    current.started = true;
+    current.handler();
+}
+
+// A box shown now would hold the end for a person who may be gone (a logout): it is closed,
+// and the handler runs once it has returned, or has already run when the box is its own.
 void readSignals() {
     char bytes[16];
     [[maybe_unused]] const ssize_t received = read(signalPipe[1], bytes, sizeof bytes);
-    if (listener().handler)
-        listener().handler();
+    Listener& current = listener();
+    if (!current.handler)
+        return;
+    if (modalShown()) {
+        dismissModals();
+        if (!current.started)
+            afterModals(runHandler);
+        return;
+    }
+    runHandler();
 }
 
 }  // namespace
@@ -59,9 +81,11 @@ void OnTerminationSignal(std::function<void()> handler) {
         setAction(SIG_DFL);
         current.notifier.reset();
         current.handler = {};
+        current.started = false;
         return;
     }
     current.handler = std::move(handler);
+    current.started = false;
     if (current.notifier)
         return;
     if (signalPipe[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)

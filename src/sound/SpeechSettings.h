@@ -19,6 +19,8 @@ struct SpeechSettings {
     // Values outside the ranges are brought into them.
     SpeechSettings clamped() const;
 
+    // "speech.ini" in the standard configuration folder, or empty when the user has none
+    // (no home folder and no XDG_CONFIG_HOME): the settings then last for the run only.
     static QString FilePath();
     // The saved settings; the defaults for what is missing or unreadable.
     static SpeechSettings Load();

@@ -14,6 +14,8 @@ namespace {
 const QString SpeechModuleFile = QStringLiteral(FAREBOARD_SPEECH_MODULE);
 const QString MixerModuleFile = QStringLiteral(FAREBOARD_MIXER_MODULE);
 const char* const SpeechUnavailable = "speech is unavailable";
+// Where an installed program's modules lie, from the folder of the program.
+const QString InstalledModuleFolder = QStringLiteral("../lib/714");
 
 std::mutex foldersMutex;
 QStringList chosenFolders;
@@ -115,13 +117,12 @@ QStringList SearchFolders() {
         if (!chosenFolders.isEmpty())
             return chosenFolders;
     }
-    QStringList folders;
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
-    const QString buildFolder = QStringLiteral(FAREBOARD_MODULE_FOLDER);
-    if (!folders.contains(buildFolder))
-        folders << buildFolder;
-    return folders;
+    if (!QCoreApplication::instance())
+        return {};
+    // Only where the program itself lies: a folder named when it was built may be anyone's
+    // by the time it runs.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return {programFolder, QDir::cleanPath(QDir(programFolder).filePath(InstalledModuleFolder))};
 }
 
 void SetSearchFolders(const QStringList& folders) {

@@ -8,9 +8,10 @@
 // The sound and speech code lives in two modules the program loads when it first needs them,
 // so that it starts without the fifty-odd libraries SDL2_mixer, eSpeak NG and MeCab bring:
 // the speech module when the speech engine starts (in the background), the mixer module at
-// the first sound or speech. A module is looked for beside the executable, then where the
-// build wrote it. One that cannot be loaded is said once on stderr; then sounds stay silent
-// or speech is unavailable, as without a sound device or a dictionary. Safe on any thread.
+// the first sound or speech. A module is looked for beside the executable, then in the
+// installed layout's "../lib/714" from there; never in a folder fixed when it was built. One that
+// cannot be loaded is said once on stderr; then sounds stay silent or speech is unavailable, as
+// without a sound device or a dictionary. Safe on any thread.
 namespace VoiceModules {
 
 // The speech module's table, loaded on the first call; nullptr when it cannot be loaded.
@@ -25,7 +26,8 @@ std::shared_ptr<SoundOutput> OpenedOutput();
 // does, that is said on stderr as a failed load is.
 bool SpeechModuleFound();
 
-// The folders modules are looked for in, in order.
+// The folders modules are looked for in, in order: the executable's own folder, then
+// "../lib/714" from it. None without an application object.
 QStringList SearchFolders();
 // Looks in `folders` instead (tests); an empty list restores the default places. It holds for
 // the loads not made yet.

@@ -267,9 +267,9 @@ TicketDescription Parse(const QByteArray& bytes) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        refuse(QStringLiteral("ファイル"), QStringLiteral("JSON ではありません（%1 バイト目: %2）")
-                                               .arg(error.offset)
-                                               .arg(error.errorString()));
+        refuse(QStringLiteral("ファイル"),
+               QStringLiteral("JSON ではありません（%1 バイト目: %2）")
+                   .arg(QString::number(error.offset), error.errorString()));
     if (!document.isObject())
         refuse(QStringLiteral("ファイル"), QStringLiteral("オブジェクトではありません"));
     const Reader reader(document.object(), QStringLiteral("ticket"));

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <csignal>
+
+#include "RunningProgram.h"
 
 namespace {
 
@@ -16,21 +19,6 @@ struct SignalCase {
 
 void PrintTo(const SignalCase& row, std::ostream* out) {
     *out << row.name;
-}
-
-// Whether the process has a handler of its own for `signal`, from its status in /proc.
-bool catches(qint64 pid, int signal) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            bool ok = false;
-            const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
-            return ok && (mask >> (signal - 1)) & 1u;
-        }
-    }
-    return false;
 }
 
 class EndBySignal : public testing::TestWithParam<SignalCase> {};
@@ -78,3 +66,19 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndBySignal,
                          [](const testing::TestParamInfo<SignalCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A box of the start-up (here the load's failure: the settings file is a folder) used to hold
+// off the handler, so a logout killed the program. Now the handler is in place before it: the
+// signal closes the box, and the end's own box (the save fails the same way) is closed by the
+// next signal, as a session that ends keeps asking.
+TEST(EndBySignalAtStart, ABoxOfTheStartUpDoesNotHoldTheEnd) {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("714"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FAREBOARD_PROGRAM), copy));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("714.in4")));
+    QProcess program;
+    ASSERT_TRUE(startTakingSignals(program, copy)) << "never took the signal";
+    EXPECT_TRUE(terminate(program));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}

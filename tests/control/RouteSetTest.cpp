@@ -62,6 +62,13 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
     };
     QByteArray truncated = FareBytes::route(3);
     truncated.chop(10);
+    // A 302nd record that is cut off is never read: the table is full before it.
+    QByteArray cutAfter301 = FareBytes::route(302);
+    cutAfter301.chop(10);
+    // Five good records and then zeros up to one byte more than 301 records with names of
+    // 65,535 bytes can take: no route the table holds is this large.
+    QByteArray largerThanAnyRoute = FareBytes::route(5);
+    largerThanAnyRoute.resize(2 + 301 * (2 + 65535 + 302) + 1, '\0');
     const Case cases[] = {
         {"missing file", {}, u"1"_qs, NoData, 0, 1},
         {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1},
@@ -72,6 +79,10 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300},
         {"302 records", FareBytes::route(302), u"2"_qs, Failure::describe(Failure::IndexOutOfRange),
          302, 2},
+        {"302nd record cut off", cutAfter301, u"2"_qs, Failure::describe(Failure::IndexOutOfRange),
+         302, 2},
+        {"larger than any route", largerThanAnyRoute, u"2"_qs,
+         Failure::describe(Failure::IndexOutOfRange), 5, 2},
         {"truncated", truncated, u"1"_qs, DataIo::TruncatedFareDataDescription(), 3, 1},
     };
     for (const Case& c : cases) {
@@ -105,6 +116,19 @@ TEST_F(RouteSet, MoreThan301RecordsKeepsTheFirst301) {
     panel().Fare().RouteSet(u"9"_qs, u"1"_qs);
     EXPECT_EQ(panel().Fare().Table().Slot(301).StopName, u"停留所301"_qs);
     EXPECT_EQ(panel().Fare().Route().CurrentStop, 1);
+}
+
+TEST_F(RouteSet, AFileLargerThanAnyRouteLeavesTheTableAsItWas) {
+    writeRoute(u"1"_qs, FareBytes::route(4));
+    panel().Fare().RouteSet(u"1"_qs, u"1"_qs);
+    ASSERT_TRUE(modal.messages.empty());
+    QByteArray huge = FareBytes::route(302);
+    huge.resize(2 + 301 * (2 + 65535 + 302) + 1, '\0');
+    writeRoute(u"2"_qs, huge);
+    panel().Fare().RouteSet(u"2"_qs, u"1"_qs);
+    EXPECT_EQ(lastMessage(), Failure::describe(Failure::IndexOutOfRange));
+    EXPECT_EQ(panel().Fare().Table().Slot(1).StopName, u"停留所1"_qs);
+    EXPECT_EQ(panel().Fare().Table().Slot(5).StopName, QString());
 }
 
 TEST_F(RouteSet, FailureLeavesEarlierRouteInPlace) {

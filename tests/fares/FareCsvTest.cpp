@@ -86,6 +86,9 @@ TEST(FareCsv, BadRowsAreNamedByLine) {
         {"A,1\nB,x\n", QStringLiteral("line 2: ticket number \"x\"")},
         {"A,1,170\nB,2,40000\n", QStringLiteral("line 2: column 1 \"40000\"")},
         {"A,1,1.5\n", QStringLiteral("line 1: column 1 \"1.5\"")},
+        // A cell's own text stays as written, whatever placeholders it holds.
+        {"A,1,%1%2\n", QStringLiteral("line 1: column 1 \"%1%2\"")},
+        {"%1,%2\n", QStringLiteral("line 1: ticket number \"%2\"")},
         {"# c\nA,1\n\nC,2," + QByteArray(151, '1').replace("1", "1,") + "\n",
          QStringLiteral("line 4: more than 150 data columns")},
         {"😀,1\n", QStringLiteral("line 1: stop name \"😀\" has characters that Shift_JIS")},

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
@@ -190,4 +192,86 @@ TEST(SpeechSettings, UnreadableValuesFallBackAndOutOfRangeOnesAreLimited) {
     EXPECT_EQ(loaded.pitch, SpeechSettings().pitch);
     EXPECT_EQ(loaded.volume, SpeechSettings::VolumeMinimum);
     QFile::remove(SpeechSettings::FilePath());
+}
+
+namespace {
+
+// Sets an environment variable for the life of the object, or unsets it for a null text.
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const char* name, const char* value)
+        : m_name(name), m_saved(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name)) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentVariable() {
+        if (m_wasSet)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+  private:
+    const char* m_name;
+    QByteArray m_saved;
+    bool m_wasSet;
+};
+
+// The standard locations as the program sees them, not the test mode's.
+class StandardPathsOutOfTestMode {
+  public:
+    StandardPathsOutOfTestMode() : m_was(QStandardPaths::isTestModeEnabled()) {
+        QStandardPaths::setTestModeEnabled(false);
+    }
+    ~StandardPathsOutOfTestMode() { QStandardPaths::setTestModeEnabled(m_was); }
+    StandardPathsOutOfTestMode(const StandardPathsOutOfTestMode&) = delete;
+    StandardPathsOutOfTestMode& operator=(const StandardPathsOutOfTestMode&) = delete;
+
+  private:
+    bool m_was;
+};
+
+}  // namespace
+
+// With no home folder the standard location would be "/.config": nothing is written anywhere,
+// and the adjustment holds until the program ends.
+TEST(SpeechSettings, WithoutAHomeTheAdjustmentLastsForTheRunOnly) {
+    const StandardPathsOutOfTestMode standard;
+    const QTemporaryDir realHome;
+    const EnvironmentVariable withHome("HOME", realHome.path().toLocal8Bit().constData());
+    const QString rootConfig = QStringLiteral("/.config/") + QCoreApplication::applicationName() +
+                               QStringLiteral("/speech.ini");
+    const bool rootConfigWasThere = QFile::exists(rootConfig);
+    const SpeechSettings chosen{250, 70, 60};
+    {
+        const EnvironmentVariable home("HOME", "");
+        const EnvironmentVariable config("XDG_CONFIG_HOME", nullptr);
+        EXPECT_TRUE(SpeechSettings::FilePath().isEmpty());
+        EXPECT_EQ(SpeechSettings::Load(), SpeechSettings());
+        chosen.save();
+        EXPECT_EQ(SpeechSettings::Load(), chosen);
+    }
+    EXPECT_EQ(QFile::exists(rootConfig), rootConfigWasThere) << "written under the root folder";
+    if (!rootConfigWasThere)
+        QFile::remove(rootConfig);
+    // With the home back, the file there counts again.
+    EXPECT_TRUE(SpeechSettings::FilePath().startsWith(realHome.path() + QLatin1Char('/')));
+    EXPECT_EQ(SpeechSettings::Load(), SpeechSettings());
+}
+
+// The standard's own variable names a configuration folder even without a home.
+TEST(SpeechSettings, TheConfigurationFolderOfTheStandardIsUsedWithoutAHome) {
+    const StandardPathsOutOfTestMode standard;
+    const QTemporaryDir folder;
+    const EnvironmentVariable home("HOME", "");
+    const EnvironmentVariable config("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData());
+    EXPECT_TRUE(SpeechSettings::FilePath().startsWith(folder.path() + QLatin1Char('/')));
+    const SpeechSettings chosen{120, 30, 150};
+    chosen.save();
+    EXPECT_TRUE(QFile::exists(SpeechSettings::FilePath()));
+    EXPECT_EQ(SpeechSettings::Load(), chosen);
 }

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QTemporaryDir>
@@ -94,3 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoiceModulesLoad,
                          [](const testing::TestParamInfo<LoadCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The program's own places, whatever folder it was built in.
+TEST(VoiceModulesPlaces, AreTheProgramsFolderAndTheInstalledLayoutBesideIt) {
+    VoiceModules::SetSearchFolders({});
+    const QStringList folders = VoiceModules::SearchFolders();
+    VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
+    const QString program = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(folders, (QStringList{program, QDir::cleanPath(program + u"/../lib/714"_qs)}));
+    EXPECT_FALSE(folders.contains(QStringLiteral(FAREBOARD_MODULE_FOLDER)));
+}

@@ -4,6 +4,8 @@
 
 host::MessageAnswer FakeModal::message(const host::MessageRequest& request) {
     messages.push_back(request);
+    if (whileShown)
+        whileShown(request);
     if (!answers.empty()) {
         const host::MessageAnswer answer = answers.front();
         answers.pop_front();

@@ -4,9 +4,11 @@
 #include <QTemporaryDir>
 
 #include "host/Fonts.h"
+#include "sound/VoiceModules.h"
 
 // Every test executable runs on Qt's offscreen platform and SDL's silent audio driver, so
-// no test opens a window on a screen or needs a sound card. Each process has a home folder
+// no test opens a window on a screen or needs a sound card, and loads the sound and speech
+// modules from the build's folder, which is not its own. Each process has a home folder
 // of its own: the files tests keep under the standard locations stay apart when CTest runs
 // tests side by side, and away from the user's own.
 int main(int argc, char** argv) {
@@ -21,5 +23,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     host::InstallFontStandIns();
+    VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
     return RUN_ALL_TESTS();
 }
