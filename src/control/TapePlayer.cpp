@@ -136,17 +136,30 @@ JapaneseSpeechEngine* TapePlayer::SpeechEngine() {
 }
 
 void TapePlayer::LoadTapeData(const QString& folder, const QString& route) {
+    TakeTapeData(ReadTapeData(folder, route));
+}
+
+std::optional<DataIo::AnnouncementFile> TapePlayer::ReadTapeData(const QString& folder,
+                                                                 const QString& route) {
+    if (onVista())
+        return std::nullopt;
+    try {
+        return DataIo::ReadAnnouncementFile(folder, route);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+void TapePlayer::TakeTapeData(std::optional<DataIo::AnnouncementFile> file) {
     if (onVista())
         return;
-    bool loaded = true;
-    try {
-        m_tape.Load(DataIo::ReadAnnouncementFile(folder, route));
-    } catch (const Failure&) {
-        // An unloadable file leaves no entry of an older one to be spoken once the group
-        // is enabled again (display clear gives it back).
+    const bool loaded = file.has_value();
+    // An unloadable file leaves no entry of an older one to be spoken once the group is
+    // enabled again (display clear gives it back).
+    if (loaded)
+        m_tape.Load(std::move(*file));
+    else
         m_tape.Clear();
-        loaded = false;
-    }
     // The first file loaded starts the engine; a route set does not wait for it.
     if (loaded)
         startEngine();

@@ -53,8 +53,14 @@ class TapePlayer {
 
     // Loads folder + route + "tp.csv" onto the tape and enables the tape buttons; a file that
     // cannot be loaded empties the tape and disables the group. The first file loaded starts the
-    // engine.
+    // engine. The same as TakeTapeData(ReadTapeData(folder, route)).
     void LoadTapeData(const QString& folder, const QString& route);
+    // The two halves of a load, for a caller that takes the file only when more succeeds: the
+    // reading, which leaves the tape as it is (nothing when the file cannot be loaded), and
+    // the taking of what was read.
+    static std::optional<DataIo::AnnouncementFile> ReadTapeData(const QString& folder,
+                                                                const QString& route);
+    void TakeTapeData(std::optional<DataIo::AnnouncementFile> file);
     // One entry on or back: the chime, then the entry spoken.
     void TapeNext();
     void TapeBack();

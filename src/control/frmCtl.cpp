@@ -374,6 +374,14 @@ void frmCtl::CommandButton1_Click(int index) {
     m_label2[2]->setText(m_keypad.SectionText());
 }
 
+void frmCtl::ShowRouteInUse() {
+    const RouteState& route = m_fare.Route();
+    m_keypad.Show(route.RouteText,
+                  route.StartSection > 0 ? QString::number(route.StartSection) : QString());
+    m_label2[0]->setText(m_keypad.RouteText());
+    m_label2[2]->setText(m_keypad.SectionText());
+}
+
 void frmCtl::Command1_Click(int index) {
     if (index == 1) {
         m_fare.RouteSet(m_label2[0]->text(), m_label2[2]->text());

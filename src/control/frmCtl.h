@@ -70,6 +70,9 @@ class frmCtl : public QWidget {
     QListWidget& List2(int index) { return *m_list2.at(index); }
     QListWidget& List3(int index) { return *m_list3.at(index); }
     const RouteEntry& Keypad() const { return m_keypad; }
+    // The keypad displays show the route in use and its section again (both empty before the
+    // first route set), as after a route set that was refused.
+    void ShowRouteInUse();
     qint16 EntryMode() const { return m_entryMode; }
 
     // Which of OFF, ON1 and ON2 is selected.
