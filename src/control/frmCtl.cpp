@@ -16,6 +16,7 @@
 #include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
+#include "control/PanelKeys.h"
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
 #include "control/TapePlayer.h"
@@ -160,6 +161,8 @@ frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
     buildPreviewArea();
     // The keypad is in front at first: the list frame is the one sent to the back.
     Frame1_DblClick(0);
+    new PanelKeys(*this, m_board);
+    showKeypadTarget();
 }
 
 frmCtl::~frmCtl() = default;
@@ -372,6 +375,14 @@ void frmCtl::CommandButton1_Click(int index) {
     m_keypad.PressKey(index);
     m_label2[0]->setText(m_keypad.RouteText());
     m_label2[2]->setText(m_keypad.SectionText());
+    showKeypadTarget();
+}
+
+// The display that digits go to wears a frame in its own colour.
+void frmCtl::showKeypadTarget() {
+    const bool route = m_keypad.KeypadTarget() == RouteEntry::Target::Route;
+    m_label2[0]->setFrameStyle(route ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    m_label2[2]->setFrameStyle(route ? QFrame::NoFrame : QFrame::Box | QFrame::Plain);
 }
 
 void frmCtl::ShowRouteInUse() {

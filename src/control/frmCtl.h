@@ -133,6 +133,7 @@ class frmCtl : public QWidget {
     void buildPreviewArea();
     void HScroll1_Change(int index);
     void List_Click(bool routeList);
+    void showKeypadTarget();
 
     Form1& m_board;
     const Options& m_options;
