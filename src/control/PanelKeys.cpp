@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "board/Form1.h"
 #include "control/RouteEntry.h"
 #include "control/frmCtl.h"
 
@@ -26,7 +27,7 @@ QString KeyNames(const QList<QKeySequence>& keys) {
 
 }  // namespace
 
-PanelKeys::PanelKeys(frmCtl& panel, QWidget& board)
+PanelKeys::PanelKeys(frmCtl& panel, Form1& board)
     : QObject(&panel), m_panel(panel), m_board(board) {
     const auto fixed = [this](const QList<QKeySequence>& keys, QAbstractButton& button) {
         bind(keys, [&button] { return &button; }, {&button});
@@ -57,6 +58,7 @@ PanelKeys::PanelKeys(frmCtl& panel, QWidget& board)
     fixed({QKeySequence(Qt::Key_S)}, panel.cmdTapeStop());
     fixed({QKeySequence(Qt::Key_F2)}, panel.Command4());
     fixed({QKeySequence(Qt::Key_Escape)}, panel.Check1());
+    panel.addActions(board.ScaleKeys());
 }
 
 void PanelKeys::bind(const QList<QKeySequence>& keys, ButtonOf button,

@@ -5,18 +5,19 @@
 #include <QObject>
 #include <functional>
 
+class Form1;
 class QAbstractButton;
-class QWidget;
 class frmCtl;
 
 // The control panel's keyboard. Each key presses the button it stands for, so it runs that
 // button's own handler (its sound, its state, its enabling rules); a key whose button is
 // disabled or hidden (the keypad behind the digit lists) does nothing. The keys work in the
-// panel and in the board alike, and each button's tool tip names its keys.
+// panel and in the board alike, and each button's tool tip names its keys. The board's own
+// keys (its scale) work in the panel too.
 class PanelKeys : public QObject {
     Q_OBJECT
   public:
-    PanelKeys(frmCtl& panel, QWidget& board);
+    PanelKeys(frmCtl& panel, Form1& board);
 
     // The button a key stands for, looked up when the key is pressed.
     using ButtonOf = std::function<QAbstractButton*()>;
@@ -31,5 +32,5 @@ class PanelKeys : public QObject {
     static void press(QAbstractButton* button);
 
     frmCtl& m_panel;
-    QWidget& m_board;
+    Form1& m_board;
 };

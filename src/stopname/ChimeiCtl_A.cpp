@@ -128,11 +128,17 @@ int ChimeiCtl_A::borderWidth() const {
     return m_appearance != 0 ? 2 : 1;
 }
 
-void ChimeiCtl_A::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    // Each dot is one pixel of the surface: scaled for a dense screen it must stay a crisp
-    // block, never a blur.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+void ChimeiCtl_A::setScale(int scale) {
+    m_scale = scale;
+    setFixedSize(ControlSize * scale);
+    update();
+}
+
+// The frame at the display's own size: its lines are one unit wide.
+QImage ChimeiCtl_A::frameImage() const {
+    QImage image(m_frameSize, QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
     const QRect frame(QPoint(0, 0), m_frameSize);
     const QBrush frameFill(toQColor(m_frameBackColor));
     if (m_appearance != 0) {
@@ -140,8 +146,20 @@ void ChimeiCtl_A::paintEvent(QPaintEvent*) {
     } else {
         qDrawPlainRect(&painter, frame, palette().color(QPalette::WindowText), 1, &frameFill);
     }
+    return image;
+}
+
+void ChimeiCtl_A::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Each dot is one pixel of the surface and each frame line one unit wide: at a larger
+    // scale, or on a dense screen, every one is a crisp square of that many pixels, never a
+    // blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(m_scale, m_scale);
+    painter.drawImage(QPoint(0, 0), frameImage());
     const int border = borderWidth();
-    const QRect content = frame.adjusted(border, border, -border, -border);
+    const QRect content =
+        QRect(QPoint(0, 0), m_frameSize).adjusted(border, border, -border, -border);
     painter.setClipRect(content);
     painter.drawImage(content.topLeft() + QPoint(0, m_scroll.top()), m_surface);
 }

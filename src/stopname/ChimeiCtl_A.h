@@ -19,6 +19,11 @@ class ChimeiCtl_A : public QWidget {
     void DrawDot16(qint32 x, qint32 y, const QString& piece);
     void Refresh();
 
+    // How many times its own size the display is drawn (1 .. 4): every dot a square of that
+    // many pixels a side, the frame lines as wide.
+    int Scale() const { return m_scale; }
+    void setScale(int scale);
+
     BgrColor BackColor() const;
     void setBackColor(BgrColor value);
     BgrColor ForeColor() const;
@@ -57,6 +62,7 @@ class ChimeiCtl_A : public QWidget {
     void scheduleScrollTimer();
     int frameInterval() const;
     int borderWidth() const;
+    QImage frameImage() const;
 
     BgrColor m_backColor;
     BgrColor m_foreColor;
@@ -68,6 +74,7 @@ class ChimeiCtl_A : public QWidget {
     qint16 m_fontMode = 0;
     bool m_fontBold = false;
 
+    int m_scale = 1;
     QSize m_frameSize;
     QImage m_surface;
     QImage m_scratch;
