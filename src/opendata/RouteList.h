@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "opendata/ImportedRoute.h"
@@ -12,5 +14,24 @@ namespace OpenData {
 // ticket numbers, part ("1/2" for the first of two, empty for a whole pattern), stop pairs
 // without a fare, names with substituted characters.
 QString WriteRouteList(const std::vector<ImportedRoute>& routes);
+
+// What the table says of one route number, for people choosing a route.
+struct RouteListEntry {
+    QString ShortName;
+    QString LongName;
+    QString FirstStop;
+    QString LastStop;
+    QString Headsign;
+};
+
+// The largest table read: a feed of a whole city makes a few thousand rows of some 100 bytes.
+inline constexpr qint64 RouteListSizeLimit = 4 * 1024 * 1024;
+
+// Reads a table WriteRouteList wrote (also one edited since): the columns are found by their
+// names in the header row, so added or reordered columns do not matter; a row whose `route`
+// is not a whole number from 0 to 99999 is skipped, and for a number given twice the first
+// row stands. Throws `Failure` when the text is not comma-separated input, has no header
+// with a `route` column, or is larger than RouteListSizeLimit.
+std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8);
 
 }  // namespace OpenData
