@@ -59,6 +59,7 @@ PanelKeys::PanelKeys(frmCtl& panel, Form1& board)
     fixed({QKeySequence(Qt::Key_F2)}, panel.Command4());
     fixed({QKeySequence(Qt::Key_Escape)}, panel.Check1());
     panel.addActions(board.ScaleKeys());
+    board.addAction(&panel.RouteListAction());
 }
 
 void PanelKeys::bind(const QList<QKeySequence>& keys, ButtonOf button,

@@ -110,9 +110,8 @@ Catalog Read(const QString& fareFolder, const QString& announceFolder,
              const std::function<bool()>& canceled) {
     Catalog catalog;
     const QString folder = FolderPath(fareFolder);
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.hy3")}, QDir::Files | QDir::Readable |
-                                                                   QDir::Hidden);
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*.hy3")}, QDir::Files | QDir::Readable | QDir::Hidden);
     for (const QFileInfo& info : files) {
         const std::optional<int> number = RouteNumberOf(info.fileName());
         if (!number)

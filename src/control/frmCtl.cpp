@@ -19,6 +19,7 @@
 #include "control/PanelKeys.h"
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
+#include "control/RoutePicker.h"
 #include "control/TapePlayer.h"
 #include "host/Clock.h"
 #include "host/ControlValues.h"
@@ -195,6 +196,15 @@ void frmCtl::buildKeypadFrame() {
                     [this, key] { CommandButton1_Click(key); });
             m_keys[key] = button;
         }
+    }
+    m_routeListAction = new QAction(QStringLiteral("系統一覧..."), this);
+    m_routeListAction->setShortcut(QKeySequence(Qt::Key_F3));
+    m_routeListAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_routeListAction, &QAction::triggered, this, &frmCtl::ShowRouteList);
+    addAction(m_routeListAction);
+    for (int display : {0, 2}) {
+        m_label2[display]->setContextMenuPolicy(Qt::ActionsContextMenu);
+        m_label2[display]->addAction(m_routeListAction);
     }
     m_command1[1] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 152, 106, 20});
     setTextColor(m_command1[1], Black);
@@ -391,6 +401,28 @@ void frmCtl::ShowRouteInUse() {
                   route.StartSection > 0 ? QString::number(route.StartSection) : QString());
     m_label2[0]->setText(m_keypad.RouteText());
     m_label2[2]->setText(m_keypad.SectionText());
+}
+
+void frmCtl::ShowRouteList() {
+    if (!m_keys[RouteEntry::RouteKey]->isEnabled())
+        return;
+    if (!m_routePicker) {
+        m_routePicker = new RoutePicker(this);
+        connect(m_routePicker, &RoutePicker::routeChosen, this, &frmCtl::KeyRoute);
+    }
+    m_routePicker->Open(m_options.FareDataFolder, m_options.AnnounceDataFolder);
+}
+
+void frmCtl::KeyRoute(int number) {
+    if (m_entryMode != 0)
+        Frame1_DblClick(0);
+    QList<QPushButton*> keys{m_keys[RouteEntry::RouteKey]};
+    for (const QChar digit : QString::number(number))
+        keys << m_keys[digit.digitValue()];
+    keys << m_keys[RouteEntry::SectionKey] << m_keys[1];
+    for (QPushButton* key : keys)
+        key->click();
+    activateWindow();
 }
 
 void frmCtl::Command1_Click(int index) {

@@ -53,8 +53,9 @@ std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8) {
         throw Failure(Failure::InvalidPropertyValue, QStringLiteral("系統の一覧が大きすぎます。"));
     const Csv::Table table = Csv::Parse(utf8);
     if (!table.ok())
-        throw Failure(Failure::InvalidPropertyValue,
-                      QStringLiteral("系統の一覧の %1 行目: %2").arg(table.errorLine).arg(table.error));
+        throw Failure(
+            Failure::InvalidPropertyValue,
+            QStringLiteral("系統の一覧の %1 行目: %2").arg(table.errorLine).arg(table.error));
     if (table.rows.empty())
         throw Failure(Failure::InvalidPropertyValue, QStringLiteral("系統の一覧が空です。"));
     const QList<QByteArray>& header = table.rows.front().fields;

@@ -102,7 +102,8 @@ TEST_F(RouteCatalogFolder, RefusedFilesAreListedWithTheirReason) {
     const Case cases[] = {
         {7, DataIo::StopCountFault(0)},
         {8, DataIo::TruncatedFareDataDescription()},
-        {9, QStringLiteral("ファイルが大きすぎます (%1 バイト)").arg(RouteCatalog::FareFileSizeLimit + 1)},
+        {9, QStringLiteral("ファイルが大きすぎます (%1 バイト)")
+                .arg(RouteCatalog::FareFileSizeLimit + 1)},
         {11, DataIo::StopCountFault(1)},
     };
     for (const Case& c : cases) {
@@ -174,7 +175,8 @@ TEST(RouteCatalogText, SpokenStopOfAnEntry) {
 
 TEST(RouteListReading, ReadsWhatTheImportWritesByColumnName) {
     const auto entries = OpenData::ReadRouteList(
-        "\xEF\xBB\xBFheadsign,route,long_name\n病院前,10,駅前線\n北口,10,二番目\n南口,100000,遠い\n");
+        "\xEF\xBB\xBFheadsign,route,long_name\n病院前,10,駅前線\n北口,10,二番目\n南口,100000,"
+        "遠い\n");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.at(10).Headsign, u"病院前"_qs);
     EXPECT_EQ(entries.at(10).LongName, u"駅前線"_qs);
