@@ -1,6 +1,8 @@
 #include "control/RoutePicker.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -17,7 +19,7 @@ enum Column { NumberColumn, StopsColumn, CountColumn, NameColumn, HeadsignColumn
 // window, and a digit or Enter typed into the filter would key the panel.
 RoutePicker::RoutePicker(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("系統一覧"));
-    resize(640, 420);
+    resize(600, 320);
     m_filter = new QLineEdit(this);
     m_filter->setPlaceholderText(QStringLiteral("系統番号・停留所名・よみで絞り込み"));
     m_filter->setClearButtonEnabled(true);
@@ -37,6 +39,7 @@ RoutePicker::RoutePicker(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(m_status);
     // Typing filters the list; Enter in the filter chooses the route standing first or chosen.
     setFocusProxy(m_filter);
+    m_filter->installEventFilter(this);
 
     connect(m_filter, &QLineEdit::textChanged, this, &RoutePicker::applyFilter);
     connect(m_filter, &QLineEdit::returnPressed, this, &RoutePicker::chooseCurrent);
@@ -52,6 +55,21 @@ RoutePicker::~RoutePicker() {
     if (m_dropped)
         *m_dropped = true;
     m_reading.waitForFinished();
+}
+
+bool RoutePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_filter || event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(m_list, event);
+            return true;
+        default:
+            return false;
+    }
 }
 
 void RoutePicker::Open(const QString& fareFolder, const QString& announceFolder) {

@@ -36,6 +36,10 @@ class RoutePicker : public QWidget {
     // The routes are read and shown.
     void listed();
 
+  protected:
+    // Up, Down, PageUp and PageDown typed into the filter move through the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void show(const RouteCatalog::Catalog& catalog);
     void applyFilter();

@@ -8,7 +8,6 @@
 #include "announce/AnnouncementFileWriter.h"
 #include "control/RouteCatalog.h"
 #include "fares/FareFileReader.h"
-#include "fares/RouteRules.h"
 #include "host/Failure.h"
 #include "opendata/RouteList.h"
 
@@ -25,6 +24,8 @@ class RouteCatalogFolder : public ::testing::Test {
         write(u"8.hy3"_qs, FareBytes::route(3).left(40));
         write(u"9.hy3"_qs, QByteArray(RouteCatalog::FareFileSizeLimit + 1, '\1'));
         write(u"11.hy3"_qs, FareBytes::route(1));
+        write(u"13.hy3"_qs, FareBytes::route(302));
+        write(u"14.hy3"_qs, FareBytes().count(-2).bytes());
         write(u"012.hy3"_qs, FareBytes::route(4));
         write(u"abc.hy3"_qs, FareBytes::route(4));
         write(u"3.csv"_qs, "not a fare file");
@@ -72,7 +73,7 @@ TEST_F(RouteCatalogFolder, ListsEveryRouteTheKeypadCanSetInNumberOrder) {
     std::vector<int> numbers;
     for (const RouteCatalog::Route& route : catalog.Routes)
         numbers.push_back(route.Number);
-    EXPECT_EQ(numbers, (std::vector<int>{3, 7, 8, 9, 11, 12}));
+    EXPECT_EQ(numbers, (std::vector<int>{3, 7, 8, 9, 11, 12, 13, 14}));
     EXPECT_TRUE(catalog.RouteListProblem.isEmpty());
 
     const RouteCatalog::Route& three = find(catalog, 3);
@@ -100,11 +101,13 @@ TEST_F(RouteCatalogFolder, RefusedFilesAreListedWithTheirReason) {
         QString reason;
     };
     const Case cases[] = {
-        {7, DataIo::StopCountFault(0)},
+        {7, u"データの数が0(未登録)です"_qs},
         {8, DataIo::TruncatedFareDataDescription()},
         {9, QStringLiteral("ファイルが大きすぎます (%1 バイト)")
                 .arg(RouteCatalog::FareFileSizeLimit + 1)},
-        {11, DataIo::StopCountFault(1)},
+        {11, u"停留所が1つだけで、区間を設定できません"_qs},
+        {13, u"停留所が301を超えています (302)"_qs},
+        {14, u"データの数が負の値です (-2)"_qs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -121,7 +124,7 @@ TEST_F(RouteCatalogFolder, ABrokenRouteListLeavesTheFareFilesListed) {
     write(u"routes.csv"_qs, "route,long_name\n12,\"open");
     const RouteCatalog::Catalog catalog = RouteCatalog::Read(folder.path(), QString());
     EXPECT_FALSE(catalog.RouteListProblem.isEmpty());
-    EXPECT_EQ(catalog.Routes.size(), 6u);
+    EXPECT_EQ(catalog.Routes.size(), 8u);
     EXPECT_TRUE(find(catalog, 12).RouteName.isEmpty());
 }
 
@@ -141,8 +144,8 @@ TEST_F(RouteCatalogFolder, TheFilterFindsNumbersNamesAndReadings) {
         std::vector<int> routes;
     };
     const Case cases[] = {
-        {"empty", u""_qs, {3, 7, 8, 9, 11, 12}},
-        {"number start", u"1"_qs, {11, 12}},
+        {"empty", u""_qs, {3, 7, 8, 9, 11, 12, 13, 14}},
+        {"number start", u"1"_qs, {11, 12, 13, 14}},
         {"full-width number", u"１２"_qs, {12}},
         {"digit of a stop name", u"5"_qs, {12}},
         {"stop name", u"市役所"_qs, {3}},

@@ -13,7 +13,6 @@
 #include "StartedProgram.h"
 #include "control/RouteEntry.h"
 #include "control/RoutePicker.h"
-#include "fares/RouteRules.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ TEST_F(RouteList, F3ListsTheRoutesOfTheFareFolder) {
     EXPECT_TRUE(picker.isVisible());
     EXPECT_EQ(picker.windowTitle(), u"系統一覧"_qs);
     EXPECT_EQ(shown(picker),
-              (QStringList{u"3 本町 → 東町"_qs, u"7 読めません: "_qs + DataIo::StopCountFault(0),
+              (QStringList{u"3 本町 → 東町"_qs, u"7 読めません: データの数が0(未登録)です"_qs,
                            u"12 停留所1 → 停留所6"_qs}));
     EXPECT_EQ(picker.List().topLevelItem(0)->text(2), u"3"_qs);
     // A refused route is shown but cannot be chosen.
@@ -113,6 +112,16 @@ TEST_F(RouteList, ChoosingKeysTheRouteReadyForReset) {
     EXPECT_TRUE(modal.messages.empty());
     EXPECT_EQ(panel().Fare().Route().RouteText, u"3"_qs);
     EXPECT_EQ(panel().Fare().Table().Slot(2).StopName, u"市役所前"_qs);
+}
+
+// Down in the filter passes over the refused route to the next one.
+TEST_F(RouteList, ArrowKeysInTheFilterPickFromTheList) {
+    RoutePicker& picker = open(panel());
+    ASSERT_EQ(picker.List().currentItem(), picker.List().topLevelItem(0));
+    QTest::keyClick(&picker.Filter(), Qt::Key_Down);
+    EXPECT_EQ(picker.List().currentItem(), picker.List().topLevelItem(2));
+    QTest::keyClick(&picker.Filter(), Qt::Key_Enter);
+    EXPECT_EQ(panel().Label2(0).text(), u"12"_qs);
 }
 
 TEST_F(RouteList, TheKeypadDisplaysOfferItInTheirMenu) {
