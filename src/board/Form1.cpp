@@ -1,6 +1,9 @@
 #include "board/Form1.h"
 
+#include <QActionGroup>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +11,7 @@
 #include <QWindow>
 
 #include "board/BoardLayout.h"
+#include "board/BoardScale.h"
 #include "board/CornerPlacement.h"
 #include "board/H_Degit.h"
 #include "board/PanelPicture.h"
@@ -15,11 +19,16 @@
 #include "board/mdl714_000.h"
 #include "host/Clock.h"
 #include "host/Fonts.h"
+#include "host/OwnSettings.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
 
 const QString LabelFace = QStringLiteral("ホルヴィク数字平体");
+constexpr qreal LabelPoints = 12.75;
+const QRect HiddenLabelRect(BoardLayout::Pixels(1185), BoardLayout::Pixels(45), 52, 16);
+const QPoint HiddenCellPlace(BoardLayout::Pixels(2100), BoardLayout::Pixels(30));
+constexpr int ClockLeft[2] = {5445, 5850};
 constexpr BgrColor InitialLabelColor = 0x00008000;
 
 // The built-in panel over the pixels the build stored in the program; drawn now only if the
@@ -56,7 +65,7 @@ QLabel* makeLabel(QWidget* parent, const QRect& rect) {
     auto* label = new QLabel(parent);
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(host::MakeFont(LabelFace, 12.75, true));
+    label->setFont(host::MakeFont(LabelFace, LabelPoints, true));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, toQColor(InitialLabelColor));
     label->setPalette(palette);
@@ -76,20 +85,16 @@ Form1::Form1(BoardLoadSteps loadSteps)
     for (int i = 0; i <= BoardLayout::CellCount; ++i) {
         const bool hidden = i == 0;
         m_degit[i] = new H_Degit(fareCellLayout(i), this);
-        m_degit[i]->move(hidden ? QPoint(BoardLayout::Pixels(2100), BoardLayout::Pixels(30))
-                                : BoardLayout::CellPlace(i));
-        m_labels[i] = makeLabel(
-            this, hidden ? QRect(BoardLayout::Pixels(1185), BoardLayout::Pixels(45), 52, 16)
-                         : BoardLayout::LabelRect(i));
+        m_degit[i]->move(hidden ? HiddenCellPlace : BoardLayout::CellPlace(i));
+        m_labels[i] = makeLabel(this, hidden ? HiddenLabelRect : BoardLayout::LabelRect(i));
         m_degit[i]->setVisible(!hidden);
         m_labels[i]->setVisible(!hidden);
         if (!hidden)
             connect(m_degit[i], &H_Degit::DblClick, this, [this, i] { Degit_DblClick(i); });
     }
-    const int clockLeft[2] = {5445, 5850};
     for (int i = 0; i < 2; ++i) {
         m_timeDegit[i] = new H_Degit(clockCellLayout(), this);
-        m_timeDegit[i]->move(BoardLayout::Pixels(clockLeft[i]), BoardLayout::Pixels(30));
+        m_timeDegit[i]->move(BoardLayout::Pixels(ClockLeft[i]), BoardLayout::Pixels(30));
         m_timeDegit[i]->hide();
     }
     m_chimeiCtl = new ChimeiCtl_A(this);
@@ -101,6 +106,75 @@ Form1::Form1(BoardLoadSteps loadSteps)
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    buildScaleMenu();
+}
+
+void Form1::buildScaleMenu() {
+    m_scaleMenu = new QMenu(this);
+    auto* choices = new QActionGroup(this);
+    for (int scale = BoardScale::Smallest; scale <= BoardScale::Largest; ++scale) {
+        QAction* action = m_scaleMenu->addAction(QStringLiteral("%1×").arg(scale));
+        action->setCheckable(true);
+        action->setChecked(scale == m_scale);
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, scale] { chooseScale(scale); });
+        m_scaleActions[scale - 1] = action;
+    }
+    m_scaleMenu->addSeparator();
+    m_zoomIn = m_scaleMenu->addAction(QStringLiteral("拡大"));
+    m_zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_zoomOut = m_scaleMenu->addAction(QStringLiteral("縮小"));
+    m_zoomOut->setShortcuts({QKeySequence::ZoomOut});
+    for (QAction* key : {m_zoomIn, m_zoomOut}) {
+        key->setShortcutContext(Qt::WindowShortcut);
+        addAction(key);
+    }
+    connect(m_zoomIn, &QAction::triggered, this, [this] { chooseScale(m_scale + 1); });
+    connect(m_zoomOut, &QAction::triggered, this, [this] { chooseScale(m_scale - 1); });
+}
+
+QAction& Form1::ScaleAction(int scale) {
+    return *m_scaleActions.at(scale - 1);
+}
+
+void Form1::setScale(int scale) {
+    m_scale = qBound(BoardScale::Smallest, scale, BoardScale::Largest);
+    const int k = m_scale;
+    setFixedSize(BoardLayout::Width * k, BoardLayout::Height * k);
+    for (int i = 0; i <= BoardLayout::CellCount; ++i) {
+        m_degit[i]->setScale(k);
+        m_degit[i]->move((i == 0 ? HiddenCellPlace : BoardLayout::CellPlace(i)) * k);
+        m_labels[i]->setGeometry(
+            BoardScale::Scaled(i == 0 ? HiddenLabelRect : BoardLayout::LabelRect(i), k));
+        QFont font = m_labels[i]->font();
+        font.setPointSizeF(LabelPoints * k);
+        m_labels[i]->setFont(font);
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_timeDegit[i]->setScale(k);
+        m_timeDegit[i]->move(QPoint(BoardLayout::Pixels(ClockLeft[i]), BoardLayout::Pixels(30)) *
+                             k);
+    }
+    m_chimeiCtl->setScale(k);
+    m_chimeiCtl->move(BoardLayout::StopNameRect.topLeft() * k);
+    m_scaleActions[k - 1]->setChecked(true);
+    m_zoomIn->setEnabled(k < BoardScale::Largest);
+    m_zoomOut->setEnabled(k > BoardScale::Smallest);
+    // The region follows the window once start-up has given it one.
+    if (!mask().isEmpty())
+        applyRoundedRegion();
+    update();
+}
+
+void Form1::chooseScale(int scale) {
+    if (scale < BoardScale::Smallest || scale > BoardScale::Largest)
+        return;
+    setScale(scale);
+    BoardScale::Store(*host::OwnSettings(), scale);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+    m_scaleMenu->popup(event->globalPos());
 }
 
 Form1::~Form1() = default;
@@ -132,6 +206,7 @@ void Form1::Form_Load() {
     QWidget& panel = m_loadSteps.panel();
     panel.show();
     panel.raise();
+    setScale(BoardScale::Stored(*host::OwnSettings(), devicePixelRatioF()));
     move(0, 0);
     m_panelPlacement.place(panel);
     applyRoundedRegion();
@@ -141,7 +216,7 @@ void Form1::Form_Load() {
 
 void Form1::applyRoundedRegion() {
     QPainterPath path;
-    const qreal radius = BoardLayout::CornerEllipse / 2.0;
+    const qreal radius = BoardLayout::CornerEllipse * m_scale / 2.0;
     path.addRoundedRect(QRectF(rect()), radius, radius);
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
@@ -175,9 +250,11 @@ void Form1::mouseReleaseEvent(QMouseEvent* event) {
         m_manualDragOffset.reset();
 }
 
+// The panel picture is a bitmap: at a larger scale it is smoothed rather than blocky.
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_scale > 1);
+    painter.drawImage(QRect(QPoint(0, 0), m_picture.size() * m_scale), m_picture);
 }
 
 void Form1::Degit_DblClick(int index) {

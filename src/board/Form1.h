@@ -15,6 +15,7 @@ class ChimeiCtl_A;
 class H_Degit;
 class QAction;
 class QLabel;
+class QMenu;
 
 // The steps of start-up that belong to the windows around the board; the program's window
 // registry gives them when it creates the board.
@@ -59,6 +60,21 @@ class Form1 : public QWidget {
     WindowPosition GetFormInfo() const;
     void SetFormInfo(const WindowPosition& position);
 
+    // How many times its own size the board is drawn, 1 .. 4 (BoardScale). Start-up takes the
+    // scale kept in the program's own settings, or the screen's default.
+    int Scale() const { return m_scale; }
+    // Draws the board at `scale`: the window, its region, the cells, the labels and the
+    // stop-name display at `scale` times their places and sizes, each drawn at that size.
+    void setScale(int scale);
+    // The operator's choice, from the board's menu or Ctrl + "+" / "-": drawn, and kept for
+    // the next run. A scale beyond 1 .. 4 is not taken.
+    void chooseScale(int scale);
+    // The board's menu (a right click on the board) with its entries "1×" .. "4×".
+    QMenu& ScaleMenu() { return *m_scaleMenu; }
+    QAction& ScaleAction(int scale);
+    // Ctrl + "+" and Ctrl + "-": one step larger or smaller; the control panel takes them too.
+    QList<QAction*> ScaleKeys() const { return {m_zoomIn, m_zoomOut}; }
+
     // The clock tick: hours and minutes of the time of day into the clock cells.
     void Timer1_Timer();
 
@@ -74,10 +90,12 @@ class Form1 : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void Degit_DblClick(int index);
     void applyRoundedRegion();
+    void buildScaleMenu();
 
     BoardLoadSteps m_loadSteps;
     std::array<H_Degit*, 33> m_degit{};
@@ -88,6 +106,11 @@ class Form1 : public QWidget {
     std::array<QImage, 3> m_imgRes;
     QImage m_picture;
     QTimer m_timer1;
+    int m_scale = 1;
+    QMenu* m_scaleMenu = nullptr;
+    std::array<QAction*, 4> m_scaleActions{};
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
     QPointer<QWidget> m_controlPanel;
     // The control panel at the screen's bottom-right corner, frame included.
     CornerPlacement m_panelPlacement;

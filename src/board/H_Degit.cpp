@@ -177,6 +177,12 @@ void H_Degit::setBackColor(BgrColor value) {
     DrawDegit();
 }
 
+void H_Degit::setScale(int scale) {
+    m_scale = scale;
+    ResizeToSizeClass();
+    DrawDegit();
+}
+
 const QImage& H_Degit::Surface() const {
     DrawPending();
     return m_surface;
@@ -214,7 +220,7 @@ void H_Degit::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void H_Degit::ResizeToSizeClass() {
     const SizeClass& sizeClass = SizeClassOf(m_DegitSize);
-    resize(sizeClass.digitWidth * qMax<int>(m_Keta, 0), sizeClass.height);
+    resize(sizeClass.digitWidth * qMax<int>(m_Keta, 0) * m_scale, sizeClass.height * m_scale);
 }
 
 void H_Degit::ClearSurface(QSize size) const {
@@ -228,15 +234,16 @@ void H_Degit::ClearSurface(QSize size) const {
 const H_Degit::FaceFit& H_Degit::CurrentFit() const {
     const qint16 sizeClassIndex = m_DegitSize >= 0 && m_DegitSize <= 3 ? m_DegitSize : 0;
     if (m_fit && m_fit->style == m_DegitStyle && m_fit->sizeClass == sizeClassIndex &&
-        m_fit->keta == m_Keta && m_fit->size == m_surface.size())
+        m_fit->keta == m_Keta && m_fit->scale == m_scale && m_fit->size == m_surface.size())
         return *m_fit;
 
     FaceFit fit;
     fit.style = m_DegitStyle;
     fit.sizeClass = sizeClassIndex;
     fit.keta = m_Keta;
+    fit.scale = m_scale;
     fit.size = m_surface.size();
-    fit.font = host::MakeFont(FaceName(m_DegitStyle), SizeClassOf(m_DegitSize).pointSize,
+    fit.font = host::MakeFont(FaceName(m_DegitStyle), SizeClassOf(m_DegitSize).pointSize * m_scale,
                               m_textStyle.bold);
     fit.font.setStyleStrategy(QFont::NoSubpixelAntialias);
     fit.rawFont = QRawFont::fromFont(fit.font);
@@ -248,7 +255,7 @@ const H_Degit::FaceFit& H_Degit::CurrentFit() const {
     const int height = fit.size.height();
     // The face's own 8 may be wider or taller than a digit position: its advance is scaled
     // to the position (less the extra spacing) and its ink to the height within a margin.
-    const qreal glyphWidth = digitWidth - m_textStyle.extraSpacing;
+    const qreal glyphWidth = digitWidth - m_textStyle.extraSpacing * m_scale;
     const qreal scaleX = advance > 0 && glyphWidth > 0 ? glyphWidth / advance : 1;
     const int margin = qRound(height * 0.1);
     const qreal scaleY = ink.height() > 0 ? (height - 2 * margin) / ink.height() : 1;

@@ -72,6 +72,11 @@ class H_Degit : public QWidget {
     BgrColor BackColor() const;
     void setBackColor(BgrColor value);
 
+    // How many times its size at 15 twips per pixel the cell is drawn (1 .. 4): the digits are
+    // drawn afresh at that size.
+    int Scale() const { return m_scale; }
+    void setScale(int scale);
+
     // The persistent drawing surface, in device-independent pixels, with the last redraw done.
     const QImage& Surface() const;
 
@@ -93,6 +98,7 @@ class H_Degit : public QWidget {
         qint16 style = 0;
         qint16 sizeClass = 0;
         qint16 keta = 0;
+        int scale = 1;
         QSize size;
         QFont font;
         QRawFont rawFont;
@@ -127,6 +133,8 @@ class H_Degit : public QWidget {
     QVariant m_Value = 0;
     bool m_UserSet = true;
     BgrColor m_BackColor = 0x00808080;
+
+    int m_scale = 1;
 
     DegitTextStyle m_textStyle;
     // Reading the surface draws what is pending first: the drawing state is not the cell's

@@ -59,39 +59,50 @@ void FareOperation::RedrawTicketPreview() {
 void FareOperation::routeSet(const QString& routeText, const QString& sectionText) {
     const Options& options = m_panel.options();
     mdlSndAPI::SndPlay(options.SoundRouteSet, QStringLiteral("S1"), false, 0);
-    m_route.RouteText = routeText;
-    m_route.StartSection = DataIo::SectionFromText(sectionText);
-    const QString path = DataIo::FareFilePath(options.FareDataFolder, m_route.RouteText);
+    RouteState route = m_route;
+    route.RouteText = routeText;
+    route.StartSection = DataIo::SectionFromText(sectionText);
+    const QString routeNumber = DataIo::RouteNumberText(route.RouteText);
+    const QString path = DataIo::FareFilePath(options.FareDataFolder, route.RouteText);
     try {
-        m_panel.tape().LoadTapeData(DataIo::FolderWithSeparator(options.AnnounceDataFolder),
-                                    DataIo::RouteNumberText(m_route.RouteText));
+        TapePlayer::TapeData tape = TapePlayer::ReadTapeData(
+            DataIo::FolderWithSeparator(options.AnnounceDataFolder), routeNumber);
         DataIo::FareFileReader reader(path);
         const qint16 count = reader.ReadCount();
-        m_route.StopCount = count;
         if (count == 0) {
             reader.Close();
-            host::showMessage(
-                QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
+            refuse(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
             return;
         }
         // The last record can never be the start.
-        if (count - 1 < m_route.StartSection) {
+        if (count - 1 < route.StartSection) {
             reader.Close();
-            host::showMessage(
+            refuse(
                 QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
                                "  解決法：正しい区間を入力して下さい."));
             return;
         }
-        m_route.CurrentStop = m_route.StartSection;
-        DataIo::LoadFareTable(reader, m_table);
+        route.StopCount = count;
+        route.CurrentStop = route.StartSection;
+        auto table = std::make_unique<FareTable>();
+        DataIo::LoadFareTable(reader, *table);
         reader.Close();
+        // Everything is read and checked: the new route is taken as a whole.
+        m_table = std::move(table);
+        m_route = route;
+        m_panel.tape().TakeTapeData(std::move(tape));
         startSequence();
     } catch (const std::exception& caught) {
         const Failure failure = OperationGuard::FailureOf(caught);
-        host::showMessage(failure.code() == Failure::FileNotFound
-                              ? QStringLiteral("指定した系統のデータがありません...")
-                              : failure.description());
+        refuse(failure.code() == Failure::FileNotFound
+                   ? QStringLiteral("指定した系統のデータがありません...")
+                   : failure.description());
     }
+}
+
+void FareOperation::refuse(const QString& message) {
+    host::showMessage(message);
+    m_panel.ShowRouteInUse();
 }
 
 void FareOperation::startSequence() {
@@ -128,7 +139,7 @@ void FareOperation::step(int index) {
     }
     const Options& options = m_panel.options();
     const std::optional<QString> sound =
-        FareDisplay::StepSoundFile(options, m_table.Slot(m_route.CurrentStop));
+        FareDisplay::StepSoundFile(options, m_table->Slot(m_route.CurrentStop));
     if (sound)
         mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), options.StepSoundSync(), 0);
     showStop(m_route.CurrentStop);
@@ -137,7 +148,7 @@ void FareOperation::step(int index) {
 void FareOperation::showStop(int n) {
     const quint64 generation = ++m_displayGeneration;
     Form1& board = m_panel.board();
-    const FareRecord& stop = m_table.Slot(n);
+    const FareRecord& stop = m_table->Slot(n);
     const std::vector<CellWrite> writes =
         FareDisplay::CellWrites(stop, n, m_route, m_panel.options(), m_panel.Check2().isChecked());
     for (const CellWrite& write : writes)
@@ -160,7 +171,7 @@ void FareOperation::drawTicketPreview(int n) {
     preview.Clear();
     if (!options.UseTicketPreviewOn())
         return;
-    const FareRecord& stop = m_table.Slot(n);
+    const FareRecord& stop = m_table->Slot(n);
     ApiLib::KN4_DrawSeiriken(
         options.TicketPluginFile, preview.Image(), stop.StopName, date, TicketDate::TimeText(now),
         DataIo::RouteNumberText(m_route.RouteText).toInt(), stop.TicketNumber,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "fares/FareTable.h"
 #include "fares/RouteState.h"
@@ -14,7 +15,10 @@ class FareOperation {
   public:
     explicit FareOperation(frmCtl& panel) : m_panel(panel) {}
 
-    // "リセット": reads the route's fare file and starts it at the section.
+    // "リセット": reads the route's fare file and starts it at the section. The new route, its
+    // fare table and its announcements are read aside and taken together only when every check
+    // passes: a refused or failed route set leaves the route in use, its tape and the board as
+    // they were, and puts the route in use back on the keypad displays.
     void RouteSet(const QString& routeText, const QString& sectionText);
     // 0 back, 1 forward.
     void Step(int index);
@@ -25,7 +29,7 @@ class FareOperation {
     // did: a plug-in chosen after a route set shows at once. Nothing before a stop is shown.
     void RedrawTicketPreview();
 
-    const FareTable& Table() const { return m_table; }
+    const FareTable& Table() const { return *m_table; }
     const RouteState& Route() const { return m_route; }
     const QString& RouteSetDate() const { return m_routeSetDate; }
 
@@ -35,12 +39,15 @@ class FareOperation {
     void step(int index);
     void showStop(int n);
     void displayClear(bool checked);
+    // The message of a refused route set, and the route in use shown on the panel again.
+    void refuse(const QString& message);
     void startSequence();
     // Redraws the ticket of stop `n` into the preview, or blanks it when the preview is off.
     void drawTicketPreview(int n);
 
     frmCtl& m_panel;
-    FareTable m_table;
+    // On the heap, so that a route set can fill a whole table aside and take it by a swap.
+    std::unique_ptr<FareTable> m_table = std::make_unique<FareTable>();
     RouteState m_route;
     QString m_routeSetDate;
     // Counts the stops shown, so that a display that let events run can tell a newer one

@@ -19,3 +19,8 @@ void RouteEntry::PressKey(int key) {
         return;
     display.append(QChar(u'0' + key));
 }
+
+void RouteEntry::Show(const QString& route, const QString& section) {
+    m_route = route.left(RouteDigits);
+    m_section = section.left(SectionDigits);
+}

@@ -15,6 +15,9 @@ class RouteEntry {
     // choose route or section as the target and empty it.
     void PressKey(int key);
 
+    // Puts route and section texts on the displays, the target unchanged.
+    void Show(const QString& route, const QString& section);
+
     Target KeypadTarget() const { return m_target; }
     const QString& RouteText() const { return m_route; }
     const QString& SectionText() const { return m_section; }

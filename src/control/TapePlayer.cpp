@@ -137,26 +137,38 @@ JapaneseSpeechEngine* TapePlayer::SpeechEngine() {
 }
 
 void TapePlayer::LoadTapeData(const QString& folder, const QString& route) {
+    TakeTapeData(ReadTapeData(folder, route));
+}
+
+TapePlayer::TapeData TapePlayer::ReadTapeData(const QString& folder, const QString& route) {
+    TapeData data{folder, std::nullopt, QString()};
+    if (onVista())
+        return data;
+    try {
+        data.file = DataIo::ReadAnnouncementFile(folder, route);
+    } catch (const Failure& failure) {
+        data.refusal = QStringLiteral("放送データを読み込めません: ") + failure.description();
+    }
+    return data;
+}
+
+void TapePlayer::TakeTapeData(TapeData data) {
     if (onVista())
         return;
-    bool loaded = true;
+    const bool loaded = data.file.has_value();
+    // An unloadable file leaves no entry of an older one to be spoken once the group is
+    // enabled again (display clear gives it back).
+    if (loaded)
+        m_tape.Load(std::move(*data.file));
+    else
+        m_tape.Clear();
     // The load fails silently: the group's tool tip alone says which file was refused and
     // why, until a file loads.
-    QString refusal;
-    try {
-        m_tape.Load(DataIo::ReadAnnouncementFile(folder, route));
-    } catch (const Failure& failure) {
-        // An unloadable file leaves no entry of an older one to be spoken once the group
-        // is enabled again (display clear gives it back).
-        m_tape.Clear();
-        loaded = false;
-        refusal = QStringLiteral("放送データを読み込めません: ") + failure.description();
-    }
     if (m_group)
-        m_group->setToolTip(refusal);
+        m_group->setToolTip(data.refusal);
     // The first file loaded starts the engine; a route set does not wait for it.
     if (loaded) {
-        loadUserReadings(folder);
+        loadUserReadings(data.folder);
         startEngine();
     }
     if (m_start)

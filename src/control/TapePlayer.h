@@ -56,8 +56,19 @@ class TapePlayer {
     // Loads folder + route + "tp.csv" onto the tape and enables the tape buttons; a file that
     // cannot be loaded empties the tape, disables the group and gives it a tool tip naming the
     // file and the reason, which the next file loaded clears. The first file loaded starts the
-    // engine.
+    // engine. The same as TakeTapeData(ReadTapeData(folder, route)).
     void LoadTapeData(const QString& folder, const QString& route);
+    // The two halves of a load, for a caller that takes the file only when more succeeds: the
+    // reading, which leaves the tape as it is (nothing when the file cannot be loaded), and
+    // the taking of what was read.
+    struct TapeData {
+        QString folder;
+        // Nothing when the file could not be loaded; `refusal` then says why.
+        std::optional<DataIo::AnnouncementFile> file;
+        QString refusal;
+    };
+    static TapeData ReadTapeData(const QString& folder, const QString& route);
+    void TakeTapeData(TapeData data);
     // One entry on or back: the chime, then the entry spoken.
     void TapeNext();
     void TapeBack();

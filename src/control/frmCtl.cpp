@@ -17,8 +17,10 @@
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/PassengerDisplayEntry.h"
+#include "control/PanelKeys.h"
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
+#include "control/RoutePicker.h"
 #include "control/TapePlayer.h"
 #include "host/Clock.h"
 #include "host/ControlValues.h"
@@ -162,6 +164,8 @@ frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
     buildPreviewArea();
     // The keypad is in front at first: the list frame is the one sent to the back.
     Frame1_DblClick(0);
+    new PanelKeys(*this, m_board);
+    showKeypadTarget();
 }
 
 frmCtl::~frmCtl() = default;
@@ -194,6 +198,15 @@ void frmCtl::buildKeypadFrame() {
                     [this, key] { CommandButton1_Click(key); });
             m_keys[key] = button;
         }
+    }
+    m_routeListAction = new QAction(QStringLiteral("系統一覧..."), this);
+    m_routeListAction->setShortcut(QKeySequence(Qt::Key_F3));
+    m_routeListAction->setShortcutContext(Qt::WindowShortcut);
+    connect(m_routeListAction, &QAction::triggered, this, &frmCtl::ShowRouteList);
+    addAction(m_routeListAction);
+    for (int display : {0, 2}) {
+        m_label2[display]->setContextMenuPolicy(Qt::ActionsContextMenu);
+        m_label2[display]->addAction(m_routeListAction);
     }
     m_command1[1] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 152, 106, 20});
     setTextColor(m_command1[1], Black);
@@ -375,6 +388,44 @@ void frmCtl::CommandButton1_Click(int index) {
     m_keypad.PressKey(index);
     m_label2[0]->setText(m_keypad.RouteText());
     m_label2[2]->setText(m_keypad.SectionText());
+    showKeypadTarget();
+}
+
+// The display that digits go to wears a frame in its own colour.
+void frmCtl::showKeypadTarget() {
+    const bool route = m_keypad.KeypadTarget() == RouteEntry::Target::Route;
+    m_label2[0]->setFrameStyle(route ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    m_label2[2]->setFrameStyle(route ? QFrame::NoFrame : QFrame::Box | QFrame::Plain);
+}
+
+void frmCtl::ShowRouteInUse() {
+    const RouteState& route = m_fare.Route();
+    m_keypad.Show(route.RouteText,
+                  route.StartSection > 0 ? QString::number(route.StartSection) : QString());
+    m_label2[0]->setText(m_keypad.RouteText());
+    m_label2[2]->setText(m_keypad.SectionText());
+}
+
+void frmCtl::ShowRouteList() {
+    if (!m_keys[RouteEntry::RouteKey]->isEnabled())
+        return;
+    if (!m_routePicker) {
+        m_routePicker = new RoutePicker(this);
+        connect(m_routePicker, &RoutePicker::routeChosen, this, &frmCtl::KeyRoute);
+    }
+    m_routePicker->Open(m_options.FareDataFolder, m_options.AnnounceDataFolder);
+}
+
+void frmCtl::KeyRoute(int number) {
+    if (m_entryMode != 0)
+        Frame1_DblClick(0);
+    QList<QPushButton*> keys{m_keys[RouteEntry::RouteKey]};
+    for (const QChar digit : QString::number(number))
+        keys << m_keys[digit.digitValue()];
+    keys << m_keys[RouteEntry::SectionKey] << m_keys[1];
+    for (QPushButton* key : keys)
+        key->click();
+    activateWindow();
 }
 
 void frmCtl::Command1_Click(int index) {

@@ -20,6 +20,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class RoutePicker;
 class TicketPreview;
 
 // The operator's control panel "集中操作盤": route entry, stepping, display clear, the speech
@@ -72,6 +73,18 @@ class frmCtl : public QWidget {
     QListWidget& List2(int index) { return *m_list2.at(index); }
     QListWidget& List3(int index) { return *m_list3.at(index); }
     const RouteEntry& Keypad() const { return m_keypad; }
+    // The keypad displays show the route in use and its section again (both empty before the
+    // first route set), as after a route set that was refused.
+    void ShowRouteInUse();
+    // "系統一覧..." (F3, or the menu of the keypad displays): opens the route list of the fare
+    // folder, whose choice is keyed in with KeyRoute. Nothing while the keypad is disabled.
+    QAction& RouteListAction() { return *m_routeListAction; }
+    void ShowRouteList();
+    // The route list window, once opened.
+    RoutePicker* routePicker() { return m_routePicker; }
+    // Keys route `number` and section 1 on the keypad, brought to the front, ready for
+    // "リセット": the keys "系統", the digits, "区間" and "1" pressed in turn.
+    void KeyRoute(int number);
     qint16 EntryMode() const { return m_entryMode; }
 
     // Which of OFF, ON1 and ON2 is selected.
@@ -135,6 +148,7 @@ class frmCtl : public QWidget {
     void buildPreviewArea();
     void HScroll1_Change(int index);
     void List_Click(bool routeList);
+    void showKeypadTarget();
 
     Form1& m_board;
     const Options& m_options;
@@ -165,6 +179,8 @@ class frmCtl : public QWidget {
     QAction* m_passengerDisplayAction = nullptr;
 
     std::array<QLabel*, 3> m_label2{};
+    QAction* m_routeListAction = nullptr;
+    RoutePicker* m_routePicker = nullptr;
     std::array<QPushButton*, 12> m_keys{};
     std::array<QPushButton*, 2> m_command1{};
     std::array<QListWidget*, 5> m_list2{};

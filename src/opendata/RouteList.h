@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "opendata/ImportedRoute.h"
@@ -14,5 +16,24 @@ namespace OpenData {
 // itself given the lowest later fare, names with substituted characters, and the other
 // patterns that share the row's files (route_id/direction_id, separated by spaces).
 QString WriteRouteList(const std::vector<ImportedRoute>& routes);
+
+// What the table says of one route number, for people choosing a route.
+struct RouteListEntry {
+    QString ShortName;
+    QString LongName;
+    QString FirstStop;
+    QString LastStop;
+    QString Headsign;
+};
+
+// The largest table read: a feed of a whole city makes a few thousand rows of some 100 bytes.
+inline constexpr qint64 RouteListSizeLimit = 4 * 1024 * 1024;
+
+// Reads a table WriteRouteList wrote (also one edited since): the columns are found by their
+// names in the header row, so added or reordered columns do not matter; a row whose `route`
+// is not a whole number from 0 to 99999 is skipped, and for a number given twice the first
+// row stands. Throws `Failure` when the text is not comma-separated input, has no header
+// with a `route` column, or is larger than RouteListSizeLimit.
+std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8);
 
 }  // namespace OpenData

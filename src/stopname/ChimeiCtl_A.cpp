@@ -36,7 +36,7 @@ ChimeiCtl_A::ChimeiCtl_A(QWidget* parent)
                 [this] { return m_scrollStartWait; }}),
       m_view(m_surface, m_scroll, m_frameBackColor, this) {
     setFixedSize(ControlSize);
-    m_view.setGeometry(contentArea());
+    placeView();
     // The display takes its own mouse input; a press on it never drags the board.
     setAttribute(Qt::WA_NoMousePropagation);
     m_surface.fill(toQColor(m_backColor));
@@ -141,15 +141,40 @@ QRect ChimeiCtl_A::contentArea() const {
     return QRect(QPoint(0, 0), m_frameSize).adjusted(border, border, -border, -border);
 }
 
-// The frame's lines alone: the surface view covers all inside them, with the frame's fill.
+void ChimeiCtl_A::setScale(int scale) {
+    m_scale = scale;
+    setFixedSize(ControlSize * scale);
+    placeView();
+    update();
+}
+
+void ChimeiCtl_A::placeView() {
+    const QRect content = contentArea();
+    m_view.setScale(m_scale);
+    m_view.setGeometry(QRect(content.topLeft() * m_scale, content.size() * m_scale));
+}
+
+QImage ChimeiCtl_A::frameImage() const {
+    QImage image(m_frameSize, QImage::Format_RGB32);
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
+    const QRect frame(QPoint(0, 0), m_frameSize);
+    const QBrush frameFill(toQColor(m_frameBackColor));
+    if (m_appearance != 0) {
+        qDrawWinPanel(&painter, frame, palette(), true, &frameFill);
+    } else {
+        qDrawPlainRect(&painter, frame, palette().color(QPalette::WindowText), 1, &frameFill);
+    }
+    return image;
+}
+
+// The frame's lines alone, drawn at the display's own size and enlarged pixel for pixel (Qt's
+// bevel lines land between pixels when drawn scaled): the surface view covers all inside them.
 void ChimeiCtl_A::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect frame(QPoint(0, 0), m_frameSize);
-    if (m_appearance != 0) {
-        qDrawWinPanel(&painter, frame, palette(), true);
-    } else {
-        qDrawPlainRect(&painter, frame, palette().color(QPalette::WindowText), 1);
-    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(m_scale, m_scale);
+    painter.drawImage(QPoint(0, 0), frameImage());
 }
 
 BgrColor ChimeiCtl_A::BackColor() const {
@@ -209,7 +234,7 @@ void ChimeiCtl_A::setAppearance(qint16 value) {
     m_appearance = value;
     m_surface.fill(toQColor(m_backColor));
     m_frameSize = value != 0 ? RaisedFrameSize : FlatFrameSize;
-    m_view.setGeometry(contentArea());
+    placeView();
     update();
     emit propertyChanged(QStringLiteral("Appearance"));
 }

@@ -20,6 +20,11 @@ class ChimeiCtl_A : public QWidget {
     void DrawDot16(qint32 x, qint32 y, const QString& piece);
     void Refresh();
 
+    // How many times its own size the display is drawn (1 .. 4): every dot a square of that
+    // many pixels a side, the frame lines as wide.
+    int Scale() const { return m_scale; }
+    void setScale(int scale);
+
     BgrColor BackColor() const;
     void setBackColor(BgrColor value);
     BgrColor ForeColor() const;
@@ -58,7 +63,12 @@ class ChimeiCtl_A : public QWidget {
     void scheduleScrollTimer();
     int frameInterval() const;
     int borderWidth() const;
+    // Inside the frame's lines, at the display's own size.
     QRect contentArea() const;
+    // The frame at the display's own size: its lines are one unit wide.
+    QImage frameImage() const;
+    // The surface view over the content area, at the scale.
+    void placeView();
 
     BgrColor m_backColor;
     BgrColor m_foreColor;
@@ -74,6 +84,7 @@ class ChimeiCtl_A : public QWidget {
     QImage m_surface;
     QImage m_scratch;
     stopname::ChimeiScroll m_scroll;
+    int m_scale = 1;
     // Over the frame's content area: a scroll step repaints the view alone.
     ChimeiSurfaceView m_view;
     QTimer m_scrollTimer;

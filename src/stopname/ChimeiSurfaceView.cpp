@@ -16,16 +16,20 @@ void ChimeiSurfaceView::paintEvent(QPaintEvent* event) {
     // Each dot is one pixel of the surface: scaled for a dense screen it must stay a crisp
     // block, never a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect shown = event->rect();
+    painter.scale(m_scale, m_scale);
+    const QRect shown = QRectF(QRectF(event->rect()).topLeft() / m_scale,
+                               QRectF(event->rect()).size() / m_scale)
+                            .toAlignedRect();
     const QRect surface(QPoint(0, m_scroll.top()), m_surface.size());
     const QRect drawn = surface & shown;
     if (!drawn.isEmpty())
         painter.drawImage(drawn.topLeft(), m_surface, drawn.translated(0, -m_scroll.top()));
-    const QRect below = QRect(0, surface.bottom() + 1, width(), height()) & shown;
+    const QSize size = this->size() / m_scale;
+    const QRect below = QRect(0, surface.bottom() + 1, size.width(), size.height()) & shown;
     if (!below.isEmpty())
         painter.fillRect(below, toQColor(m_fill));
     // The surface is narrower than a wide frame: the fill shows beside it.
-    const QRect beside = QRect(surface.right() + 1, 0, width(), height()) & shown;
+    const QRect beside = QRect(surface.right() + 1, 0, size.width(), size.height()) & shown;
     if (!beside.isEmpty())
         painter.fillRect(beside, toQColor(m_fill));
 }

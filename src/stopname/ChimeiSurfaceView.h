@@ -15,6 +15,9 @@ class ChimeiSurfaceView final : public QWidget {
     ChimeiSurfaceView(const QImage& surface, const stopname::ChimeiScroll& scroll,
                       const BgrColor& fill, QWidget* parent);
 
+    // Every dot of the surface is drawn as a square of `scale` pixels a side.
+    void setScale(int scale) { m_scale = scale; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -22,4 +25,5 @@ class ChimeiSurfaceView final : public QWidget {
     const QImage& m_surface;
     const stopname::ChimeiScroll& m_scroll;
     const BgrColor& m_fill;
+    int m_scale = 1;
 };

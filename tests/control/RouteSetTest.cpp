@@ -11,11 +11,14 @@
 #include "FakeClock.h"
 #include "FareBytes.h"
 #include "StartedProgram.h"
+#include "announce/AnnouncementFileWriter.h"
 #include "board/H_Degit.h"
 #include "control/PanelWidgets.h"
+#include "control/RouteEntry.h"
 #include "control/mdlH_Tape.h"
 #include "fares/FareFileReader.h"
 #include "host/Failure.h"
+#include "stopname/ChimeiCtl_A.h"
 
 namespace {
 
@@ -50,7 +53,8 @@ const QString SectionTooLarge = QStringLiteral(
 
 }  // namespace
 
-// Each way a route set ends: the message it shows and the state it leaves.
+// Each way a route set ends: the message it shows and the state it leaves. A refused route
+// set takes nothing of the new route: the state stays that of a program with no route set.
 TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
     struct Case {
         const char* name;
@@ -72,18 +76,18 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
     const Case cases[] = {
         {"missing file", {}, u"1"_qs, NoData, 0, 1},
         {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1},
-        {"one record", FareBytes::route(1), u"1"_qs, SectionTooLarge, 1, 1},
+        {"one record", FareBytes::route(1), u"1"_qs, SectionTooLarge, 0, 1},
         {"section N - 1", FareBytes::route(5), u"4"_qs, {}, 5, 4},
-        {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 5, 1},
-        {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, -3, 1},
+        {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 0, 1},
+        {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, 0, 1},
         {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300},
         {"302 records", FareBytes::route(302), u"2"_qs, Failure::describe(Failure::IndexOutOfRange),
-         302, 2},
+         0, 1},
         {"302nd record cut off", cutAfter301, u"2"_qs, Failure::describe(Failure::IndexOutOfRange),
-         302, 2},
+         0, 1},
         {"larger than any route", largerThanAnyRoute, u"2"_qs,
-         Failure::describe(Failure::IndexOutOfRange), 5, 2},
-        {"truncated", truncated, u"1"_qs, DataIo::TruncatedFareDataDescription(), 3, 1},
+         Failure::describe(Failure::IndexOutOfRange), 0, 1},
+        {"truncated", truncated, u"1"_qs, DataIo::TruncatedFareDataDescription(), 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,26 +100,32 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         modal.messages.clear();
         panel().Fare().RouteSet(u"007"_qs, c.section);
 
+        const bool succeeds = c.message.isEmpty();
         const RouteState& route = panel().Fare().Route();
-        EXPECT_EQ(route.RouteText, u"007"_qs);
-        EXPECT_EQ(route.StartSection, c.section.toShort());
+        EXPECT_EQ(route.RouteText, succeeds ? u"007"_qs : QString());
+        EXPECT_EQ(route.StartSection, succeeds ? c.section.toShort() : 0);
         EXPECT_EQ(route.StopCount, c.stopCount);
         EXPECT_EQ(route.CurrentStop, c.currentStop);
         EXPECT_EQ(lastMessage(), c.message);
-        if (!c.message.isEmpty()) {
+        if (!succeeds) {
             EXPECT_EQ(modal.messages.back().title, u"ヴェルタRov4"_qs);
             EXPECT_EQ(modal.messages.back().buttons, host::MessageButtons::Ok);
+            EXPECT_EQ(panel().Fare().Table().Slot(1).StopName, QString());
         }
-        EXPECT_EQ(panel().Command2(1).isEnabled(), c.message.isEmpty());
-        EXPECT_EQ(panel().Check1().isEnabled(), c.message.isEmpty());
+        EXPECT_EQ(panel().Command2(1).isEnabled(), succeeds);
+        EXPECT_EQ(panel().Check1().isEnabled(), succeeds);
     }
 }
 
-TEST_F(RouteSet, MoreThan301RecordsKeepsTheFirst301) {
+TEST_F(RouteSet, MoreThan301RecordsTakesNothing) {
+    writeRoute(u"8"_qs, FareBytes::route(4));
+    panel().Fare().RouteSet(u"8"_qs, u"1"_qs);
     writeRoute(u"9"_qs, FareBytes::route(302));
-    panel().Fare().RouteSet(u"9"_qs, u"1"_qs);
-    EXPECT_EQ(panel().Fare().Table().Slot(301).StopName, u"停留所301"_qs);
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 1);
+    panel().Fare().RouteSet(u"9"_qs, u"2"_qs);
+    EXPECT_EQ(lastMessage(), Failure::describe(Failure::IndexOutOfRange));
+    EXPECT_EQ(panel().Fare().Table().Slot(5).StopName, QString());
+    EXPECT_EQ(panel().Fare().Route().RouteText, u"8"_qs);
+    EXPECT_EQ(panel().Fare().Route().StopCount, 4);
 }
 
 TEST_F(RouteSet, AFileLargerThanAnyRouteLeavesTheTableAsItWas) {
@@ -141,6 +151,59 @@ TEST_F(RouteSet, FailureLeavesEarlierRouteInPlace) {
     EXPECT_TRUE(panel().Command2(1).isEnabled());
 }
 
+// Route 3 driven to its 4th stop, then route 5 keyed with a section it refuses: the board,
+// the tape and the panel stay on route 3, and stepping back shows route 3's stop 3 whole.
+TEST_F(RouteSet, RefusedRouteLeavesTheRouteInUseOnBoardTapeAndPanel) {
+    options().AnnounceDataFolder = folder.path();
+    writeRoute(u"3"_qs, FareBytes::route(6));
+    FareBytes route5;
+    route5.count(5);
+    for (qint16 k = 1; k <= 5; ++k)
+        route5.record(QStringLiteral("五番%1").arg(k), k, {500, 500, 500});
+    writeRoute(u"5"_qs, route5.bytes());
+    const auto writeTape = [&](const QString& route, const QString& text) {
+        QFile file(folder.filePath(route + u"tp.csv"_qs));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(DataIo::EncodeAnnouncementFile({{text, 0, 0}}));
+    };
+    writeTape(u"3"_qs, u"三番の放送"_qs);
+    writeTape(u"5"_qs, u"五番の放送"_qs);
+    const auto key = [&](std::initializer_list<int> keys) {
+        for (int k : keys)
+            panel().CommandButton1(k).click();
+    };
+    key({RouteEntry::RouteKey, 3, RouteEntry::SectionKey, 1});
+    panel().Command1(1).click();
+    for (int i = 0; i < 3; ++i)
+        panel().Command2(1).click();
+    ASSERT_EQ(panel().Fare().Route().CurrentStop, 4);
+    const QVariant cell3 = board().Degit(3).Value();
+    const QImage stopName = board().ChimeiCtl().textSurface();
+
+    key({RouteEntry::RouteKey, 5, RouteEntry::SectionKey, 7});
+    panel().Command1(1).click();
+    EXPECT_EQ(lastMessage(), SectionTooLarge);
+    EXPECT_EQ(panel().Label2(0).text(), u"3"_qs);
+    EXPECT_EQ(panel().Label2(2).text(), u"1"_qs);
+    EXPECT_EQ(cell3, QVariant(43));
+    EXPECT_EQ(board().Degit(3).Value(), cell3);
+    EXPECT_EQ(board().ChimeiCtl().textSurface(), stopName);
+    EXPECT_EQ(mdlH_Tape::Tape().Entry(1).Text, u"三番の放送"_qs);
+    const RouteState& route = panel().Fare().Route();
+    EXPECT_EQ(route.RouteText, u"3"_qs);
+    EXPECT_EQ(route.StartSection, 1);
+    EXPECT_EQ(route.StopCount, 6);
+    EXPECT_EQ(route.CurrentStop, 4);
+
+    panel().Command2(0).click();
+    EXPECT_EQ(panel().Fare().Route().CurrentStop, 3);
+    EXPECT_EQ(panel().Fare().Table().Slot(3).StopName, u"停留所3"_qs);
+    EXPECT_EQ(board().Degit(3).Value(), QVariant(33));
+    // Digits keyed after the refusal continue from the route in use.
+    key({4});
+    EXPECT_EQ(panel().Label2(2).text(), u"14"_qs);
+}
+
 TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
     writeRoute(u"12"_qs, FareBytes::route(10));
     bool allLit = true;
@@ -162,7 +225,7 @@ TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
 }
 
 TEST_F(RouteSet, SectionRoundingAndTheFixedDate) {
-    writeRoute(u"0"_qs, FareBytes::route(302));
+    writeRoute(u"0"_qs, FareBytes::route(301));
     options().TicketDateModeFlags = {0, 0, -1};
     options().TicketFixedDate = u"2009/04/09"_qs;
     panel().Fare().RouteSet(QString(), QString());

@@ -197,8 +197,10 @@ TEST_F(TapeStart, ReleaseDuringTheStartEndsItAndTheLateReadyChangesNothing) {
 TEST_F(TapeButtons, NextSpeaksAndStepsTheBoardAndStopEndsTheSpeech) {
     EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
     EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
-    panel().Command1_Click(1);  // an empty keypad: route 0 has no files
-    EXPECT_FALSE(panel().grpH_Tape().isEnabled());
+    // An empty keypad: route 0 has no files, and its refused route set leaves the tape alone.
+    panel().Command1_Click(1);
+    EXPECT_TRUE(panel().grpH_Tape().isEnabled());
+    EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
 
     panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
     ASSERT_TRUE(tapeReady());
@@ -275,12 +277,16 @@ TEST_F(TapeButtons, ChimeFilesFollowTheChimeOptions) {
     EXPECT_EQ(mdlH_Tape::ChimeFile(options(), TapeChime::Always), chime(3));
 }
 
-TEST_F(TapeButtons, AnnouncementsLoadAlsoWhenTheFareFileIsMissing) {
+// A route whose fare file is missing is refused whole: the tape keeps the route in use.
+TEST_F(TapeButtons, ARefusedRouteLeavesTheTapeOfTheRouteInUse) {
+    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    ASSERT_EQ(mdlH_Tape::GetTapeCount(), 3);
     writeTape(u"8"_qs, {{u"回送中です"_qs, 0, 0}});
     panel().Fare().RouteSet(u"8"_qs, u"1"_qs);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_TRUE(tapeReady());
-    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 1);
+    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
+    EXPECT_EQ(mdlH_Tape::Tape().Entry(1).Text, u"発車します"_qs);
 }
 
 TEST_F(TapeButtons, BadLinesOfTheReadingsFileAreShownByLineAndTheTapeStillSpeaks) {

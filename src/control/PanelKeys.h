@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class Form1;
+class QAbstractButton;
+class frmCtl;
+
+// The control panel's keyboard. Each key presses the button it stands for, so it runs that
+// button's own handler (its sound, its state, its enabling rules); a key whose button is
+// disabled or hidden (the keypad behind the digit lists) does nothing. The keys work in the
+// panel and in the board alike, and each button's tool tip names its keys. The board's own
+// keys (its scale) work in the panel too.
+class PanelKeys : public QObject {
+    Q_OBJECT
+  public:
+    PanelKeys(frmCtl& panel, Form1& board);
+
+    // The button a key stands for, looked up when the key is pressed.
+    using ButtonOf = std::function<QAbstractButton*()>;
+    // Binds `keys` to the button on both windows and names them in the tool tips of `shownOn`.
+    void bind(const QList<QKeySequence>& keys, ButtonOf button,
+              const QList<QAbstractButton*>& shownOn);
+
+    // The keys as a tool tip shows them: "キー: R, Tab".
+    static QString ToolTipText(const QList<QKeySequence>& keys);
+
+  private:
+    static void press(QAbstractButton* button);
+
+    frmCtl& m_panel;
+    Form1& m_board;
+};

@@ -1,0 +1,180 @@
+#include "control/RouteCatalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+
+#include "announce/AnnouncementFileReader.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareTable.h"
+#include "fares/RouteRules.h"
+#include "host/Failure.h"
+#include "host/Files.h"
+#include "opendata/RouteList.h"
+
+namespace RouteCatalog {
+namespace {
+
+constexpr int LargestRouteNumber = 99999;
+
+QString FolderPath(const QString& folder) {
+    return folder.isEmpty() ? QStringLiteral(".") : ApiLib::NativePath(folder);
+}
+
+// The route number of a fare file name, when a route set can open the file: "12.hy3" is
+// route 12, while "012.hy3" is never opened, since "012" is read as 12.
+std::optional<int> RouteNumberOf(const QString& fileName) {
+    static const QRegularExpression Name(QStringLiteral("^(0|[1-9][0-9]{0,4})\\.hy3$"));
+    const QRegularExpressionMatch match = Name.match(fileName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int number = match.captured(1).toInt();
+    return number <= LargestRouteNumber ? std::optional<int>(number) : std::nullopt;
+}
+
+// Why a route set refuses a file of `count` stops, in the words of the panel; empty when it
+// does not.
+QString CountFault(int count) {
+    if (count < 0)
+        return QStringLiteral("データの数が負の値です (%1)").arg(count);
+    if (count == 0)
+        return QStringLiteral("データの数が0(未登録)です");
+    if (count == 1)
+        return QStringLiteral("停留所が1つだけで、区間を設定できません");
+    if (count > FareTable::SlotCount)
+        return QStringLiteral("停留所が%1を超えています (%2)").arg(FareTable::SlotCount).arg(count);
+    return {};
+}
+
+void ReadFareFile(const QString& path, Route& route) {
+    QFile file(path);
+    if (file.size() > FareFileSizeLimit) {
+        route.Refused = true;
+        route.Reason = QStringLiteral("ファイルが大きすぎます (%1 バイト)").arg(file.size());
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        route.Refused = true;
+        route.Reason = Failure::describe(Failure::PathFileAccess);
+        return;
+    }
+    try {
+        DataIo::FareFileReader reader(file.readAll());
+        const qint16 count = reader.ReadCount();
+        if (const QString fault = CountFault(count); !fault.isEmpty()) {
+            route.Refused = true;
+            route.Reason = fault;
+            return;
+        }
+        const std::vector<FareRecord> records = reader.ReadRecords();
+        route.StopCount = int(records.size());
+        for (const FareRecord& record : records)
+            route.StopNames << record.StopName;
+        route.FirstStop = route.StopNames.front();
+        route.LastStop = route.StopNames.back();
+    } catch (const Failure& failure) {
+        route.Refused = true;
+        route.Reason = failure.description();
+        route.StopNames.clear();
+    }
+}
+
+void ReadReadings(const QString& announceFolder, Route& route) {
+    try {
+        const DataIo::AnnouncementFile file = DataIo::ReadAnnouncementFile(
+            DataIo::FolderWithSeparator(announceFolder), QString::number(route.Number));
+        for (const TapeEntry& entry : file.entries) {
+            if (const QString stop = SpokenStop(entry.Text); !stop.isEmpty())
+                route.Readings << stop;
+        }
+    } catch (const Failure&) {
+        // A route without an announcement file is found by its names alone.
+    }
+}
+
+void ReadRouteList(const QString& folder, Catalog& catalog) {
+    QFile file(QDir(folder).filePath(QStringLiteral("routes.csv")));
+    if (!file.exists())
+        return;
+    if (file.size() > OpenData::RouteListSizeLimit || !file.open(QIODevice::ReadOnly)) {
+        catalog.RouteListProblem = QStringLiteral("routes.csv を読めません");
+        return;
+    }
+    try {
+        const std::map<int, OpenData::RouteListEntry> entries =
+            OpenData::ReadRouteList(file.readAll());
+        for (Route& route : catalog.Routes) {
+            const auto found = entries.find(route.Number);
+            if (found == entries.end())
+                continue;
+            const OpenData::RouteListEntry& entry = found->second;
+            route.RouteName = entry.LongName.isEmpty() ? entry.ShortName : entry.LongName;
+            route.Headsign = entry.Headsign;
+        }
+    } catch (const Failure& failure) {
+        catalog.RouteListProblem = failure.description();
+    }
+}
+
+}  // namespace
+
+Catalog Read(const QString& fareFolder, const QString& announceFolder,
+             const std::function<bool()>& canceled) {
+    Catalog catalog;
+    const QString folder = FolderPath(fareFolder);
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*.hy3")}, QDir::Files | QDir::Readable | QDir::Hidden);
+    for (const QFileInfo& info : files) {
+        const std::optional<int> number = RouteNumberOf(info.fileName());
+        if (!number)
+            continue;
+        Route route;
+        route.Number = *number;
+        route.FileName = info.fileName();
+        catalog.Routes.push_back(std::move(route));
+    }
+    std::sort(catalog.Routes.begin(), catalog.Routes.end(),
+              [](const Route& a, const Route& b) { return a.Number < b.Number; });
+    for (Route& route : catalog.Routes) {
+        if (canceled && canceled())
+            return catalog;
+        ReadFareFile(QDir(folder).filePath(route.FileName), route);
+        if (!route.Refused)
+            ReadReadings(announceFolder, route);
+    }
+    ReadRouteList(folder, catalog);
+    return catalog;
+}
+
+QString SpokenStop(const QString& entryText) {
+    static const QRegularExpression Spoken(QStringLiteral("^(?:次は|終点)、(.+)です。$"));
+    const QRegularExpressionMatch match = Spoken.match(entryText.trimmed());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString Folded(const QString& text) {
+    QString folded = text.normalized(QString::NormalizationForm_KC).toLower();
+    for (QChar& c : folded) {
+        // Katakana ァ .. ヶ stand 0x60 above their hiragana.
+        if (c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6)
+            c = QChar(c.unicode() - 0x60);
+    }
+    return folded;
+}
+
+bool Matches(const Route& route, const QString& filter) {
+    const QString needle = Folded(filter.trimmed());
+    if (needle.isEmpty())
+        return true;
+    if (QString::number(route.Number).startsWith(needle))
+        return true;
+    const auto holds = [&](const QString& text) { return Folded(text).contains(needle); };
+    return std::any_of(route.StopNames.begin(), route.StopNames.end(), holds) ||
+           std::any_of(route.Readings.begin(), route.Readings.end(), holds) ||
+           holds(route.RouteName) || holds(route.Headsign);
+}
+
+}  // namespace RouteCatalog

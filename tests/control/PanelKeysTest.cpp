@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "FareBytes.h"
+#include "SoundFiles.h"
+#include "StartedProgram.h"
+#include "board/H_Degit.h"
+#include "control/PanelWidgets.h"
+#include "sound/mdlSndAPI.h"
+
+namespace {
+
+// The started program driven from the keyboard, in the panel or in the board, over a route of
+// five stops.
+class PanelKeysTest : public StartedProgram {
+  protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        // As the program shows it once started.
+        board().show();
+        options().FareDataFolder = folder.path();
+        QFile route(folder.filePath(u"4.hy3"_qs));
+        ASSERT_TRUE(route.open(QIODevice::WriteOnly));
+        route.write(FareBytes::route(5));
+    }
+    void TearDown() override {
+        mdlSndAPI::SndCloseAll();
+        StartedProgram::TearDown();
+    }
+
+    // Keys typed into `window` once it is the active window, as the user types them.
+    static void type(QWidget& window, std::initializer_list<Qt::Key> keys) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (Qt::Key key : keys)
+            QTest::keyClick(&window, key);
+    }
+    qint16 currentStop() { return panel().Fare().Route().CurrentStop; }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace
+
+// The same keys drive the panel from either window.
+TEST_F(PanelKeysTest, KeysRouteSectionAndResetFromEitherWindow) {
+    for (QWidget* window : {static_cast<QWidget*>(&panel()), static_cast<QWidget*>(&board())}) {
+        SCOPED_TRACE(window == &board() ? "board" : "panel");
+        type(*window, {Qt::Key_R, Qt::Key_0, Qt::Key_4, Qt::Key_K, Qt::Key_2});
+        EXPECT_EQ(panel().Label2(0).text(), u"04"_qs);
+        EXPECT_EQ(panel().Label2(2).text(), u"2"_qs);
+        type(*window, {Qt::Key_Return});
+        EXPECT_TRUE(modal.messages.empty());
+        EXPECT_EQ(panel().Fare().Route().RouteText, u"04"_qs);
+        EXPECT_EQ(currentStop(), 2);
+        EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
+
+        // Tab keys the other display: here the route, which it empties for a new entry.
+        type(*window, {Qt::Key_Tab});
+        EXPECT_EQ(panel().Label2(0).text(), QString());
+        EXPECT_EQ(panel().Label2(2).text(), u"2"_qs);
+        type(*window, {Qt::Key_Tab, Qt::Key_1});
+        EXPECT_EQ(panel().Label2(2).text(), u"1"_qs);
+        type(*window, {Qt::Key_R});
+    }
+}
+
+TEST_F(PanelKeysTest, SteppingKeysMoveLikeTheirButtons) {
+    type(panel(), {Qt::Key_R, Qt::Key_4, Qt::Key_K, Qt::Key_1, Qt::Key_Enter});
+    ASSERT_EQ(currentStop(), 1);
+    struct Case {
+        Qt::Key key;
+        qint16 stop;
+    };
+    const Case cases[] = {{Qt::Key_Right, 2},    {Qt::Key_Space, 3}, {Qt::Key_PageDown, 4},
+                          {Qt::Key_PageDown, 5}, {Qt::Key_Right, 5}, {Qt::Key_Left, 4},
+                          {Qt::Key_PageUp, 3}};
+    for (const Case& c : cases) {
+        type(board(), {c.key});
+        EXPECT_EQ(currentStop(), c.stop) << QTest::toString(QKeySequence(c.key));
+    }
+    EXPECT_EQ(board().Degit(1).Value(), QVariant(31));
+}
+
+// Before the first route set the stepping and clear buttons are disabled, so are their keys;
+// while the display is cleared the entry keys do nothing either.
+TEST_F(PanelKeysTest, AKeyOfADisabledButtonDoesNothing) {
+    type(panel(), {Qt::Key_Right, Qt::Key_Escape});
+    EXPECT_EQ(currentStop(), 1);
+    EXPECT_FALSE(panel().Check1().isChecked());
+
+    type(panel(), {Qt::Key_R, Qt::Key_4, Qt::Key_K, Qt::Key_1, Qt::Key_Return, Qt::Key_Escape});
+    ASSERT_TRUE(panel().Check1().isChecked());
+    type(board(), {Qt::Key_R, Qt::Key_7, Qt::Key_Right, Qt::Key_Return});
+    EXPECT_EQ(panel().Label2(0).text(), u"4"_qs);
+    EXPECT_EQ(currentStop(), 1);
+    EXPECT_EQ(board().Degit(1).Value(), QVariant(QString()));
+    type(board(), {Qt::Key_Escape});
+    EXPECT_FALSE(panel().Check1().isChecked());
+    EXPECT_EQ(board().Degit(1).Value(), QVariant(11));
+}
+
+TEST_F(PanelKeysTest, TheKeypadBehindTheDigitListsTakesNoKeys) {
+    panel().Frame1_DblClick(1);
+    type(panel(), {Qt::Key_R, Qt::Key_4});
+    EXPECT_EQ(panel().Label2(0).text(), QString());
+    // Enter presses the lists' own "リセット": no list entry chosen is route 0, which is missing.
+    type(panel(), {Qt::Key_Return});
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, u"指定した系統のデータがありません..."_qs);
+}
+
+TEST_F(PanelKeysTest, KeysPlayTheSoundOfTheirButton) {
+    options().SoundReset = folder.filePath(u"reset.wav"_qs);
+    ASSERT_TRUE(SoundFiles::WriteWave(options().SoundReset, 2000));
+    type(board(), {Qt::Key_5});
+    EXPECT_TRUE(mdlSndAPI::ChannelPlaying(u"S1"_qs));
+}
+
+TEST_F(PanelKeysTest, F2OpensTheOptions) {
+    QSignalSpy requested(&panel(), &frmCtl::optionsRequested);
+    type(board(), {Qt::Key_F2});
+    EXPECT_EQ(requested.count(), 1);
+}
+
+// The display digits go to wears a frame: the section at start-up, then the one last keyed.
+TEST_F(PanelKeysTest, TheKeyedDisplayIsFramed) {
+    const auto framed = [&](int display) {
+        return panel().Label2(display).frameShape() == QFrame::Box;
+    };
+    EXPECT_TRUE(framed(2));
+    EXPECT_FALSE(framed(0));
+    type(panel(), {Qt::Key_R});
+    EXPECT_TRUE(framed(0));
+    EXPECT_FALSE(framed(2));
+    type(panel(), {Qt::Key_Tab});
+    EXPECT_TRUE(framed(2));
+}
+
+TEST_F(PanelKeysTest, ToolTipsNameTheKeys) {
+    struct Case {
+        QAbstractButton* button;
+        QString tip;
+    };
+    const Case cases[] = {
+        {&panel().CommandButton1(7), u"キー: 7"_qs},
+        {&panel().CommandButton1(10), u"キー: R, Tab"_qs},
+        {&panel().CommandButton1(11), u"キー: K, Tab"_qs},
+        {&panel().Command1(0), u"キー: Return, Enter"_qs},
+        {&panel().Command1(1), u"キー: Return, Enter"_qs},
+        {&panel().Command2(1), u"キー: →, Space, PgDown"_qs},
+        {&panel().Command2(0), u"キー: ←, PgUp"_qs},
+        {&panel().cmdTapeNext(), u"キー: N"_qs},
+        {&panel().cmdTapeBack(), u"キー: B"_qs},
+        {&panel().cmdTapeStop(), u"キー: S"_qs},
+        {&panel().Command4(), u"キー: F2"_qs},
+        {&panel().Check1(), u"キー: Esc"_qs},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.button->toolTip(), c.tip) << c.button->text().toStdString();
+}
+
+// ← and → belong to the stepping; a scroll bar with the keyboard still moves with ↑ and ↓.
+TEST_F(PanelKeysTest, AFocusedScrollBarMovesWithUpAndDown) {
+    QScrollBar& bar = panel().HScroll1(1);
+    type(panel(), {});
+    bar.setFocus();
+    const int start = bar.value();
+    QTest::keyClick(&bar, Qt::Key_Right);
+    EXPECT_EQ(bar.value(), start);
+    QTest::keyClick(&bar, Qt::Key_Up);
+    EXPECT_NE(bar.value(), start);
+    QTest::keyClick(&bar, Qt::Key_Down);
+    EXPECT_EQ(bar.value(), start);
+}
