@@ -108,8 +108,6 @@ void LoadIni() {
         Form1& board = ProgramWindows::board();
         applyToBoard(Image(), board);
         SetOptionInfo(Image().options);
-        // The stored place stands, whatever frame the window manager adds later.
-        board.PanelPlacement().release();
         ProgramWindows::panel().SetCtrlDataInfo(Image().state.Panel);
         board.SetFormInfo(Image().state.BoardPosition);
         SetProp();
