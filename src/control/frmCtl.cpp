@@ -329,7 +329,7 @@ void frmCtl::buildPreviewArea() {
 }
 
 void frmCtl::Check4_Click(bool checked) {
-    setFixedWidth(checked ? 600 : 359);
+    m_previewWidening.setWidth(*this, checked ? 600 : 359);
     m_check4->setText(checked ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_check4->setToolTip(checked ? QStringLiteral("整理券プレビューを隠します")
                                  : QStringLiteral("整理券プレビューを開きます"));
