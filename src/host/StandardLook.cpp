@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "host/Fonts.h"
+#include "host/JapaneseTexts.h"
 
 namespace host {
 
@@ -12,6 +13,7 @@ void SetUpApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontStandIns();
+    UseJapaneseTexts();
 }
 
 QPalette StandardPalette() {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "host/Fonts.h"
+#include "host/JapaneseTexts.h"
 
 // Every test executable runs on Qt's offscreen platform and SDL's silent audio driver, so
 // no test opens a window on a screen or needs a sound card. Each process has a home folder
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     host::InstallFontStandIns();
+    // Qt's own texts as users see them.
+    host::UseJapaneseTexts();
     return RUN_ALL_TESTS();
 }
