@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -442,6 +443,22 @@ TEST_F(OptionsDialog, EscapeAndCloseDoNotHideTheDialog) {
     EXPECT_FALSE(dialog().isHidden());
     dialog().Command4().click();
     EXPECT_TRUE(dialog().isHidden());
+}
+
+TEST_F(OptionsDialog, OffersNoMinimiseOrMaximiseAndComesBackFromEither) {
+    const Qt::WindowFlags flags = dialog().windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    dialog().show();
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        // What a window manager does from its own menu or keys.
+        dialog().setWindowState(state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog().windowState(), Qt::WindowNoState) << state;
+        EXPECT_TRUE(dialog().isVisible());
+        EXPECT_EQ(dialog().size(), QSize(638, 374));
+    }
 }
 
 }  // namespace
