@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QMimeDatabase>
 
 #include "host/Failure.h"
 
@@ -11,7 +12,11 @@ namespace UserPanelPicture {
 namespace {
 
 bool isPanelFormat(const QByteArray& format) {
-    return format == "bmp" || format == "gif" || format == "jpeg" || format == "png";
+    for (const QString& mimeType : MimeTypes) {
+        if (QImageReader::imageFormatsForMimeType(mimeType.toLatin1()).contains(format))
+            return true;
+    }
+    return false;
 }
 
 bool withinBounds(const QSize& size) {
@@ -20,6 +25,13 @@ bool withinBounds(const QSize& size) {
 }
 
 }  // namespace
+
+QStringList FilePatterns(const QString& mimeType) {
+    QStringList patterns;
+    for (const QString& suffix : QMimeDatabase().mimeTypeForName(mimeType).suffixes())
+        patterns << QStringLiteral("*.") + suffix;
+    return patterns;
+}
 
 QImage Decode(const QByteArray& bytes) {
     if (bytes.size() > MaxFileBytes)
