@@ -19,6 +19,20 @@ bool isPanelFormat(const QByteArray& format) {
     return false;
 }
 
+[[noreturn]] void refuse(const QString& why) {
+    throw Failure(Failure::InvalidPicture, why);
+}
+
+[[noreturn]] void refuseTheSize() {
+    refuse(QStringLiteral("画像が大きすぎます (縦横 %1 画素、計 %2 画素まで)")
+               .arg(MaxSide)
+               .arg(MaxPixels));
+}
+
+[[noreturn]] void refuseTheFileSize() {
+    refuse(QStringLiteral("ファイルが大きすぎます (%1 バイトまで)").arg(MaxFileBytes));
+}
+
 bool withinBounds(const QSize& size) {
     return size.isValid() && size.width() <= MaxSide && size.height() <= MaxSide &&
            qint64(size.width()) * size.height() <= MaxPixels;
@@ -35,21 +49,23 @@ QStringList FilePatterns(const QString& mimeType) {
 
 QImage Decode(const QByteArray& bytes) {
     if (bytes.size() > MaxFileBytes)
-        throw Failure(Failure::InvalidPicture);
+        refuseTheFileSize();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(AllocationLimitMegabytes);
     if (!isPanelFormat(reader.format()))
-        throw Failure(Failure::InvalidPicture);
+        refuse(QStringLiteral("BMP、GIF、JPEG、PNG のどの画像でもありません"));
     if (!withinBounds(reader.size()))
-        throw Failure(Failure::InvalidPicture);
+        refuseTheSize();
     // What a header announces is not always what the picture decodes to (a GIF's screen may be
     // wider than its frame says), so the decoded picture is held to the same bounds.
     QImage picture = reader.read();
-    if (picture.isNull() || !withinBounds(picture.size()))
-        throw Failure(Failure::InvalidPicture);
+    if (picture.isNull())
+        refuse(QStringLiteral("画像を読み切れません: %1").arg(reader.errorString()));
+    if (!withinBounds(picture.size()))
+        refuseTheSize();
     return picture;
 }
 
@@ -60,7 +76,7 @@ QImage Read(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(Failure::PathFileAccess);
     if (file.size() > MaxFileBytes)
-        throw Failure(Failure::InvalidPicture);
+        refuseTheFileSize();
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw Failure(Failure::DeviceIo);

@@ -17,6 +17,7 @@
 #include "fares/RouteRules.h"
 #include "host/Clock.h"
 #include "host/Failure.h"
+#include "host/Files.h"
 #include "host/Modal.h"
 #include "host/Wait.h"
 #include "options/Options.h"
@@ -63,7 +64,10 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
         if (count == 0) {
             reader.Close();
             host::showMessage(
-                QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
+                QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."), {},
+                host::MessageIcon::None, host::MessageButtons::Ok,
+                host::FileFailureDetails(ApiLib::NativePath(path),
+                                         QStringLiteral("データの数が0です")));
             return;
         }
         // The last record can never be the start.
@@ -81,9 +85,12 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
         startSequence();
     } catch (const std::exception& caught) {
         const Failure failure = OperationGuard::FailureOf(caught);
-        host::showMessage(failure.code() == Failure::FileNotFound
-                              ? QStringLiteral("指定した系統のデータがありません...")
-                              : failure.description());
+        host::showMessage(
+            failure.code() == Failure::FileNotFound
+                ? QStringLiteral("指定した系統のデータがありません...")
+                : failure.description(),
+            {}, host::MessageIcon::None, host::MessageButtons::Ok,
+            host::FileFailureDetails(ApiLib::NativePath(path), failure.description()));
     }
 }
 

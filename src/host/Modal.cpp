@@ -13,6 +13,7 @@ class DesktopModal final : public ModalHandler {
         // the colours of the window it was asked from.
         QMessageBox box(iconOf(request.icon), request.title, request.text,
                         buttonsOf(request.buttons));
+        box.setDetailedText(request.details);
         switch (box.exec()) {
             case QMessageBox::Yes:
                 return MessageAnswer::Yes;
@@ -71,8 +72,14 @@ void setModalHandler(ModalHandler* handler) {
 }
 
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,
-                          MessageButtons buttons) {
-    return current->message({text, title.isEmpty() ? ApplicationTitle : title, icon, buttons});
+                          MessageButtons buttons, const QString& details) {
+    return current->message(
+        {text, title.isEmpty() ? ApplicationTitle : title, icon, buttons, details});
+}
+
+QString FileFailureDetails(const QString& path, const QString& reason) {
+    return QStringLiteral("ファイル: %1\n理由: %2")
+        .arg(path.isEmpty() ? QStringLiteral("(選ばれていません)") : path, reason);
 }
 
 int runDialog(QDialog& dialog) {

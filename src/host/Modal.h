@@ -19,6 +19,9 @@ struct MessageRequest {
     QString title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // Shown apart from the text, on request: where a failure happened and why. The text stays
+    // the message the program has always given.
+    QString details;
 };
 
 class ModalHandler {
@@ -36,7 +39,10 @@ void setModalHandler(ModalHandler* handler);
 // A message box; an empty title becomes ApplicationTitle.
 MessageAnswer showMessage(const QString& text, const QString& title = {},
                           MessageIcon icon = MessageIcon::None,
-                          MessageButtons buttons = MessageButtons::Ok);
+                          MessageButtons buttons = MessageButtons::Ok, const QString& details = {});
+
+// The details of a failure with a file: the file's path and the reason it was refused.
+QString FileFailureDetails(const QString& path, const QString& reason);
 
 int runDialog(QDialog& dialog);
 

@@ -59,20 +59,24 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         QString message;  // empty: the route set succeeds
         qint16 stopCount;
         qint16 currentStop;
+        QString reason;  // the details' reason; empty: no details
     };
     QByteArray truncated = FareBytes::route(3);
     truncated.chop(10);
+    const QString missing = Failure::describe(Failure::FileNotFound);
+    const QString tooMany = Failure::describe(Failure::IndexOutOfRange);
+    const QString cutShort = DataIo::TruncatedFareDataDescription();
     const Case cases[] = {
-        {"missing file", {}, u"1"_qs, NoData, 0, 1},
-        {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1},
-        {"one record", FareBytes::route(1), u"1"_qs, SectionTooLarge, 1, 1},
-        {"section N - 1", FareBytes::route(5), u"4"_qs, {}, 5, 4},
-        {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 5, 1},
-        {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, -3, 1},
-        {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300},
-        {"302 records", FareBytes::route(302), u"2"_qs, Failure::describe(Failure::IndexOutOfRange),
-         302, 2},
-        {"truncated", truncated, u"1"_qs, DataIo::TruncatedFareDataDescription(), 3, 1},
+        {"missing file", {}, u"1"_qs, NoData, 0, 1, missing},
+        {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1,
+         u"データの数が0です"_qs},
+        {"one record", FareBytes::route(1), u"1"_qs, SectionTooLarge, 1, 1, {}},
+        {"section N - 1", FareBytes::route(5), u"4"_qs, {}, 5, 4, {}},
+        {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 5, 1, {}},
+        {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, -3, 1, {}},
+        {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300, {}},
+        {"302 records", FareBytes::route(302), u"2"_qs, tooMany, 302, 2, tooMany},
+        {"truncated", truncated, u"1"_qs, cutShort, 3, 1, cutShort},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +98,10 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         if (!c.message.isEmpty()) {
             EXPECT_EQ(modal.messages.back().title, u"ヴェルタRov4"_qs);
             EXPECT_EQ(modal.messages.back().buttons, host::MessageButtons::Ok);
+            EXPECT_EQ(modal.messages.back().details,
+                      c.reason.isEmpty()
+                          ? QString()
+                          : host::FileFailureDetails(folder.path() + u"/7.hy3"_qs, c.reason));
         }
         EXPECT_EQ(panel().Command2(1).isEnabled(), c.message.isEmpty());
         EXPECT_EQ(panel().Check1().isEnabled(), c.message.isEmpty());

@@ -163,7 +163,9 @@ void TicketPage::Command1_Click() {
         return;
     }
     host::showMessage(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-                      QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error);
+                      QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
+                      host::MessageButtons::Ok,
+                      host::FileFailureDetails(path, PluginRefusal(path)));
 }
 
 void TicketPage::Command11_Click() {
