@@ -16,6 +16,7 @@
 #include "host/Executable.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
+#include "host/SettingsFolder.h"
 #include "options/IniFileCodec.h"
 #include "stopname/ChimeiCtl_A.h"
 
@@ -89,7 +90,7 @@ QString failureText(const Failure& failure) {
 }  // namespace
 
 QString IniPath() {
-    return QDir(host::ExecutableFolder()).filePath(host::ExecutableName() + QStringLiteral(".in4"));
+    return QDir(host::SettingsFolder()).filePath(host::ExecutableName() + QStringLiteral(".in4"));
 }
 
 IniImage& Image() {

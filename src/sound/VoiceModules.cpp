@@ -116,8 +116,13 @@ QStringList SearchFolders() {
             return chosenFolders;
     }
     QStringList folders;
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
+    // Beside the executable, as built; and where an install puts them, <prefix>/lib/fareboard
+    // for <prefix>/bin/714.
+    if (QCoreApplication::instance()) {
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        folders << executableFolder
+                << QDir::cleanPath(executableFolder + QStringLiteral("/../lib/fareboard"));
+    }
     const QString buildFolder = QStringLiteral(FAREBOARD_MODULE_FOLDER);
     if (!folders.contains(buildFolder))
         folders << buildFolder;

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QTemporaryDir>
@@ -106,3 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoiceModulesLoad,
                          [](const testing::TestParamInfo<LoadCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(VoiceModuleFolders, BesideTheExecutableThenWhereAnInstallPutsThem) {
+    const QStringList folders = VoiceModules::SearchFolders();
+    ASSERT_GE(folders.size(), 2);
+    const QDir executableFolder(QCoreApplication::applicationDirPath());
+    EXPECT_EQ(folders[0], executableFolder.path());
+    EXPECT_EQ(folders[1], QDir::cleanPath(executableFolder.filePath(u"../lib/fareboard"_qs)));
+}
