@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "host/Fonts.h"
+#include "host/InstallLayout.h"
 #include "host/JapaneseTexts.h"
 
 namespace host {
@@ -14,6 +15,7 @@ void SetUpApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontStandIns();
     UseJapaneseTexts();
+    StartInInstalledSamples();
 }
 
 QPalette StandardPalette() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <csignal>
 
 #include "FakeModal.h"
@@ -12,6 +13,7 @@
 #include "host/Executable.h"
 #include "host/Failure.h"
 #include "host/Fonts.h"
+#include "host/InstallLayout.h"
 #include "host/OsInfo.h"
 #include "host/SettingsFolder.h"
 #include "host/TerminationSignals.h"
@@ -112,4 +114,13 @@ TEST(SettingsFolder, TheExecutablesFolderWhenWritableElseTheUsersConfigurationFo
                         .filePath(host::ExecutableName()));
     EXPECT_TRUE(user.startsWith(QDir::homePath()) || qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
     EXPECT_TRUE(QFileInfo(user).isDir());
+}
+
+TEST(InstallLayout, TheSamplesOfAnInstallLieUnderItsPrefix) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(u"bin"_qs));
+    const QString bin = prefix.filePath(u"bin"_qs);
+    EXPECT_EQ(host::InstalledSamplesFolder(bin), QString());
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(u"share/fareboard/samples"_qs));
+    EXPECT_EQ(host::InstalledSamplesFolder(bin), prefix.filePath(u"share/fareboard/samples"_qs));
 }
