@@ -55,6 +55,8 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
     m_route.RouteText = routeText;
     m_route.StartSection = DataIo::SectionFromText(sectionText);
     const QString path = DataIo::FareFilePath(options.FareDataFolder, m_route.RouteText);
+    // Whether the fare file was read whole: a failure after that is not the file's.
+    bool fileRead = false;
     try {
         m_panel.tape().LoadTapeData(DataIo::FolderWithSeparator(options.AnnounceDataFolder),
                                     DataIo::RouteNumberText(m_route.RouteText));
@@ -82,6 +84,7 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
         const std::vector<FareRecord> records = reader.ReadRecords();
         reader.Close();
         DataIo::FillFareTable(m_table, records);
+        fileRead = true;
         startSequence();
     } catch (const std::exception& caught) {
         const Failure failure = OperationGuard::FailureOf(caught);
@@ -90,7 +93,8 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
                 ? QStringLiteral("指定した系統のデータがありません...")
                 : failure.description(),
             {}, host::MessageIcon::None, host::MessageButtons::Ok,
-            host::FileFailureDetails(ApiLib::NativePath(path), failure.description()));
+            fileRead ? QString()
+                     : host::FileFailureDetails(ApiLib::NativePath(path), failure.description()));
     }
 }
 
