@@ -16,6 +16,7 @@
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "host/Modal.h"
+#include "host/SettingsFolder.h"
 #include "options/IniFileCodec.h"
 #include "stopname/ChimeiCtl_A.h"
 
@@ -81,7 +82,7 @@ QString failureText(const Failure& failure) {
 }  // namespace
 
 QString IniPath() {
-    return QDir(host::ExecutableFolder()).filePath(host::ExecutableName() + QStringLiteral(".in4"));
+    return QDir(host::SettingsFolder()).filePath(host::ExecutableName() + QStringLiteral(".in4"));
 }
 
 IniImage& Image() {
@@ -100,8 +101,6 @@ void LoadIni() {
         Form1& board = ProgramWindows::board();
         applyToBoard(Image(), board);
         SetOptionInfo(Image().options);
-        // The stored place stands, whatever frame the window manager adds later.
-        board.PanelPlacement().release();
         ProgramWindows::panel().SetCtrlDataInfo(Image().state.Panel);
         board.SetFormInfo(Image().state.BoardPosition);
         SetProp();

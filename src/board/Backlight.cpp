@@ -48,6 +48,8 @@ QString FailureText(int code) {
 
 void Apply(Form1& board, const Options& options, int state) {
     BgrColor color = 0;
+    // The user panel being read, for the message's details.
+    QString reading;
     try {
         if (!validState(state))
             throw Failure(Failure::IndexOutOfRange);
@@ -55,14 +57,19 @@ void Apply(Form1& board, const Options& options, int state) {
         if (options.PanelModeIndividual() && options.PanelSourceUser(state)) {
             const QString& file = options.PanelFiles[state];
             // A user panel whose file is gone leaves the board as it is, without a word.
-            if (ApiLib::FileExists(file))
-                board.setPicture(UserPanelPicture::Read(ApiLib::NativePath(file)));
+            if (ApiLib::FileExists(file)) {
+                reading = ApiLib::NativePath(file);
+                board.setPicture(UserPanelPicture::Read(reading));
+            }
         } else {
             board.setPicture(board.imgRes(state));
         }
     } catch (const Failure& failure) {
         host::showMessage(FailureText(failure.code()), QStringLiteral("エラー"),
-                          host::MessageIcon::Error);
+                          host::MessageIcon::Error, host::MessageButtons::Ok,
+                          reading.isEmpty()
+                              ? QString()
+                              : host::FileFailureDetails(reading, failure.description()));
     }
     ColorTicketNumbers(board, color);
 }

@@ -5,12 +5,21 @@
 #include <QScreen>
 #include <QWidget>
 
-CornerPlacement::CornerPlacement()
-    : CornerPlacement([](const QWidget& window) { return window.frameGeometry().size(); }) {}
-
-CornerPlacement::CornerPlacement(OuterSize outerSize) : m_outerSize(std::move(outerSize)) {}
+#include "host/WindowFrame.h"
 
 void CornerPlacement::place(QWidget& window) {
+    watch(window);
+    m_frameCorner.reset();
+    moveIntoPlace();
+}
+
+void CornerPlacement::placeAt(QWidget& window, QPoint frameCorner) {
+    watch(window);
+    m_frameCorner = frameCorner;
+    moveIntoPlace();
+}
+
+void CornerPlacement::watch(QWidget& window) {
     if (m_window != &window) {
         if (m_window)
             m_window->removeEventFilter(this);
@@ -18,27 +27,22 @@ void CornerPlacement::place(QWidget& window) {
         window.installEventFilter(this);
     }
     m_following = true;
-    moveToCorner();
 }
 
-void CornerPlacement::release() {
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = nullptr;
-}
-
-void CornerPlacement::moveToCorner() {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    m_placedFrameSize = m_outerSize(*m_window);
-    const QPoint frameTopLeft(screen.width() - m_placedFrameSize.width(),
-                              screen.height() - m_placedFrameSize.height());
-    // The client's own place, inside the frame: asked for as the frame's place (move()),
-    // some window managers put the frame at the client's place and the border hangs off
-    // the screen again.
-    const QPoint client =
-        frameTopLeft + (m_window->geometry().topLeft() - m_window->frameGeometry().topLeft());
-    m_placedClient = client;
-    m_window->setGeometry(QRect(client, m_window->size()));
+void CornerPlacement::moveIntoPlace() {
+    m_placedMargins = host::FrameMargins(*m_window);
+    m_placedSize = m_window->size();
+    QPoint corner;
+    if (m_frameCorner) {
+        corner = *m_frameCorner;
+    } else {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const QSize outer = host::FrameGeometry(*m_window).size();
+        corner = QPoint(screen.width() - outer.width(), screen.height() - outer.height());
+    }
+    // Known before the move, whose own events come back here at once.
+    m_placedClient = corner + QPoint(m_placedMargins.left(), m_placedMargins.top());
+    host::MoveFrameTo(*m_window, corner);
 }
 
 bool CornerPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -47,8 +51,9 @@ bool CornerPlacement::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::Show:
-                if (m_outerSize(*m_window) != m_placedFrameSize)
-                    moveToCorner();
+                if (host::FrameMargins(*m_window) != m_placedMargins ||
+                    (!m_frameCorner && m_window->size() != m_placedSize))
+                    moveIntoPlace();
                 else if (m_window->geometry().topLeft() != m_placedClient)
                     m_following = false;
                 break;

@@ -1,43 +1,40 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
-#include <functional>
+#include <optional>
 
 class QWidget;
 
-// Keeps a window's outer frame flush with the bottom-right corner of its screen. A window
-// manager tells the frame's size only after the window is shown, so the window is placed
-// again whenever its frame size changes, also when it grows, as long as it stays where it was
-// placed. Once the user or the program moves it elsewhere, that place stands, and a later
-// change of size keeps it.
+// Keeps the top-left corner of a window's outer frame where it belongs: flush with the
+// bottom-right corner of the screen at start-up, or at the corner the settings file stores. A
+// window manager tells the frame only after the window is shown, so the window is placed again
+// whenever its frame changes (and in the screen's corner also when it grows), as long as it
+// stays where it was placed. Once the user or the program moves it elsewhere, that place
+// stands, and a later change of frame or size keeps it.
 class CornerPlacement : public QObject {
     Q_OBJECT
   public:
-    // How big the window is with its frame; tests stand in for a window manager with their
-    // own.
-    using OuterSize = std::function<QSize(const QWidget&)>;
-
-    CornerPlacement();
-    explicit CornerPlacement(OuterSize outerSize);
-
-    // Places `window` now and watches it for its frame size.
+    // Places `window` flush with the screen's bottom-right corner now, and watches it.
     void place(QWidget& window);
-    // Stops watching: the window keeps the place it is given from now on (the place stored
-    // in the settings file), whatever frame the window manager puts around it later.
-    void release();
+    // Places the top-left corner of `window`'s frame at `frameCorner` now, and watches it.
+    void placeAt(QWidget& window, QPoint frameCorner);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void moveToCorner();
+    void watch(QWidget& window);
+    void moveIntoPlace();
 
-    OuterSize m_outerSize;
     QPointer<QWidget> m_window;
-    QSize m_placedFrameSize;
+    // Empty: the screen's bottom-right corner.
+    std::optional<QPoint> m_frameCorner;
+    QMargins m_placedMargins;
+    QSize m_placedSize;
     QPoint m_placedClient;
     bool m_following = false;
 };

@@ -54,8 +54,8 @@ class Form1 : public QWidget {
     void Form_Load();
     // The window system owns the region once applied, so there is nothing to release.
     void DeleteRgn() {}
-    // Keeps the control panel at the screen's bottom-right corner from start-up until the
-    // settings file gives it a place of its own.
+    // Keeps the control panel's frame in its place: the screen's bottom-right corner from
+    // start-up, then the place the settings file gives it.
     CornerPlacement& PanelPlacement() { return m_panelPlacement; }
     WindowPosition GetFormInfo() const;
     void SetFormInfo(const WindowPosition& position);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QMimeDatabase>
 
 #include "host/Failure.h"
 
@@ -11,7 +12,25 @@ namespace UserPanelPicture {
 namespace {
 
 bool isPanelFormat(const QByteArray& format) {
-    return format == "bmp" || format == "gif" || format == "jpeg" || format == "png";
+    for (const QString& mimeType : MimeTypes) {
+        if (QImageReader::imageFormatsForMimeType(mimeType.toLatin1()).contains(format))
+            return true;
+    }
+    return false;
+}
+
+[[noreturn]] void refuse(const QString& why) {
+    throw Failure(Failure::InvalidPicture, why);
+}
+
+[[noreturn]] void refuseTheSize() {
+    refuse(QStringLiteral("画像が大きすぎます (縦横 %1 画素、計 %2 画素まで)")
+               .arg(MaxSide)
+               .arg(MaxPixels));
+}
+
+[[noreturn]] void refuseTheFileSize() {
+    refuse(QStringLiteral("ファイルが大きすぎます (%1 バイトまで)").arg(MaxFileBytes));
 }
 
 bool withinBounds(const QSize& size) {
@@ -21,23 +40,32 @@ bool withinBounds(const QSize& size) {
 
 }  // namespace
 
+QStringList FilePatterns(const QString& mimeType) {
+    QStringList patterns;
+    for (const QString& suffix : QMimeDatabase().mimeTypeForName(mimeType).suffixes())
+        patterns << QStringLiteral("*.") + suffix;
+    return patterns;
+}
+
 QImage Decode(const QByteArray& bytes) {
     if (bytes.size() > MaxFileBytes)
-        throw Failure(Failure::InvalidPicture);
+        refuseTheFileSize();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(AllocationLimitMegabytes);
     if (!isPanelFormat(reader.format()))
-        throw Failure(Failure::InvalidPicture);
+        refuse(QStringLiteral("BMP、GIF、JPEG、PNG のどの画像でもありません"));
     if (!withinBounds(reader.size()))
-        throw Failure(Failure::InvalidPicture);
+        refuseTheSize();
     // What a header announces is not always what the picture decodes to (a GIF's screen may be
     // wider than its frame says), so the decoded picture is held to the same bounds.
     QImage picture = reader.read();
-    if (picture.isNull() || !withinBounds(picture.size()))
-        throw Failure(Failure::InvalidPicture);
+    if (picture.isNull())
+        refuse(QStringLiteral("画像を読み切れません: %1").arg(reader.errorString()));
+    if (!withinBounds(picture.size()))
+        refuseTheSize();
     return picture;
 }
 
@@ -48,7 +76,7 @@ QImage Read(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(Failure::PathFileAccess);
     if (file.size() > MaxFileBytes)
-        throw Failure(Failure::InvalidPicture);
+        refuseTheFileSize();
     const QByteArray bytes = file.read(MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw Failure(Failure::DeviceIo);

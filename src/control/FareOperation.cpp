@@ -18,6 +18,7 @@
 #include "fares/RouteRules.h"
 #include "host/Clock.h"
 #include "host/Failure.h"
+#include "host/Files.h"
 #include "host/Modal.h"
 #include "host/Wait.h"
 #include "options/Options.h"
@@ -64,6 +65,8 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
     route.StartSection = DataIo::SectionFromText(sectionText);
     const QString routeNumber = DataIo::RouteNumberText(route.RouteText);
     const QString path = DataIo::FareFilePath(options.FareDataFolder, route.RouteText);
+    // Whether the fare file was read whole: a failure after that is not the file's.
+    bool fileRead = false;
     try {
         TapePlayer::TapeData tape = TapePlayer::ReadTapeData(
             DataIo::FolderWithSeparator(options.AnnounceDataFolder), routeNumber);
@@ -71,7 +74,9 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
         const qint16 count = reader.ReadCount();
         if (count == 0) {
             reader.Close();
-            refuse(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."));
+            refuse(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."),
+                   host::FileFailureDetails(ApiLib::NativePath(path),
+                                            QStringLiteral("データの数が0です")));
             return;
         }
         // The last record can never be the start.
@@ -91,17 +96,20 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
         m_table = std::move(table);
         m_route = route;
         m_panel.tape().TakeTapeData(std::move(tape));
+        fileRead = true;
         startSequence();
     } catch (const std::exception& caught) {
         const Failure failure = OperationGuard::FailureOf(caught);
         refuse(failure.code() == Failure::FileNotFound
                    ? QStringLiteral("指定した系統のデータがありません...")
-                   : failure.description());
+                   : failure.description(),
+               fileRead ? QString()
+                        : host::FileFailureDetails(ApiLib::NativePath(path), failure.description()));
     }
 }
 
-void FareOperation::refuse(const QString& message) {
-    host::showMessage(message);
+void FareOperation::refuse(const QString& message, const QString& details) {
+    host::showMessage(message, {}, host::MessageIcon::None, host::MessageButtons::Ok, details);
     m_panel.ShowRouteInUse();
 }
 

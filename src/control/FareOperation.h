@@ -39,8 +39,9 @@ class FareOperation {
     void step(int index);
     void showStop(int n);
     void displayClear(bool checked);
-    // The message of a refused route set, and the route in use shown on the panel again.
-    void refuse(const QString& message);
+    // The message of a refused route set, with the file and the reason as its details, and
+    // the route in use shown on the panel again.
+    void refuse(const QString& message, const QString& details = {});
     void startSequence();
     // Redraws the ticket of stop `n` into the preview, or blanks it when the preview is off.
     void drawTicketPreview(int n);

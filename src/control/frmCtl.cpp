@@ -30,6 +30,7 @@
 #include "host/Process.h"
 #include "host/StandardLook.h"
 #include "host/VersionDialog.h"
+#include "host/WindowFrame.h"
 #include "host/WrappingButton.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
@@ -344,7 +345,7 @@ void frmCtl::buildPreviewArea() {
 }
 
 void frmCtl::Check4_Click(bool checked) {
-    setFixedWidth(checked ? 600 : 359);
+    m_previewWidening.setWidth(*this, checked ? 600 : 359);
     m_check4->setText(checked ? QStringLiteral("<<") : QStringLiteral(">>"));
     m_check4->setToolTip(checked ? QStringLiteral("整理券プレビューを隠します")
                                  : QStringLiteral("整理券プレビューを開きます"));
@@ -519,13 +520,18 @@ PanelState frmCtl::GetCtrlDataInfo() const {
     state.ScrollInterval = m_hScroll1[1]->value();
     state.NightFare = m_check2->isChecked() ? 1 : 0;
     state.PreviewOpen = m_check4->isChecked() ? 1 : 0;
-    state.PanelPosition = {x() * BoardLayout::TwipsPerPixel, y() * BoardLayout::TwipsPerPixel};
+    // The frame's corner, as the window manager has framed the panel.
+    const QPoint corner = host::FrameGeometry(*this).topLeft();
+    state.PanelPosition = {corner.x() * BoardLayout::TwipsPerPixel,
+                           corner.y() * BoardLayout::TwipsPerPixel};
     return state;
 }
 
 void frmCtl::SetCtrlDataInfo(const PanelState& state) {
-    move(state.PanelPosition.Left / BoardLayout::TwipsPerPixel,
-         state.PanelPosition.Top / BoardLayout::TwipsPerPixel);
+    // The stored corner is the frame's: it stands once the window manager has told the frame.
+    m_board.PanelPlacement().placeAt(*this,
+                                     QPoint(state.PanelPosition.Left / BoardLayout::TwipsPerPixel,
+                                            state.PanelPosition.Top / BoardLayout::TwipsPerPixel));
     const qint32 scroll[2] = {state.ScrollSpeed, state.ScrollInterval};
     for (int i = 0; i < 2; ++i) {
         QScrollBar& bar = *m_hScroll1[i];

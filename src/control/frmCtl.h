@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "control/FareOperation.h"
+#include "control/PreviewWidening.h"
 #include "control/RouteEntry.h"
 #include "options/Options.h"
 
@@ -188,4 +189,5 @@ class frmCtl : public QWidget {
     RouteEntry m_keypad;
     FareOperation m_fare{*this};
     qint16 m_entryMode = 0;
+    PreviewWidening m_previewWidening;
 };

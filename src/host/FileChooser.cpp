@@ -16,6 +16,13 @@ QString chosenPath(QFileDialog& dialog) {
     return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.first());
 }
 
+// Qt's own chooser rather than the desktop's, so that it speaks the program's Japanese and
+// matches patterns whatever the case of a file's name ("*.png" takes PANEL.PNG).
+void useOwnChooser(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+}
+
 }  // namespace
 
 QStringList FileFilters(const QString& filter) {
@@ -40,6 +47,7 @@ QString Kn3FileDlg(QWidget* owner, qint32 flags, const QString& filter, const QS
     Q_UNUSED(flags);
     QFileDialog dialog(owner, title);
     host::UseStandardLook(dialog);
+    useOwnChooser(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FileFilters(filter));
     if (!initial.isEmpty())
@@ -50,6 +58,7 @@ QString Kn3FileDlg(QWidget* owner, qint32 flags, const QString& filter, const QS
 QString Kn3FolderDlg(QWidget* owner, const QString& prompt) {
     QFileDialog dialog(owner, prompt);
     host::UseStandardLook(dialog);
+    useOwnChooser(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return chosenPath(dialog);

@@ -156,6 +156,11 @@ MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon
         {text, title.isEmpty() ? ApplicationTitle : title, icon, buttons, details});
 }
 
+QString FileFailureDetails(const QString& path, const QString& reason) {
+    return QStringLiteral("ファイル: %1\n理由: %2")
+        .arg(path.isEmpty() ? QStringLiteral("(選ばれていません)") : path, reason);
+}
+
 int runDialog(QDialog& dialog) {
     const Shown shown;
     return current->dialog(dialog);

@@ -20,7 +20,8 @@ struct MessageRequest {
     QString title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
-    // What the box adds to its text on request: the file and the reason of a refusal.
+    // Shown apart from the text, on request: where a failure happened and why. The text stays
+    // the message the program has always given.
     QString details;
 };
 
@@ -44,6 +45,9 @@ void setModalHandler(ModalHandler* handler);
 MessageAnswer showMessage(const QString& text, const QString& title = {},
                           MessageIcon icon = MessageIcon::None,
                           MessageButtons buttons = MessageButtons::Ok, const QString& details = {});
+
+// The details of a failure with a file: the file's path and the reason it was refused.
+QString FileFailureDetails(const QString& path, const QString& reason);
 
 int runDialog(QDialog& dialog);
 

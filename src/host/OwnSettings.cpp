@@ -3,11 +3,12 @@
 #include <QDir>
 
 #include "host/Executable.h"
+#include "host/SettingsFolder.h"
 
 namespace host {
 
 QString OwnSettingsPath() {
-    return QDir(ExecutableFolder()).filePath(ExecutableName() + QStringLiteral(".ini"));
+    return QDir(SettingsFolder()).filePath(ExecutableName() + QStringLiteral(".ini"));
 }
 
 std::unique_ptr<QSettings> OwnSettings() {

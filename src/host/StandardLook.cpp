@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "host/Fonts.h"
+#include "host/InstallLayout.h"
+#include "host/JapaneseTexts.h"
 
 namespace host {
 
@@ -12,6 +14,8 @@ void SetUpApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontStandIns();
+    UseJapaneseTexts();
+    StartInInstalledSamples();
 }
 
 QPalette StandardPalette() {

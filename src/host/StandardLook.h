@@ -7,8 +7,9 @@ class QWidget;
 namespace host {
 
 // The application's look on every desktop: the Fusion style (the panel's coloured buttons rely
-// on its palette) and the stand-ins of the faces the program asks for. Closing the last window
-// does not end the program: closing the control panel is the only way to end it.
+// on its palette), the stand-ins of the faces the program asks for and Qt's own texts in
+// Japanese; an installed program starts in its samples folder. Closing the last window does not end
+// the program: closing the control panel is the only way to end it.
 void SetUpApplication();
 
 // The application's standard palette with every role set, so that a widget given it takes

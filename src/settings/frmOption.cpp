@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QStackedWidget>
 
 #include "board/BoardLayout.h"
@@ -27,6 +28,7 @@ const QColor DisabledGrey(0x80, 0x80, 0x80);
 }  // namespace
 
 frmOption::frmOption(Options& options, CustomColorTable& customColors)
+    // No close box, no minimise or maximise: only "OK" hides it.
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_options(options),
       m_customColors(customColors) {
@@ -125,4 +127,14 @@ void frmOption::reject() {}
 
 void frmOption::closeEvent(QCloseEvent* event) {
     event->ignore();
+}
+
+void frmOption::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A window manager may minimise or maximise any window whatever its buttons; minimised, the
+    // dialog would leave the board and the panel disabled with no window to return to.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
+    }
 }

@@ -71,6 +71,7 @@ class frmOption : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateWidgets();

@@ -15,7 +15,7 @@ const QString SpeechModuleFile = QStringLiteral(FAREBOARD_SPEECH_MODULE);
 const QString MixerModuleFile = QStringLiteral(FAREBOARD_MIXER_MODULE);
 const char* const SpeechUnavailable = "speech is unavailable";
 // Where an installed program's modules lie, from the folder of the program.
-const QString InstalledModuleFolder = QStringLiteral("../lib/714");
+const QString InstalledModuleFolder = QStringLiteral("../lib/fareboard");
 
 std::mutex foldersMutex;
 QStringList chosenFolders;

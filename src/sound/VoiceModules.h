@@ -9,7 +9,7 @@
 // so that it starts without the fifty-odd libraries SDL2_mixer, eSpeak NG and MeCab bring:
 // the speech module when the speech engine starts (in the background), the mixer module at
 // the first sound or speech. A module is looked for beside the executable, then in the
-// installed layout's "../lib/714" from there; never in a folder fixed when it was built. One that
+// installed layout's "../lib/fareboard" from there; never in a folder fixed when it was built. One that
 // cannot be loaded is said once on stderr; then sounds stay silent or speech is unavailable, as
 // without a sound device or a dictionary. Safe on any thread.
 namespace VoiceModules {
@@ -27,7 +27,7 @@ std::shared_ptr<SoundOutput> OpenedOutput();
 bool SpeechModuleFound();
 
 // The folders modules are looked for in, in order: the executable's own folder, then
-// "../lib/714" from it. None without an application object.
+// "../lib/fareboard" from it. None without an application object.
 QStringList SearchFolders();
 // Looks in `folders` instead (tests); an empty list restores the default places. It holds for
 // the loads not made yet.

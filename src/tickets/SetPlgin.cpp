@@ -1,7 +1,9 @@
 #include "tickets/SetPlgin.h"
 
+#include "host/Failure.h"
 #include "tickets/PluginPropertyLines.h"
 #include "tickets/TicketPluginCalls.h"
+#include "tickets/TicketPluginReader.h"
 
 std::optional<PluginSetting> SetPlgin(const QString& path) {
     if (path.isEmpty())
@@ -10,4 +12,15 @@ std::optional<PluginSetting> SetPlgin(const QString& path) {
     if (ApiLib::KN4_GetPlgInfo(path, info) == 0)
         return std::nullopt;
     return PluginSetting{path, info, PluginPropertyLines(info)};
+}
+
+QString PluginRefusal(const QString& path) {
+    if (path.isEmpty())
+        return QStringLiteral("プラグインが選ばれていません");
+    try {
+        TicketPluginReader::Load(path);
+        return {};
+    } catch (const Failure& failure) {
+        return failure.description();
+    }
 }

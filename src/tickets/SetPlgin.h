@@ -16,3 +16,6 @@ struct PluginSetting {
 
 // Describes the plug-in at `path`; nothing when the path is empty or the file refused.
 std::optional<PluginSetting> SetPlgin(const QString& path);
+
+// Why the plug-in at `path` is refused, as its reader found it; empty when it is accepted.
+QString PluginRefusal(const QString& path);

@@ -21,8 +21,8 @@ struct LastDescription {
     TicketDescription ticket;
 };
 
-// The description of the file, or nothing when it is refused; `refusal` then says why.
-std::optional<TicketDescription> load(const QString& path, QString* refusal = nullptr) {
+// The description of the file, or nothing when it is refused.
+std::optional<TicketDescription> load(const QString& path) {
     static std::optional<LastDescription> last;
     if (path.isEmpty())
         return std::nullopt;
@@ -31,21 +31,12 @@ std::optional<TicketDescription> load(const QString& path, QString* refusal = nu
         if (!last || last->bytes != bytes)
             last = LastDescription{bytes, TicketPluginReader::Parse(bytes)};
         return last->ticket;
-    } catch (const Failure& failure) {
-        if (refusal)
-            *refusal = failure.description();
+    } catch (const Failure&) {
         return std::nullopt;
     }
 }
 
 }  // namespace
-
-QString PluginRefusal(const QString& path) {
-    QString refusal;
-    if (path.isEmpty() || load(path, &refusal))
-        return {};
-    return QDir::toNativeSeparators(path) + u'\n' + refusal;
-}
 
 qint32 KN4_GetPlgInfo(const QString& path, PluginInfo& info) {
     const std::optional<TicketDescription> ticket = load(path);

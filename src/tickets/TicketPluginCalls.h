@@ -12,10 +12,6 @@ class QPlainTextEdit;
 // library reads at each call; nothing in it is run. A refused file changes nothing.
 namespace ApiLib {
 
-// Why the file at `path` is no usable plug-in: the file and the reason; empty when it is one.
-// Not a call of the library: what the refusal box shows as its details.
-QString PluginRefusal(const QString& path);
-
 // Non-zero when `path` is a usable plug-in; `info` is then filled.
 qint32 KN4_GetPlgInfo(const QString& path, PluginInfo& info);
 

@@ -32,7 +32,7 @@ class IniProgram : public StartedProgram {
             cell = {1, 2, 3};
         s.CellDigitSettings[4] = {0, 3, 1};
         s.BoardPosition = {1500, 3000};
-        s.Panel = {1, 700, 2500, 1, 1, {3000, 1500}};
+        s.Panel = {1, 700, 2500, 1, 1, {1500, 1500}};
         s.CustomColors[16] = 0x00123456;
         return image;
     }

@@ -73,7 +73,7 @@ TEST_F(LoadIni, RestoresOptionsCellsPanelAndPositions) {
     EXPECT_EQ(panel().EntryMode(), 1);
     EXPECT_FALSE(panel().Frame1(0).isHidden());
     EXPECT_TRUE(panel().Frame1(1).isHidden());
-    EXPECT_EQ(panel().pos(), QPoint(200, 100));
+    EXPECT_EQ(panel().pos(), QPoint(100, 100));
     EXPECT_EQ(board().pos(), QPoint(100, 200));
     EXPECT_EQ(mdlIniIo::Image().state.CustomColors[16], 0x00123456);
 }
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                      380,
                      [](const IniImage& s) {
                          EXPECT_EQ(ProgramWindows::options(), s.options);
-                         EXPECT_EQ(ProgramWindows::panel().pos(), QPoint(200, 100));
+                         EXPECT_EQ(ProgramWindows::panel().pos(), QPoint(100, 100));
                      },
                      boardNotMoved},
         BadValueCase{

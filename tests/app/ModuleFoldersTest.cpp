@@ -55,7 +55,7 @@ TEST_P(ModuleFolders, AreLookedForOnlyWhereTheProgramLies) {
 INSTANTIATE_TEST_SUITE_P(Places, ModuleFolders,
                          testing::Values(PlaceCase{"Alone", "bin", nullptr},
                                          PlaceCase{"BesideIt", "bin", "bin"},
-                                         PlaceCase{"Installed", "bin", "lib/714"}),
+                                         PlaceCase{"Installed", "bin", "lib/fareboard"}),
                          [](const testing::TestParamInfo<PlaceCase>& info) {
                              return std::string(info.param.name);
                          });

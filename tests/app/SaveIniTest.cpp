@@ -8,8 +8,10 @@
 #include <QScrollBar>
 #include <csignal>
 
+#include "FakeFrames.h"
 #include "IniFiles.h"
 #include "board/H_Degit.h"
+#include "host/WindowFrame.h"
 #include "settings/frmOption.h"
 #include "settings/pages/PanelPage.h"
 
@@ -77,6 +79,30 @@ TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
     EXPECT_EQ(panel().pos(), panelAt);
     EXPECT_EQ(board().pos(), QPoint(30, 40));
     EXPECT_EQ(ProgramWindows::optionsDialog().CustomColors()[0], 0x00ABCDEF);
+}
+
+// Under a window manager whose frames have a 1-pixel border and a 20-pixel title bar.
+class FramedSaveIni : public SaveIni {
+  protected:
+    FakeFrames frames{QMargins(1, 20, 1, 1)};
+};
+
+// The window manager frames the panel only some time after it is shown; the panel comes back
+// to its frame's place run after run.
+TEST_F(FramedSaveIni, ThePanelsFrameComesBackToThePixelEveryRun) {
+    const QPoint placed(400, 380);
+    host::MoveFrameTo(panel(), placed);
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        closeWith(host::MessageAnswer::Yes);
+        EXPECT_EQ(ReadIniFile().mid(152 + 10, 8), le32(placed.x() * 15) + le32(placed.y() * 15));
+        frames.framed = false;
+        Restart();
+        EXPECT_EQ(host::FrameGeometry(panel()).topLeft(), placed);
+        frames.frameArrives(panel());
+        EXPECT_EQ(host::FrameGeometry(panel()).topLeft(), placed);
+        EXPECT_EQ(panel().geometry().topLeft(), placed + QPoint(1, 20));
+    }
 }
 
 TEST_F(SaveIni, ADeclinedCloseWritesNothing) {

@@ -136,6 +136,10 @@ TEST_P(BacklightStates, ShowsTheStatesPanelAndColour) {
     EXPECT_EQ(modal.messages[0].title, QStringLiteral("エラー"));
     EXPECT_EQ(modal.messages[0].icon, host::MessageIcon::Error);
     EXPECT_EQ(modal.messages[0].text, Backlight::FailureText(c.messageCode));
+    // Where and why, apart from the text.
+    EXPECT_EQ(modal.messages[0].details,
+              host::FileFailureDetails(options().PanelFiles[c.state],
+                                       u"BMP、GIF、JPEG、PNG のどの画像でもありません"_qs));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,6 +263,7 @@ TEST_F(BacklightSwitch, UnknownStateIsReportedAndLabelsTurnBlack) {
     panel().Option4_Click(3);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, Backlight::FailureText(9));
+    EXPECT_TRUE(modal.messages[0].details.isEmpty());
     EXPECT_EQ(board().lblSeiriNum(7).palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_TRUE(panel().Option4(0).isChecked());
 }

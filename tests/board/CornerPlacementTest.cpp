@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "FakeFrames.h"
 #include "board/CornerPlacement.h"
+#include "host/WindowFrame.h"
 
 namespace {
 
@@ -15,12 +17,7 @@ namespace {
 // and a 24-pixel title bar once `framed` is set.
 class LateFrame : public testing::Test {
   protected:
-    QSize outer(const QWidget& window) const {
-        return framed ? window.size() + QSize(8, 28) : window.size();
-    }
-    QPoint placedBottomRight() const {
-        return window.pos() + QPoint(outer(window).width() - 1, outer(window).height() - 1);
-    }
+    QPoint placedBottomRight() const { return host::FrameGeometry(window).bottomRight(); }
     static QPoint screenCorner() {
         const QSize screen = QGuiApplication::primaryScreen()->size();
         return {screen.width() - 1, screen.height() - 1};
@@ -38,16 +35,11 @@ class LateFrame : public testing::Test {
         QMoveEvent event(place, old);
         QCoreApplication::sendEvent(&window, &event);
     }
-    // What the window system sends once it has put its frame around the window.
-    void frameArrives() {
-        framed = true;
-        QMoveEvent event(window.pos(), window.pos());
-        QCoreApplication::sendEvent(&window, &event);
-    }
+    void frameArrives() { frames.frameArrives(window); }
 
-    bool framed = false;
+    FakeFrames frames{QMargins(4, 24, 4, 4), false};
     QWidget window;
-    CornerPlacement placement{[this](const QWidget& w) { return outer(w); }};
+    CornerPlacement placement;
 };
 
 }  // namespace
@@ -85,11 +77,28 @@ TEST_F(LateFrame, AWindowMovedAwayKeepsItsPlaceWhenItGrows) {
     EXPECT_EQ(window.pos(), QPoint(40, 30));
 }
 
-TEST_F(LateFrame, AReleasedWindowKeepsThePlaceItIsGiven) {
+TEST_F(LateFrame, AStoredCornerIsTheFrameCornerOnceTheFrameIsKnown) {
     window.resize(200, 100);
     placement.place(window);
-    placement.release();
-    window.move(40, 30);
+    placement.placeAt(window, QPoint(40, 30));
+    EXPECT_EQ(host::FrameGeometry(window).topLeft(), QPoint(40, 30));
     frameArrives();
-    EXPECT_EQ(window.pos(), QPoint(40, 30));
+    EXPECT_EQ(host::FrameGeometry(window).topLeft(), QPoint(40, 30));
+    EXPECT_EQ(window.pos(), QPoint(44, 54));
+}
+
+TEST_F(LateFrame, AStoredCornerStaysWhenTheWindowGrows) {
+    window.resize(200, 100);
+    placement.placeAt(window, QPoint(40, 30));
+    frameArrives();
+    resizeTo(QSize(600, 100));
+    EXPECT_EQ(host::FrameGeometry(window).topLeft(), QPoint(40, 30));
+}
+
+TEST_F(LateFrame, AMoveAwayFromAStoredCornerStands) {
+    window.resize(200, 100);
+    placement.placeAt(window, QPoint(40, 30));
+    moveTo(QPoint(300, 200));
+    frameArrives();
+    EXPECT_EQ(window.pos(), QPoint(300, 200));
 }

@@ -63,6 +63,7 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         QString message;  // empty: the route set succeeds
         qint16 stopCount;
         qint16 currentStop;
+        QString reason;  // the details' reason; empty: no details
     };
     QByteArray truncated = FareBytes::route(3);
     truncated.chop(10);
@@ -73,21 +74,22 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
     // 65,535 bytes can take: no route the table holds is this large.
     QByteArray largerThanAnyRoute = FareBytes::route(5);
     largerThanAnyRoute.resize(2 + 301 * (2 + 65535 + 302) + 1, '\0');
+    const QString missing = Failure::describe(Failure::FileNotFound);
+    const QString tooMany = Failure::describe(Failure::IndexOutOfRange);
+    const QString cutShort = DataIo::TruncatedFareDataDescription();
     const Case cases[] = {
-        {"missing file", {}, u"1"_qs, NoData, 0, 1},
-        {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1},
-        {"one record", FareBytes::route(1), u"1"_qs, SectionTooLarge, 0, 1},
-        {"section N - 1", FareBytes::route(5), u"4"_qs, {}, 5, 4},
-        {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 0, 1},
-        {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, 0, 1},
-        {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300},
-        {"302 records", FareBytes::route(302), u"2"_qs, Failure::describe(Failure::IndexOutOfRange),
-         0, 1},
-        {"302nd record cut off", cutAfter301, u"2"_qs, Failure::describe(Failure::IndexOutOfRange),
-         0, 1},
-        {"larger than any route", largerThanAnyRoute, u"2"_qs,
-         Failure::describe(Failure::IndexOutOfRange), 0, 1},
-        {"truncated", truncated, u"1"_qs, DataIo::TruncatedFareDataDescription(), 0, 1},
+        {"missing file", {}, u"1"_qs, NoData, 0, 1, missing},
+        {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1,
+         u"データの数が0です"_qs},
+        {"one record", FareBytes::route(1), u"1"_qs, SectionTooLarge, 0, 1, {}},
+        {"section N - 1", FareBytes::route(5), u"4"_qs, {}, 5, 4, {}},
+        {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 0, 1, {}},
+        {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, 0, 1, {}},
+        {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300, {}},
+        {"302 records", FareBytes::route(302), u"2"_qs, tooMany, 0, 1, tooMany},
+        {"302nd record cut off", cutAfter301, u"2"_qs, tooMany, 0, 1, tooMany},
+        {"larger than any route", largerThanAnyRoute, u"2"_qs, tooMany, 0, 1, tooMany},
+        {"truncated", truncated, u"1"_qs, cutShort, 0, 1, cutShort},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,6 +113,10 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
             EXPECT_EQ(modal.messages.back().title, u"ヴェルタRov4"_qs);
             EXPECT_EQ(modal.messages.back().buttons, host::MessageButtons::Ok);
             EXPECT_EQ(panel().Fare().Table().Slot(1).StopName, QString());
+            EXPECT_EQ(modal.messages.back().details,
+                      c.reason.isEmpty()
+                          ? QString()
+                          : host::FileFailureDetails(folder.path() + u"/7.hy3"_qs, c.reason));
         }
         EXPECT_EQ(panel().Command2(1).isEnabled(), succeeds);
         EXPECT_EQ(panel().Check1().isEnabled(), succeeds);

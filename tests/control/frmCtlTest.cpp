@@ -15,11 +15,14 @@
 #include <QStyleOptionSlider>
 
 #include "FakeClock.h"
+#include "FakeFrames.h"
 #include "StartedProgram.h"
 #include "control/PanelWidgets.h"
+#include "control/PreviewWidening.h"
 #include "host/Executable.h"
 #include "host/StandardLook.h"
 #include "host/VersionDialog.h"
+#include "host/WindowFrame.h"
 #include "stopname/ChimeiCtl_A.h"
 
 using ControlPanel = StartedProgram;
@@ -328,4 +331,68 @@ TEST_F(ControlPanel, VersionDialogWithTheBoardDisabled) {
     EXPECT_TRUE(boardDisabled);
     EXPECT_TRUE(board().isEnabled());
     EXPECT_EQ(shown, frmCtl::VersionText());
+}
+
+namespace {
+
+// The panel under a window manager whose frames have a 1-pixel border and a 20-pixel title bar.
+class FramedPanel : public StartedProgram {
+  protected:
+    QRect frame() { return host::FrameGeometry(panel()); }
+    QRect screen() { return panel().screen()->geometry(); }
+
+    FakeFrames frames{QMargins(1, 20, 1, 1)};
+};
+
+}  // namespace
+
+TEST_F(FramedPanel, ThePreviewOfAPanelInTheCornerOpensOnTheScreen) {
+    const QRect narrow = frame();
+    ASSERT_EQ(narrow.bottomRight(), screen().bottomRight());
+    panel().Check4().click();
+    EXPECT_EQ(frame().width(), 602);
+    EXPECT_EQ(frame().right(), screen().right());
+    EXPECT_EQ(frame().top(), narrow.top());
+    // Back where it was, but the closed panel is a little wider than at start-up: it stays on
+    // the screen.
+    panel().Check4().click();
+    EXPECT_EQ(frame().width(), 361);
+    EXPECT_EQ(frame().right(), screen().right());
+    EXPECT_EQ(frame().top(), narrow.top());
+}
+
+TEST_F(FramedPanel, ClosingThePreviewMovesThePanelBackByItsShift) {
+    // 400 pixels left of the right edge: room for the closed panel, not for the open one.
+    const QPoint placed(screen().right() + 1 - 400, 50);
+    host::MoveFrameTo(panel(), placed);
+    panel().Check4().click();
+    EXPECT_EQ(frame().topLeft(), QPoint(screen().right() + 1 - 602, 50));
+    panel().Check4().click();
+    EXPECT_EQ(frame().topLeft(), placed);
+}
+
+TEST_F(FramedPanel, APanelMovedWhileWideKeepsItsPlaceWhenNarrowed) {
+    panel().Check4().click();
+    host::MoveFrameTo(panel(), QPoint(20, 30));
+    panel().Check4().click();
+    EXPECT_EQ(frame().topLeft(), QPoint(20, 30));
+}
+
+TEST_F(FramedPanel, APanelWithRoomOnItsRightDoesNotMove) {
+    host::MoveFrameTo(panel(), QPoint(20, 30));
+    panel().Check4().click();
+    EXPECT_EQ(frame().topLeft(), QPoint(20, 30));
+    panel().Check4().click();
+    EXPECT_EQ(frame().topLeft(), QPoint(20, 30));
+}
+
+TEST(LeftwardShift, ByTheOverflowButNeverPastTheLeftEdge) {
+    const QRect screen(0, 0, 1280, 1024);
+    EXPECT_EQ(LeftwardShift(QRect(925, 830, 355, 194), 602, screen), 247);
+    EXPECT_EQ(LeftwardShift(QRect(678, 830, 602, 194), 602, screen), 0);
+    EXPECT_EQ(LeftwardShift(QRect(100, 830, 355, 194), 602, screen), 0);
+    EXPECT_EQ(LeftwardShift(QRect(900, 0, 355, 194), 1400, screen), 900);
+    EXPECT_EQ(LeftwardShift(QRect(-40, 0, 355, 194), 1400, screen), 0);
+    // A second screen to the right has its own edges.
+    EXPECT_EQ(LeftwardShift(QRect(2200, 0, 355, 194), 602, QRect(1280, 0, 1280, 1024)), 242);
 }

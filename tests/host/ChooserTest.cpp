@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "FakeModal.h"
@@ -109,6 +110,86 @@ TEST(ColorChooser, OffersAndTakesBackTheCustomColoursKeepingTheSeventeenth) {
     };
     EXPECT_NE(ApiLib::Kn3ChooseColor(nullptr, color, custom), 0);
     EXPECT_EQ(color, 0x00654321);
+}
+
+struct SlotCase {
+    const char* name;
+    std::vector<int> used;
+    int previous;
+    int next;
+};
+
+void PrintTo(const SlotCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class CustomSlot : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(CustomSlot, IsTheFirstFreeAfterThoseInUse) {
+    CustomColorTable custom{};
+    for (int slot : GetParam().used)
+        custom[slot] = 0x00102030;
+    // The seventeenth entry is not one of the chooser's slots.
+    custom[16] = 0x00FFFFFF;
+    EXPECT_EQ(NextCustomSlot(custom, GetParam().previous), GetParam().next);
+}
+
+std::vector<int> everySlot() {
+    std::vector<int> every(CustomSlotCount);
+    for (int i = 0; i < CustomSlotCount; ++i)
+        every[i] = i;
+    return every;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CustomSlot,
+    ::testing::Values(SlotCase{"Empty", {}, -1, 0}, SlotCase{"ThreeInUse", {0, 1, 2}, -1, 3},
+                      SlotCase{"AfterAGap", {5}, -1, 6},
+                      SlotCase{"LastInUseTakesTheFirstFree", {0, 1, 2, 4, 15}, -1, 3},
+                      SlotCase{"FullStartsAtTheFirst", everySlot(), -1, 0},
+                      SlotCase{"FullGoesOnAfterThePrevious", everySlot(), 4, 5},
+                      SlotCase{"FullWrapsAround", everySlot(), 15, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the operator does in the chooser: picks a colour and adds it to the custom colours.
+void addCustom(QDialog& dialog, BgrColor color) {
+    auto& chooser = dynamic_cast<QColorDialog&>(dialog);
+    chooser.setCurrentColor(toQColor(color));
+    for (QPushButton* button : chooser.findChildren<QPushButton*>()) {
+        if (button->text() == u"カスタムカラーに追加(&A)"_qs)
+            return button->click();
+    }
+    ADD_FAILURE() << "no add button";
+}
+
+TEST(ColorChooser, ColoursAddedInSeparateOpeningsAreAllKept) {
+    FakeModal modal;
+    CustomColorTable custom{};
+    custom[0] = 0x00111111;
+    const BgrColor added[4] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x00FF00FF};
+    for (const BgrColor color : added) {
+        modal.onDialog = [&](QDialog& dialog) {
+            addCustom(dialog, color);
+            return static_cast<int>(QDialog::Accepted);
+        };
+        BgrColor chosen = 0;
+        ApiLib::Kn3ChooseColor(nullptr, chosen, custom);
+    }
+    EXPECT_EQ(custom[0], 0x00111111);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(custom[i + 1], added[i]) << i;
+    EXPECT_EQ(custom[5], 0);
+
+    // Two adds in one opening take two slots.
+    modal.onDialog = [&](QDialog& dialog) {
+        addCustom(dialog, 0x00010203);
+        addCustom(dialog, 0x00040506);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    BgrColor chosen = 0;
+    ApiLib::Kn3ChooseColor(nullptr, chosen, custom);
+    EXPECT_EQ(custom[5], 0x00010203);
+    EXPECT_EQ(custom[6], 0x00040506);
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <csignal>
 
 #include "FakeModal.h"
 #include "host/DigitSettingsDialog.h"
+#include "host/Executable.h"
 #include "host/Failure.h"
 #include "host/Fonts.h"
+#include "host/InstallLayout.h"
 #include "host/OsInfo.h"
+#include "host/SettingsFolder.h"
 #include "host/TerminationSignals.h"
 #include "host/VersionDialog.h"
 
@@ -97,4 +104,23 @@ TEST(TerminationSignals, ReachTheHandlerThroughTheEventLoop) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     host::OnTerminationSignal({});
     EXPECT_EQ(calls, 1);
+}
+
+TEST(SettingsFolder, TheExecutablesFolderWhenWritableElseTheUsersConfigurationFolder) {
+    EXPECT_EQ(host::SettingsFolderFor(u"/opt/board/bin"_qs, true), u"/opt/board/bin"_qs);
+    // Each test program has a home folder of its own.
+    const QString user = host::SettingsFolderFor(u"/usr/bin"_qs, false);
+    EXPECT_EQ(user, QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                        .filePath(host::ExecutableName()));
+    EXPECT_TRUE(user.startsWith(QDir::homePath()) || qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+    EXPECT_TRUE(QFileInfo(user).isDir());
+}
+
+TEST(InstallLayout, TheSamplesOfAnInstallLieUnderItsPrefix) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(u"bin"_qs));
+    const QString bin = prefix.filePath(u"bin"_qs);
+    EXPECT_EQ(host::InstalledSamplesFolder(bin), QString());
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(u"share/fareboard/samples"_qs));
+    EXPECT_EQ(host::InstalledSamplesFolder(bin), prefix.filePath(u"share/fareboard/samples"_qs));
 }

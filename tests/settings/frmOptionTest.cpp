@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -320,10 +321,12 @@ TEST_F(OptionsDialog, ChosenSoundAndFolderBecomeTheirTexts) {
     QFile(sound).open(QIODevice::WriteOnly);
     QString title;
     QStringList filters;
+    bool caseSensitive = true;
     modal.onDialog = [&](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         title = files.windowTitle();
         filters = files.nameFilters();
+        caseSensitive = files.filter().testFlag(QDir::CaseSensitive);
         files.selectFile(files.fileMode() == QFileDialog::Directory ? folder.path() : sound);
         return static_cast<int>(QDialog::Accepted);
     };
@@ -336,7 +339,10 @@ TEST_F(OptionsDialog, ChosenSoundAndFolderBecomeTheirTexts) {
     panelPage().Option3(1).click();  // the image buttons are in the per-state frames
     panelPage().Command6(2).click();
     EXPECT_EQ(title, u"パネル画像の選択"_qs);
-    EXPECT_EQ(filters.value(2), u"JPEG画像(*.jpg)"_qs);
+    EXPECT_EQ(filters, (QStringList{u"パネル画像 (*.bmp *.dib *.gif *.jpg *.jpeg *.jpe *.png)"_qs,
+                                    u"ビットマップ (*.bmp *.dib)"_qs, u"GIF画像 (*.gif)"_qs,
+                                    u"JPEG画像 (*.jpg *.jpeg *.jpe)"_qs, u"PNG画像 (*.png)"_qs}));
+    EXPECT_FALSE(caseSensitive);
 
     dialog().farePage().Command3(1).click();
     EXPECT_EQ(title, u"フォルダーを選択してください"_qs);
@@ -442,6 +448,22 @@ TEST_F(OptionsDialog, EscapeAndCloseDoNotHideTheDialog) {
     EXPECT_FALSE(dialog().isHidden());
     dialog().Command4().click();
     EXPECT_TRUE(dialog().isHidden());
+}
+
+TEST_F(OptionsDialog, OffersNoCloseMinimiseOrMaximiseAndComesBackFromEither) {
+    const Qt::WindowFlags flags = dialog().windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    dialog().show();
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        // What a window manager does from its own menu or keys.
+        dialog().setWindowState(state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog().windowState(), Qt::WindowNoState) << state;
+        EXPECT_TRUE(dialog().isVisible());
+        EXPECT_EQ(dialog().size(), QSize(638, 374));
+    }
 }
 
 }  // namespace

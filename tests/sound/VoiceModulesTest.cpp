@@ -103,6 +103,6 @@ TEST(VoiceModulesPlaces, AreTheProgramsFolderAndTheInstalledLayoutBesideIt) {
     const QStringList folders = VoiceModules::SearchFolders();
     VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
     const QString program = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(folders, (QStringList{program, QDir::cleanPath(program + u"/../lib/714"_qs)}));
+    EXPECT_EQ(folders, (QStringList{program, QDir::cleanPath(program + u"/../lib/fareboard"_qs)}));
     EXPECT_FALSE(folders.contains(QStringLiteral(FAREBOARD_MODULE_FOLDER)));
 }

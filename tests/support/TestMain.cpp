@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "host/Fonts.h"
+#include "host/JapaneseTexts.h"
 #include "sound/VoiceModules.h"
 
 // Every test executable runs on Qt's offscreen platform and SDL's silent audio driver, so
@@ -24,5 +25,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     host::InstallFontStandIns();
     VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
+    // Qt's own texts as users see them.
+    host::UseJapaneseTexts();
     return RUN_ALL_TESTS();
 }

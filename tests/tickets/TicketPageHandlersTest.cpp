@@ -91,7 +91,13 @@ TEST_F(TicketPageHandlers, ChoosingAPluginTakesItsPathAndCompanies) {
 
 TEST_F(TicketPageHandlers, RefusedOrNoChoiceShowsTheLoadErrorAndKeepsThePath) {
     const QString refused = QStringLiteral(FAREBOARD_SAMPLES_DIR "/1.csv");
-    for (const QString& answer : {refused, QString()}) {
+    // The reason as the reader words it, and the details shown for it.
+    const std::pair<QString, QString> answers[] = {
+        {refused,
+         host::FileFailureDetails(
+             refused, u"整理券プラグインの内容が不正です: ファイル: JSON ではありません"_qs)},
+        {QString(), host::FileFailureDetails(QString(), u"プラグインが選ばれていません"_qs)}};
+    for (const auto& [answer, details] : answers) {
         SCOPED_TRACE(answer.toStdString());
         modal.messages.clear();
         page().txtSeiriPlgDir().setText(QStringLiteral("old.4SP"));
@@ -102,6 +108,9 @@ TEST_F(TicketPageHandlers, RefusedOrNoChoiceShowsTheLoadErrorAndKeepsThePath) {
         EXPECT_EQ(modal.messages[0].text, LoadError);
         EXPECT_EQ(modal.messages[0].title, QStringLiteral("プラグインロードエラー"));
         EXPECT_EQ(modal.messages[0].icon, host::MessageIcon::Error);
+        // The reader adds where in the file it stopped.
+        EXPECT_TRUE(modal.messages[0].details.startsWith(details))
+            << modal.messages[0].details.toStdString();
         EXPECT_EQ(page().txtSeiriPlgDir().text(), QStringLiteral("old.4SP"));
         EXPECT_EQ(panel().Combo1().count(), 0);
     }
@@ -121,14 +130,8 @@ TEST_F(TicketPageHandlers, RefusedPluginsDetailsNameTheFileAndTheReason) {
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, LoadError);
     const QString details = modal.messages[0].details;
-    EXPECT_TRUE(details.startsWith(QDir::toNativeSeparators(thin))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QDir::toNativeSeparators(thin))) << details.toStdString();
     EXPECT_TRUE(details.contains(QStringLiteral("elements[0].width"))) << details.toStdString();
-
-    modal.messages.clear();
-    chooseFile(QString());
-    page().Command1().click();
-    ASSERT_EQ(modal.messages.size(), 1u);
-    EXPECT_TRUE(modal.messages[0].details.isEmpty());
 }
 
 TEST_F(TicketPageHandlers, ClearEmptiesPathListAndNotesOnly) {

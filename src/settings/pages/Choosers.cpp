@@ -1,7 +1,9 @@
 #include "settings/pages/Choosers.h"
 
+#include <QHash>
 #include <QLineEdit>
 
+#include "board/UserPanelPicture.h"
 #include "host/FileChooser.h"
 
 namespace OptionChoosers {
@@ -31,10 +33,24 @@ QString ChooseSound(QWidget* owner) {
 }
 
 QString ChoosePanelImage(QWidget* owner) {
-    return ApiLib::Kn3FileDlg(owner, 0,
-                              filterText({u"ビットマップ(*.bmp)", u"*.bmp", u"GIF画像(*.gif)",
-                                          u"*.gif", u"JPEG画像(*.jpg)", u"*.jpg"}),
-                              QString(), QStringLiteral("パネル画像の選択"));
+    // Every kind the panel reader takes, all of them first, then each on its own; the chooser
+    // matches the patterns whatever the case of the file's name.
+    const QHash<QString, QString> names = {
+        {QStringLiteral("image/bmp"), QStringLiteral("ビットマップ")},
+        {QStringLiteral("image/gif"), QStringLiteral("GIF画像")},
+        {QStringLiteral("image/jpeg"), QStringLiteral("JPEG画像")},
+        {QStringLiteral("image/png"), QStringLiteral("PNG画像")}};
+    QStringList every;
+    QString kinds;
+    for (const QString& mimeType : UserPanelPicture::MimeTypes) {
+        const QStringList patterns = UserPanelPicture::FilePatterns(mimeType);
+        every << patterns;
+        kinds +=
+            names.value(mimeType, mimeType) + QChar(u'\0') + patterns.join(u';') + QChar(u'\0');
+    }
+    const QString filter = QStringLiteral("パネル画像") + QChar(u'\0') + every.join(u';') +
+                           QChar(u'\0') + kinds + QChar(u'\0');
+    return ApiLib::Kn3FileDlg(owner, 0, filter, QString(), QStringLiteral("パネル画像の選択"));
 }
 
 void ChooseInto(QLineEdit& box, QString (*chooser)(QWidget*)) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "board/H_Degit.h"
+#include "host/ColorFaceButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundColor.h"
@@ -56,7 +57,7 @@ QWidget* DigitPage::createColorFrame() {
                                QStringLiteral("発光時の文字色：")};
     for (int i = 0; i < 3; ++i) {
         layout->addWidget(new QLabel(labels[i], frame), i, 0, Qt::AlignRight);
-        m_command8[i] = new QPushButton(frame);
+        m_command8[i] = new ColorFaceButton(frame);
         m_command8[i]->setFixedSize(48, 20);
         layout->addWidget(m_command8[i], i, 1);
         m_colors[i] = &bind<BoundColor>(*m_command8[i], options().DigitColors[i], customColors());
@@ -100,14 +101,15 @@ QWidget* DigitPage::createInfoFrame() {
         layout->addWidget(new QLabel(cellTail, frame), rows[i], 2);
     }
     layout->addWidget(m_check3[4], 1, 1, 1, 2);
+    // A row of its own: its lists do not share the columns of the rows above.
     auto* columnRow = new QHBoxLayout;
+    columnRow->addWidget(m_check3[3]);
     columnRow->addWidget(m_combo4[4]);
     columnRow->addWidget(new QLabel(QStringLiteral("列目の値を、"), frame));
     columnRow->addWidget(m_combo4[3]);
     columnRow->addWidget(new QLabel(cellTail, frame));
     columnRow->addStretch(1);
-    layout->addWidget(m_check3[3], 4, 0);
-    layout->addLayout(columnRow, 4, 1, 1, 3);
+    layout->addLayout(columnRow, 4, 0, 1, 4);
     layout->setColumnStretch(3, 1);
 
     bind<BoundCheck>(*m_check3[0], *onFields[0]);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "host/ColorFaceButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundChoice.h"
@@ -69,8 +70,9 @@ void PanelPage::CreateWidgets() {
     auto* layout = new QGridLayout(this);
     layout->addWidget(createTicketNumberSide(), 0, 0, Qt::AlignTop);
     layout->addWidget(createPanelSide(), 0, 1, Qt::AlignTop);
-    layout->setColumnStretch(0, 4);
-    layout->setColumnStretch(1, 5);
+    // The per-state rows need the wider half.
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 3);
 
     // The note sits over a yellow strip under its first line.
     auto* note = new QWidget(this);
@@ -114,14 +116,15 @@ QWidget* PanelPage::createTicketNumberSide() {
                                     "チェックをOFFにしてください。"),
                      m_frame3),
         0, 0, 1, 6);
-    frame->addWidget(new QLabel(QStringLiteral("整理券番号のバックライトカラー(文字色)"), m_frame3),
-                     1, 0, 1, 6);
+    frame->addWidget(
+        wrappedLabel(QStringLiteral("整理券番号のバックライトカラー(文字色)"), m_frame3), 1, 0, 1,
+        6);
     const QString colorLabels[3] = {QStringLiteral("OFF："), QStringLiteral("ON1："),
                                     QStringLiteral("ON2：")};
     for (int i = 0; i < 3; ++i) {
         frame->addWidget(new QLabel(colorLabels[i], m_frame3), 2, i * 2, Qt::AlignRight);
-        m_command5[i] = new QPushButton(m_frame3);
-        m_command5[i]->setFixedSize(32, 20);
+        m_command5[i] = new ColorFaceButton(m_frame3);
+        m_command5[i]->setFixedSize(24, 20);
         frame->addWidget(m_command5[i], 2, i * 2 + 1);
         bind<BoundColor>(*m_command5[i], options().TicketNumberColors[i], customColors());
     }
@@ -159,7 +162,10 @@ QWidget* PanelPage::createPanelSide() {
         m_option3[row.user] = new QRadioButton(QStringLiteral("ユーザーパネル"), m_frame6[state]);
         m_txtSelectPanel[state] = new QLineEdit(m_frame6[state]);
         m_command6[state] = new QPushButton(QStringLiteral("..."), m_frame6[state]);
-        m_command6[state]->setFixedWidth(32);
+        // A little higher than their font, so that the three frames fit the page.
+        const int rowHeight = m_txtSelectPanel[state]->fontMetrics().height() + 4;
+        m_txtSelectPanel[state]->setFixedHeight(rowHeight);
+        m_command6[state]->setFixedSize(32, rowHeight);
         frame->addWidget(m_option3[row.builtIn], 0, 0);
         frame->addWidget(m_option3[row.user], 0, 1);
         frame->addWidget(m_txtSelectPanel[state], 1, 0, 1, 2);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "host/Failure.h"
+#include "host/WrappingRadioButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundChoice.h"
 #include "settings/bound/BoundList.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-constexpr int RowHeight = 20;
+// A text box and its button, a little higher than their font.
+constexpr int RowHeight = 18;
 
 // The sub-pages hold many rows: the page keeps its spacing small.
 template <typename Layout>
@@ -147,11 +149,10 @@ QGroupBox* SoundPage::createStepFrame() {
     addSoundRow(*layout, 1, 0, 7, QString());
     layout->removeWidget(m_txtSelectSound[7]);
     layout->addWidget(m_txtSelectSound[7], 1, 1, 1, 2);
-    m_option2[1] = new QRadioButton(
+    m_option2[1] = new WrappingRadioButton(
         QStringLiteral("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを"
                        "鳴らす（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
         frame);
-    m_option2[1]->setToolTip(m_option2[1]->text());
     layout->addWidget(m_option2[1], 2, 0, 1, 4);
     auto* columnRow = new QHBoxLayout;
     columnRow->addWidget(new QLabel(QStringLiteral("運賃データの"), frame));
@@ -187,11 +188,10 @@ QGroupBox* SoundPage::createChimeFrame() {
     addSoundRow(*layout, 1, 0, 3, QString());
     layout->removeWidget(m_txtSelectSound[3]);
     layout->addWidget(m_txtSelectSound[3], 1, 1, 1, 2);
-    m_option2[3] = new QRadioButton(
+    m_option2[3] = new WrappingRadioButton(
         QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
                        "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
         frame);
-    m_option2[3]->setToolTip(m_option2[3]->text());
     layout->addWidget(m_option2[3], 2, 0, 1, 4);
     const QString cases[3] = {QStringLiteral("「1」の場合"), QStringLiteral("「2」の場合"),
                               QStringLiteral("「3」の場合")};

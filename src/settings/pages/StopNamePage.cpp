@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "host/ColorFaceButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundColor.h"
@@ -21,7 +22,7 @@ void StopNamePage::CreateWidgets() {
     const QString labels[2] = {QStringLiteral("背景色："), QStringLiteral("文字色：")};
     for (int i = 0; i < 2; ++i) {
         layout->addWidget(new QLabel(labels[i], this), i, 0, Qt::AlignRight);
-        m_command9[i] = new QPushButton(this);
+        m_command9[i] = new ColorFaceButton(this);
         m_command9[i]->setFixedSize(48, 20);
         layout->addWidget(m_command9[i], i, 1, Qt::AlignLeft);
         bind<BoundColor>(*m_command9[i], options().StopNameColors[i], customColors());

@@ -1,6 +1,7 @@
 #include "settings/pages/TicketPage.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,7 +166,9 @@ void TicketPage::Command1_Click() {
     emit pluginChosen(std::nullopt);
     host::showMessage(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
                       QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
-                      host::MessageButtons::Ok, ApiLib::PluginRefusal(path));
+                      host::MessageButtons::Ok,
+                      host::FileFailureDetails(QDir::toNativeSeparators(path),
+                                               PluginRefusal(path)));
 }
 
 void TicketPage::Command11_Click() {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMargins>
+#include <QMoveEvent>
+#include <QWidget>
+
+#include "host/WindowFrame.h"
+
+// Stands in for a window manager while it lives: every framed top-level window gets `margins`
+// once `framed` is set, as a window manager frames a window some time after it is shown.
+// Borderless windows get none.
+class FakeFrames {
+  public:
+    explicit FakeFrames(QMargins frame, bool framedAtOnce = true)
+        : margins(frame), framed(framedAtOnce) {
+        host::setFrameMarginsSource([this](const QWidget& window) {
+            return framed && !(window.windowFlags() & Qt::FramelessWindowHint) ? margins
+                                                                               : QMargins();
+        });
+    }
+    ~FakeFrames() { host::setFrameMarginsSource({}); }
+    FakeFrames(const FakeFrames&) = delete;
+    FakeFrames& operator=(const FakeFrames&) = delete;
+
+    // What the window system sends once it has put its frame around `window`.
+    void frameArrives(QWidget& window) {
+        framed = true;
+        QMoveEvent event(window.pos(), window.pos());
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    QMargins margins;
+    bool framed;
+};
