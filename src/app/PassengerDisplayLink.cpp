@@ -32,8 +32,8 @@ passenger::PassengerState PassengerDisplayLink::BoardState() const {
     state.nightFare = m_panel.Check2().isChecked();
     if (route.StopCount > 0) {
         state.route = DataIo::RouteNumberText(route.RouteText);
-        state.headsign = m_headsigns.Headsign(m_panel.options().FareDataFolder,
-                                              state.route.toInt());
+        state.headsign =
+            m_headsigns.Headsign(m_panel.options().FareDataFolder, state.route.toInt());
         state.stop = m_panel.Fare().Table().Slot(route.CurrentStop).StopName;
     }
     state.fares = passenger::FaresOnBoard(m_board);

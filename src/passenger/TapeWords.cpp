@@ -31,7 +31,8 @@ QString WrittenReading(const QString& name) {
 }
 
 Announcement Announced(const TapeEntry& entry) {
-    static const QRegularExpression Spoken(QStringLiteral("^(?:次は、終点|次は|終点)、(.+)です。$"));
+    static const QRegularExpression Spoken(
+        QStringLiteral("^(?:次は、終点|次は|終点)、(.+)です。$"));
     Announcement announcement;
     for (const SentenceSplit::Sentence& sentence : SentenceSplit::Split(entry.Text)) {
         if (sentence.language == SpeechLanguage::English) {
@@ -77,8 +78,7 @@ QString EnglishStopName(const Announcement* announcement) {
 
 }  // namespace
 
-void AddTapeWords(PassengerState& state, const std::vector<TapeEntry>& entries,
-                  qint32 position) {
+void AddTapeWords(PassengerState& state, const std::vector<TapeEntry>& entries, qint32 position) {
     if (state.cleared || state.route.isEmpty())
         return;
     std::vector<Announcement> announcements;

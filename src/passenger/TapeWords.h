@@ -18,7 +18,6 @@ namespace passenger {
 // place of its base, when X writes one; its English is its Latin sentences, in order. The
 // route's English names the headsign's stop by the English of its entry, when the tape has an
 // entry for it. A cleared state, or one before any route, gets nothing.
-void AddTapeWords(PassengerState& state, const std::vector<TapeEntry>& entries,
-                  qint32 position);
+void AddTapeWords(PassengerState& state, const std::vector<TapeEntry>& entries, qint32 position);
 
 }  // namespace passenger

@@ -9,15 +9,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "LivePage.h"
 #include "StartedProgram.h"
-#include "host/OwnSettings.h"
 #include "app/PassengerDisplayLink.h"
 #include "board/H_Degit.h"
+#include "host/OwnSettings.h"
 #include "passenger/PassengerServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
