@@ -10,17 +10,18 @@
 #include <memory>
 #include <vector>
 
+#include "announce/AnnouncementFileWriter.h"
 #include "app/PassengerDisplayLink.h"
-#include "board/Form1.h"
 #include "app/ProgramWindows.h"
+#include "board/Form1.h"
 #include "control/frmCtl.h"
 #include "fares/FareCsv.h"
 #include "host/Executable.h"
 #include "host/Wait.h"
+#include "options/Options.h"
 #include "passenger/PassengerServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
-#include "options/Options.h"
 
 namespace {
 
@@ -70,10 +71,34 @@ class ServingWithPages {
         }
         file.write(DataIo::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
         file.close();
+        // The longest two-language tape a route has, its stops' entries last, and the import's
+        // route list: what every update reads of them is measured too.
+        std::vector<TapeEntry> tape;
+        for (int entry = 1; entry <= 300; ++entry) {
+            const int stop = entry - 297;
+            tape.push_back({stop >= 1
+                                ? QStringLiteral("次は、県立中央病院《けんりつちゅうおうびょうい"
+                                                 "ん》北口前%1です。The next stop is Kenritsu "
+                                                 "Chuo Byoin Kitaguchi-mae %1.")
+                                      .arg(stop)
+                                : QStringLiteral("次は、市役所前%1です。The next stop is "
+                                                 "Shiyakusho-mae %1.")
+                                      .arg(entry),
+                            1, 1});
+        }
+        QFile tapeFile(m_folder.filePath(QStringLiteral("5tp.csv")));
+        tapeFile.open(QIODevice::WriteOnly);
+        tapeFile.write(DataIo::EncodeAnnouncementFile(tape));
+        tapeFile.close();
+        QFile routes(m_folder.filePath(QStringLiteral("routes.csv")));
+        routes.open(QIODevice::WriteOnly);
+        routes.write("route,headsign\n5,県立中央病院北口前3\n");
+        routes.close();
         host::setWaitService(&m_waits);
         Form1& board = ProgramWindows::board();
         board.Form_Load();
         ProgramWindows::options().FareDataFolder = m_folder.path();
+        ProgramWindows::options().AnnounceDataFolder = m_folder.path();
 
         passenger::PassengerSettings settings;
         QTcpServer probe;

@@ -5,10 +5,13 @@
 #include <QPushButton>
 
 #include "board/Form1.h"
+#include "control/TapePlayer.h"
 #include "control/frmCtl.h"
 #include "fares/RouteRules.h"
+#include "options/Options.h"
 #include "passenger/BoardFares.h"
 #include "passenger/PassengerWindow.h"
+#include "passenger/TapeWords.h"
 
 PassengerDisplayLink::PassengerDisplayLink(Form1& board, frmCtl& panel)
     : m_board(board), m_panel(panel), m_window(std::make_unique<passenger::PassengerWindow>()) {
@@ -29,8 +32,12 @@ passenger::PassengerState PassengerDisplayLink::BoardState() const {
     state.nightFare = m_panel.Check2().isChecked();
     if (route.StopCount > 0) {
         state.route = DataIo::RouteNumberText(route.RouteText);
+        state.headsign =
+            m_headsigns.Headsign(m_panel.options().FareDataFolder, state.route.toInt());
         state.stop = m_panel.Fare().Table().Slot(route.CurrentStop).StopName;
     }
     state.fares = passenger::FaresOnBoard(m_board);
+    const SpeechTape& tape = m_panel.tape().Tape();
+    passenger::AddTapeWords(state, tape.TapeEntries(), tape.TapePos());
     return state;
 }

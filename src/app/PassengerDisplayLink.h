@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "passenger/PassengerState.h"
+#include "passenger/RouteHeadsigns.h"
 
 class Form1;
 class frmCtl;
@@ -20,11 +21,13 @@ class PassengerDisplayLink {
     ~PassengerDisplayLink();
 
     passenger::PassengerWindow& Window() { return *m_window; }
-    // What the board shows now.
+    // What the board shows now, with what the fare folder and the speech tape say of it.
     passenger::PassengerState BoardState() const;
 
   private:
     Form1& m_board;
     frmCtl& m_panel;
     std::unique_ptr<passenger::PassengerWindow> m_window;
+    // Read again only when routes.csv changes.
+    mutable passenger::RouteHeadsigns m_headsigns;
 };

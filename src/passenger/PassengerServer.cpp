@@ -3,49 +3,18 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QNetworkInterface>
-#include <QPointer>
 #include <QRandomGenerator>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <algorithm>
 #include <array>
 
+#include "passenger/BoundedTcpServer.h"
 #include "passenger/PassengerPage.h"
 
 namespace passenger {
 namespace {
-
-// Takes at most MaximumConnections at a time and bounds what each holds unread, so that no
-// client can make the server's memory grow.
-class BoundedTcpServer : public QTcpServer {
-  public:
-    using QTcpServer::QTcpServer;
-
-  protected:
-    void incomingConnection(qintptr descriptor) override {
-        auto* socket = new QTcpSocket(this);
-        if (!socket->setSocketDescriptor(descriptor)) {
-            delete socket;
-            return;
-        }
-        // Guarded pointers, not signals: the handshake of a WebSocket disconnects every signal
-        // of its socket.
-        m_open.removeAll(nullptr);
-        if (m_open.size() >= PassengerServer::MaximumConnections) {
-            socket->abort();
-            socket->deleteLater();
-            return;
-        }
-        m_open.append(socket);
-        socket->setReadBufferSize(PassengerServer::ReadBufferBytes);
-        addPendingConnection(socket);
-    }
-
-  private:
-    QList<QPointer<QTcpSocket>> m_open;
-};
 
 QString hostText(const QHostAddress& address) {
     QHostAddress bare = address;
@@ -97,7 +66,8 @@ QByteArray NewToken() {
     return QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof bits).toHex();
 }
 
-PassengerServer::PassengerServer(const ServeChoice& choice, QObject* parent)
+PassengerServer::PassengerServer(const ServeChoice& choice, const IdleLimits& limits,
+                                 QObject* parent)
     : QAbstractHttpServer(parent),
       m_shownAddress(shownAddress(choice.network)),
       m_stateJson(StateJson({})) {
@@ -107,12 +77,14 @@ PassengerServer::PassengerServer(const ServeChoice& choice, QObject* parent)
         const int port = choice.port + offset;
         if (port > 65535)
             break;
-        auto* server = new BoundedTcpServer(this);
+        auto* server =
+            new BoundedTcpServer(MaximumConnections, ReadBufferBytes, limits.request, this);
         if (!server->listen(listened, static_cast<quint16>(port))) {
             delete server;
             continue;
         }
         bind(server);
+        m_listener = server;
         m_port = server->serverPort();
     }
     m_access.hosts = servedHosts(choice.network, m_port);
@@ -121,6 +93,9 @@ PassengerServer::PassengerServer(const ServeChoice& choice, QObject* parent)
         m_access.token = choice.token.isEmpty() ? NewToken() : choice.token;
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
             &PassengerServer::acceptWebSockets);
+    m_pings.setInterval(limits.live / 2);
+    connect(&m_pings, &QTimer::timeout, this, &PassengerServer::pingClients);
+    m_pings.start();
 }
 
 PassengerServer::~PassengerServer() {
@@ -150,11 +125,16 @@ void PassengerServer::setState(const PassengerState& state) {
 }
 
 bool PassengerServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    m_listener->heard(socket);
     const Verdict verdict = judged(request);
     // A WebSocket handshake is answered by Qt once this accepts it, and refused by
     // missingHandler otherwise.
-    if (isWebSocket(request))
-        return verdict.resource == Resource::Live && clientCount() < MaximumClients;
+    if (isWebSocket(request)) {
+        const bool accepted = verdict.resource == Resource::Live && clientCount() < MaximumClients;
+        if (accepted)
+            m_listener->handedOver(socket);
+        return accepted;
+    }
     QHttpServerResponder responder = makeResponder(request, socket);
     switch (verdict.resource) {
         case Resource::Page:
@@ -205,6 +185,12 @@ void PassengerServer::acceptWebSockets() {
         client->setMaxAllowedIncomingMessageSize(1024);
         client->setReadBufferSize(ReadBufferBytes);
         connect(client, &QWebSocket::disconnected, this, [this, client] { drop(client); });
+        // Whatever a page sends counts as an answer: a pong, which browsers send by themselves,
+        // or a frame of its own.
+        const auto answered = [this, client] { m_unanswered.remove(client); };
+        connect(client, &QWebSocket::pong, this, answered);
+        connect(client, &QWebSocket::textFrameReceived, this, answered);
+        connect(client, &QWebSocket::binaryFrameReceived, this, answered);
         m_clients.push_back(client);
         emit clientCountChanged(clientCount());
         send(client);
@@ -224,10 +210,22 @@ void PassengerServer::drop(QWebSocket* client) {
     if (found == m_clients.end())
         return;
     m_clients.erase(found);
+    m_unanswered.remove(client);
     client->disconnect(this);
     client->abort();
     client->deleteLater();
     emit clientCountChanged(clientCount());
+}
+
+void PassengerServer::pingClients() {
+    // A copy: the silent ones leave the list.
+    const QSet<QWebSocket*> silent = m_unanswered;
+    for (QWebSocket* client : silent)
+        drop(client);
+    for (QWebSocket* client : m_clients) {
+        m_unanswered.insert(client);
+        client->ping();
+    }
 }
 
 }  // namespace passenger

@@ -3,6 +3,9 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHostAddress>
+#include <QSet>
+#include <QTimer>
+#include <chrono>
 #include <vector>
 
 #include "passenger/PassengerState.h"
@@ -11,6 +14,8 @@
 class QWebSocket;
 
 namespace passenger {
+
+class BoundedTcpServer;
 
 // Where and how the display is served.
 struct ServeChoice {
@@ -21,6 +26,17 @@ struct ServeChoice {
     // 32 hexadecimal digits, required on every request when served to the network (a new one
     // when empty).
     QByteArray token;
+};
+
+// How long a connection may stay silent before it is closed, so that a machine of the network
+// cannot hold every connection by opening them and sending nothing.
+struct IdleLimits {
+    // For a complete request, from the connection's opening or its last request (also
+    // between the requests of a connection kept open).
+    std::chrono::milliseconds request{10'000};
+    // For a page's live updates: it is pinged every half of this, and closed when it has not
+    // answered by the next ping (browsers answer by themselves, also in a tab in the back).
+    std::chrono::milliseconds live{30'000};
 };
 
 // The web server of the passenger display: the page, its state and the live updates to every
@@ -38,7 +54,8 @@ class PassengerServer : public QAbstractHttpServer {
     // How many ports from the chosen one are tried.
     static constexpr int PortsTried = 10;
 
-    explicit PassengerServer(const ServeChoice& choice, QObject* parent = nullptr);
+    explicit PassengerServer(const ServeChoice& choice, const IdleLimits& limits = {},
+                             QObject* parent = nullptr);
     ~PassengerServer() override;
 
     // The port listened at, 0 when every port tried was taken.
@@ -63,12 +80,17 @@ class PassengerServer : public QAbstractHttpServer {
     void acceptWebSockets();
     void send(QWebSocket* client);
     void drop(QWebSocket* client);
+    void pingClients();
 
     Access m_access;
+    BoundedTcpServer* m_listener = nullptr;
     QHostAddress m_shownAddress;
     quint16 m_port = 0;
     QByteArray m_stateJson;
     std::vector<QWebSocket*> m_clients;
+    // The clients pinged that have not answered yet.
+    QSet<QWebSocket*> m_unanswered;
+    QTimer m_pings;
 };
 
 // 128 random bits from the system's generator as 32 hexadecimal digits.

@@ -16,7 +16,15 @@ QByteArray StateJson(const PassengerState& state) {
                                      {QStringLiteral("fare"), fare.fare}});
         }
         object.insert(QStringLiteral("route"), state.route);
+        object.insert(QStringLiteral("headsign"), state.headsign);
         object.insert(QStringLiteral("stop"), state.stop);
+        object.insert(QStringLiteral("reading"), state.reading);
+        if (state.english) {
+            object.insert(QStringLiteral("english"),
+                          QJsonObject{{QStringLiteral("route"), state.english->route},
+                                      {QStringLiteral("stop"), state.english->stop},
+                                      {QStringLiteral("nightFare"), state.english->nightFare}});
+        }
     }
     object.insert(QStringLiteral("fares"), fares);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);

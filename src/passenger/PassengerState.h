@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace passenger {
@@ -14,24 +15,42 @@ struct PassengerState {
         QString fare;
         bool operator==(const Fare&) const = default;
     };
+    // The lines in English, shown under the Japanese ones when the route's tape has English.
+    struct English {
+        // "Route 1", or "Route 1 for NAME" when the tape names the headsign's stop in English.
+        QString route;
+        // What the tape's entry for the stop says in English; empty when it says nothing.
+        QString stop;
+        // Under "深夜料金".
+        QString nightFare;
+        bool operator==(const English&) const = default;
+    };
 
     // The route number as the board's route set names it; empty before the first route set.
     QString route;
+    // Where the route goes, as the fare folder's routes.csv names it; empty when it does not.
+    QString headsign;
     // The stop-name display's text.
     QString stop;
+    // The stop name as the tape's entry for it reads it, in kana; empty when it gives none.
+    QString reading;
     // The late-night switch "深夜料金".
     bool nightFare = false;
     // "表示消去": the board is blank.
     bool cleared = false;
     // The cells that light a fare, in cell order; cells left dark are not listed.
     std::vector<Fare> fares;
+    // Nothing when the tape has no English.
+    std::optional<English> english;
 
     bool operator==(const PassengerState&) const = default;
 };
 
 // The one message the page reads, compact UTF-8 JSON:
-// {"route":…,"stop":…,"nightFare":…,"cleared":…,"fares":[{"ticket":…,"fare":…},…]}.
-// A cleared board sends no route, stop or fares.
+// {"route":…,"headsign":…,"stop":…,"reading":…,"nightFare":…,"cleared":…,
+//  "fares":[{"ticket":…,"fare":…},…],"english":{"route":…,"stop":…,"nightFare":…}}.
+// A cleared board sends no route, headsign, stop, reading, fares or English; a tape without
+// English sends no "english".
 QByteArray StateJson(const PassengerState& state);
 
 }  // namespace passenger

@@ -157,6 +157,7 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     link = std::make_unique<PassengerDisplayLink>(board(), panel());
     link->Window().Open();
     options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    options().AnnounceDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
     for (int key : {10, 1, 11, 1})
         panel().CommandButton1(key).click();
     panel().Command1(1).click();
@@ -189,8 +190,24 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(fares.toStdString(), expected.join(QLatin1Char('|')).toStdString());
 
-    // The open page follows the bus: nine steps on, more tickets than fit on one page.
-    for (int step = 0; step < 9; ++step)
+    // The sample's tape has English: each line gets it (the samples hold no routes.csv, so the
+    // route has no headsign to name).
+    const QString english = QStringLiteral(
+        "['route-english','stop-english','night-english'].map(id => "
+        "document.getElementById(id).textContent).join('|')");
+    EXPECT_EQ(chromium.evaluate(english).toStdString(),
+              "Route 1|The next stop is Honmachi Sanchome.|Late-night fare");
+
+    // The open page follows the bus: six steps on, a stop whose reading the tape writes, then
+    // three more, more tickets than fit on one page.
+    for (int step = 0; step < 6; ++step)
+        panel().Command2(1).click();
+    ASSERT_EQ(panel().Fare().Table().Slot(9).StopName, u"東町");
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == u"東町"; }, 10000));
+    EXPECT_EQ(chromium.evaluate(QStringLiteral("document.getElementById('reading').textContent"))
+                  .toStdString(),
+              "ひがしまち");
+    for (int step = 0; step < 3; ++step)
         panel().Command2(1).click();
     const QString laterStop = panel().Fare().Table().Slot(12).StopName;
     EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == laterStop; }, 10000));

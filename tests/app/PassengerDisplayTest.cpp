@@ -10,13 +10,14 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "LivePage.h"
 #include "StartedProgram.h"
-#include "host/OwnSettings.h"
 #include "app/PassengerDisplayLink.h"
 #include "board/H_Degit.h"
+#include "host/OwnSettings.h"
 #include "passenger/PassengerServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
@@ -174,4 +175,43 @@ TEST_F(PassengerDisplay, ShowsThePortItGotWhenTheSavedOneIsTaken) {
     EXPECT_GT(server().port(), taken.serverPort());
     EXPECT_TRUE(link->Window().AddressLabel().text().contains(QString::number(server().port())));
     EXPECT_EQ(PassengerSettings::Load().choice.port, server().port());
+}
+
+TEST_F(PassengerDisplay, AddsTheHeadsignOfTheRouteListAndTheWordsOfTheTape) {
+    QTemporaryDir fares;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/1.hy3"),
+                            QDir(fares.path()).filePath(QStringLiteral("1.hy3"))));
+    QFile routes(QDir(fares.path()).filePath(QStringLiteral("routes.csv")));
+    ASSERT_TRUE(routes.open(QIODevice::WriteOnly));
+    routes.write("route,short_name,headsign\n1,1,星見台営業所\n");
+    routes.close();
+    options().AnnounceDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    started().Window().Open();
+    LivePage page(liveAddress());
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
+
+    options().FareDataFolder = fares.path();
+    for (int key : {10, 1, 11, 1})
+        panel().CommandButton1(key).click();
+    panel().Command1(1).click();
+    ASSERT_TRUE(modal.messages.empty());
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 2; }));
+    QJsonObject state = parsed(page.messages.back());
+    EXPECT_EQ(state.value(u"headsign").toString(), u"星見台営業所");
+    // The first stop is announced by no entry of the sample's tape.
+    EXPECT_EQ(state.value(u"reading").toString(), u"");
+    QJsonObject english = state.value(u"english").toObject();
+    EXPECT_EQ(english.value(u"route").toString(), u"Route 1 for Hoshimidai Eigyosho");
+    EXPECT_EQ(english.value(u"stop").toString(), u"");
+
+    // The sample's tape writes the reading of 東町, the ninth stop.
+    for (int step = 2; step <= 9; ++step)
+        panel().Command2(1).click();
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 10; }));
+    state = parsed(page.messages.back());
+    ASSERT_EQ(state.value(u"stop").toString(), u"東町");
+    EXPECT_EQ(state.value(u"reading").toString(), u"ひがしまち");
+    english = state.value(u"english").toObject();
+    EXPECT_EQ(english.value(u"stop").toString(), u"The next stop is Higashimachi.");
+    EXPECT_EQ(english.value(u"nightFare").toString(), u"Late-night fare");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -10,6 +11,7 @@
 #include "LivePage.h"
 #include "passenger/PassengerServer.h"
 
+using passenger::IdleLimits;
 using passenger::PassengerServer;
 using passenger::PassengerState;
 using passenger::ServeChoice;
@@ -302,4 +304,116 @@ TEST(PassengerServer, TakesABoundedNumberOfConnections) {
     idle.clear();
     EXPECT_TRUE(RunEventsUntil(
         [&] { return status(get(server.port(), "/state", local(server.port()))) == 200; }));
+}
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// A connection to `port` that has been taken by the server, or refused.
+std::unique_ptr<QTcpSocket> connected(quint16 port) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    RunEventsUntil([&] {
+        return socket->state() != QAbstractSocket::ConnectingState &&
+               socket->state() != QAbstractSocket::HostLookupState;
+    });
+    return socket;
+}
+
+bool closedByServer(QTcpSocket& socket) {
+    return RunEventsUntil([&] {
+        socket.readAll();
+        return socket.state() == QAbstractSocket::UnconnectedState;
+    });
+}
+
+}  // namespace
+
+TEST(PassengerServer, ClosesAConnectionWithoutACompleteRequestInTime) {
+    PassengerServer server(loopbackFrom(freePort()), IdleLimits{milliseconds(100), {}});
+    const QByteArray host = local(server.port());
+    struct Case {
+        const char* name;
+        QByteArray sent;
+    };
+    const std::vector<Case> cases = {
+        {"nothing sent", {}},
+        {"a request left unfinished", "GET /state HTTP/1.1\r\nHost: " + host + "\r\n"},
+        {"nothing more after an answer, the connection kept open",
+         "GET /state HTTP/1.1\r\nHost: " + host + "\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QTcpSocket> socket = connected(server.port());
+        ASSERT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+        socket->write(c.sent);
+        QByteArray answer;
+        EXPECT_TRUE(RunEventsUntil([&] {
+            answer += socket->readAll();
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        }));
+        EXPECT_EQ(answer.isEmpty(), !c.sent.endsWith("\r\n\r\n"));
+    }
+}
+
+TEST(PassengerServer, EveryCompleteRequestGivesTheConnectionItsTimeAgain) {
+    PassengerServer server(loopbackFrom(freePort()), IdleLimits{milliseconds(300), {}});
+    const std::unique_ptr<QTcpSocket> socket = connected(server.port());
+    // Eight requests 50 ms apart: together longer than the limit, each well within it.
+    for (int i = 0; i < 8; ++i) {
+        QDeadlineTimer pause(50);
+        RunEventsUntil([&] { return pause.hasExpired(); });
+        socket->write("GET /state HTTP/1.1\r\nHost: " + local(server.port()) + "\r\n\r\n");
+        QByteArray answer;
+        ASSERT_TRUE(RunEventsUntil([&] {
+            answer += socket->readAll();
+            return answer.endsWith("}") || socket->state() != QAbstractSocket::ConnectedState;
+        })) << i;
+        ASSERT_EQ(socket->state(), QAbstractSocket::ConnectedState) << i;
+        EXPECT_EQ(status(answer), 200);
+    }
+}
+
+// Silent connections cannot keep the display from everyone else.
+TEST(PassengerServer, SilentConnectionsLeaveRoomInTime) {
+    PassengerServer server(loopbackFrom(freePort()), IdleLimits{milliseconds(200), {}});
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    // In groups, so that no connection waits for the system's listen queue to drain.
+    while (int(silent.size()) < PassengerServer::MaximumConnections) {
+        for (int i = 0; i < 16; ++i) {
+            silent.push_back(std::make_unique<QTcpSocket>());
+            silent.back()->connectToHost(QHostAddress::LocalHost, server.port());
+        }
+        ASSERT_TRUE(RunEventsUntil([&] {
+            return std::none_of(silent.begin(), silent.end(), [](const auto& socket) {
+                return socket->state() == QAbstractSocket::ConnectingState;
+            });
+        }));
+    }
+    for (const std::unique_ptr<QTcpSocket>& socket : silent)
+        EXPECT_TRUE(closedByServer(*socket));
+    EXPECT_EQ(status(get(server.port(), "/state", local(server.port()))), 200);
+}
+
+TEST(PassengerServer, DropsAPageThatAnswersNoPing) {
+    PassengerServer server(loopbackFrom(freePort()),
+                           IdleLimits{milliseconds(100), milliseconds(400)});
+    QElapsedTimer served;
+    served.start();
+    // A WebSocket handshake and then nothing, not even a pong.
+    const std::unique_ptr<QTcpSocket> silent = connected(server.port());
+    silent->write(liveRequest("/live", local(server.port())));
+    LiveClient answering(server.port());
+    ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == 2; }));
+
+    ASSERT_TRUE(RunEventsUntil([&] { return server.clientCount() == 1; }));
+    EXPECT_TRUE(closedByServer(*silent));
+    // Not at the limit of a request, but once a ping went unanswered.
+    EXPECT_GE(served.elapsed(), 200);
+    // The page that answers stays, past the limit of a request too, and gets every state.
+    EXPECT_FALSE(answering.closed);
+    server.setState(sampleState());
+    ASSERT_TRUE(RunEventsUntil([&] { return answering.messages.size() == 2; }));
+    EXPECT_EQ(answering.messages.back(), passenger::StateJson(sampleState()));
 }

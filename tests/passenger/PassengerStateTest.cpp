@@ -21,7 +21,9 @@ QJsonObject parsed(const PassengerState& state) {
 PassengerState stepped() {
     PassengerState state;
     state.route = QStringLiteral("31");
+    state.headsign = QStringLiteral("星見台営業所");
     state.stop = QStringLiteral("市役所前\"東口\"");
+    state.reading = QStringLiteral("しやくしょまえひがしぐち");
     state.nightFare = true;
     state.fares = {{QStringLiteral("１"), QStringLiteral("360")},
                    {QStringLiteral("２"), QStringLiteral("340")},
@@ -34,7 +36,11 @@ PassengerState stepped() {
 TEST(PassengerState, CarriesRouteStopNightAndFaresInCellOrder) {
     const QJsonObject json = parsed(stepped());
     EXPECT_EQ(json.value(u"route").toString(), u"31");
+    EXPECT_EQ(json.value(u"headsign").toString(), u"星見台営業所");
     EXPECT_EQ(json.value(u"stop").toString(), u"市役所前\"東口\"");
+    EXPECT_EQ(json.value(u"reading").toString(), u"しやくしょまえひがしぐち");
+    // A tape without English sends none.
+    EXPECT_FALSE(json.contains(u"english"));
     EXPECT_TRUE(json.value(u"nightFare").toBool());
     EXPECT_FALSE(json.value(u"cleared").toBool());
     const QJsonArray fares = json.value(u"fares").toArray();
@@ -46,14 +52,29 @@ TEST(PassengerState, CarriesRouteStopNightAndFaresInCellOrder) {
     EXPECT_EQ(fares[2].toObject().value(u"fare").toString(), u"  20");
 }
 
+TEST(PassengerState, CarriesTheEnglishLinesWhenTheTapeHasThem) {
+    PassengerState state = stepped();
+    state.english = PassengerState::English{QStringLiteral("Route 31 for Hoshimidai"),
+                                            QStringLiteral("The next stop is Shiyakusho-mae."),
+                                            QStringLiteral("Late-night fare")};
+    const QJsonObject english = parsed(state).value(u"english").toObject();
+    EXPECT_EQ(english.value(u"route").toString(), u"Route 31 for Hoshimidai");
+    EXPECT_EQ(english.value(u"stop").toString(), u"The next stop is Shiyakusho-mae.");
+    EXPECT_EQ(english.value(u"nightFare").toString(), u"Late-night fare");
+}
+
 TEST(PassengerState, ClearedBoardTellsNothingButTheSwitches) {
     PassengerState state = stepped();
+    state.english = PassengerState::English{QStringLiteral("Route 31"), {}, {}};
     state.cleared = true;
     const QJsonObject json = parsed(state);
     EXPECT_TRUE(json.value(u"cleared").toBool());
     EXPECT_TRUE(json.value(u"nightFare").toBool());
     EXPECT_FALSE(json.contains(u"stop"));
     EXPECT_FALSE(json.contains(u"route"));
+    EXPECT_FALSE(json.contains(u"headsign"));
+    EXPECT_FALSE(json.contains(u"reading"));
+    EXPECT_FALSE(json.contains(u"english"));
     EXPECT_TRUE(json.value(u"fares").toArray().isEmpty());
 }
 

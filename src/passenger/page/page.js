@@ -32,8 +32,15 @@
     page = 0;
     document.body.classList.toggle("cleared", state.cleared);
     byId("route").textContent = state.route ? `${state.route}系統` : "";
+    byId("headsign").textContent = state.headsign || "";
     byId("night").hidden = !state.nightFare;
+    byId("reading").textContent = state.reading || "";
     byId("stop").textContent = state.stop || "";
+    // English goes under each line only when the route's tape has English.
+    const english = state.english || {};
+    byId("route-english").textContent = english.route || "";
+    byId("night-english").textContent = english.nightFare || "";
+    byId("stop-english").textContent = english.stop || "";
     showFares();
   }
 

@@ -1,0 +1,35 @@
+#include "passenger/RouteHeadsigns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "host/Failure.h"
+#include "host/Files.h"
+
+namespace passenger {
+
+QString RouteHeadsigns::Headsign(const QString& fareFolder, int route) {
+    const QString folder =
+        fareFolder.isEmpty() ? QStringLiteral(".") : ApiLib::NativePath(fareFolder);
+    const QFileInfo info(QDir(folder).filePath(QStringLiteral("routes.csv")));
+    const qint64 size = info.isFile() ? info.size() : -1;
+    if (info.filePath() != m_path || info.lastModified() != m_modified || size != m_size) {
+        m_path = info.filePath();
+        m_modified = info.lastModified();
+        m_size = size;
+        m_entries.clear();
+        QFile file(m_path);
+        if (size >= 0 && size <= OpenData::RouteListSizeLimit && file.open(QIODevice::ReadOnly)) {
+            try {
+                m_entries = OpenData::ReadRouteList(file.read(OpenData::RouteListSizeLimit + 1));
+            } catch (const Failure&) {
+                // The route list "系統一覧" names what is wrong; the page just goes without.
+            }
+        }
+    }
+    const auto found = m_entries.find(route);
+    return found == m_entries.end() ? QString() : found->second.Headsign;
+}
+
+}  // namespace passenger
