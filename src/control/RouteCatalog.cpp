@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "announce/AnnouncementFileReader.h"
+#include "announce/EntryStop.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareTable.h"
 #include "fares/RouteRules.h"
@@ -87,8 +88,11 @@ void ReadReadings(const QString& announceFolder, Route& route) {
         const DataIo::AnnouncementFile file = DataIo::ReadAnnouncementFile(
             DataIo::FolderWithSeparator(announceFolder), QString::number(route.Number));
         for (const TapeEntry& entry : file.entries) {
-            if (const QString stop = SpokenStop(entry.Text); !stop.isEmpty())
-                route.Readings << stop;
+            const EntryStop spoken = EntryStopOf(entry.Text);
+            if (!spoken.stop.isEmpty())
+                route.Readings << spoken.stop;
+            if (!spoken.reading.isEmpty())
+                route.Readings << spoken.reading;
         }
     } catch (const Failure&) {
         // A route without an announcement file is found by its names alone.
@@ -147,12 +151,6 @@ Catalog Read(const QString& fareFolder, const QString& announceFolder,
     }
     ReadRouteList(folder, catalog);
     return catalog;
-}
-
-QString SpokenStop(const QString& entryText) {
-    static const QRegularExpression Spoken(QStringLiteral("^(?:次は|終点)、(.+)です。$"));
-    const QRegularExpressionMatch match = Spoken.match(entryText.trimmed());
-    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QString Folded(const QString& text) {

@@ -45,10 +45,6 @@ struct Catalog {
 Catalog Read(const QString& fareFolder, const QString& announceFolder,
              const std::function<bool()>& canceled = {});
 
-// The spoken stop of an announcement entry: X of "次は、Xです。" or "終点、Xです。"; empty for
-// any other entry.
-QString SpokenStop(const QString& entryText);
-
 // A text as the filter compares it: compatibility forms (full-width digits and letters,
 // half-width kana) made plain, lower case, and katakana as hiragana.
 QString Folded(const QString& text);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "announce/ReadingDictionary.h"
-#include "sound/SpeechLanguage.h"
+#include "announce/SpeechLanguage.h"
 #include "sound/SpeechSettings.h"
 
 // One sentence as the synthesiser is handed it: kana for the Japanese voice, the text itself

@@ -1,7 +1,7 @@
 #include "sound/SpokenText.h"
 
 #include "announce/RubyNotation.h"
-#include "sound/SentenceSplit.h"
+#include "announce/SentenceSplit.h"
 #include "sound/SpeakableKana.h"
 
 namespace SpokenText {

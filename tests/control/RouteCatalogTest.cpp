@@ -169,13 +169,6 @@ TEST_F(RouteCatalogFolder, TheFilterFindsNumbersNamesAndReadings) {
     }
 }
 
-TEST(RouteCatalogText, SpokenStopOfAnEntry) {
-    EXPECT_EQ(RouteCatalog::SpokenStop(u"次は、ほんまちです。"_qs), u"ほんまち"_qs);
-    EXPECT_EQ(RouteCatalog::SpokenStop(u"終点、えきまえです。"_qs), u"えきまえ"_qs);
-    EXPECT_EQ(RouteCatalog::SpokenStop(u"お降りの方はお知らせください。"_qs), QString());
-    EXPECT_EQ(RouteCatalog::SpokenStop(u"次は、です。"_qs), QString());
-}
-
 TEST(RouteListReading, ReadsWhatTheImportWritesByColumnName) {
     const auto entries = OpenData::ReadRouteList(
         "\xEF\xBB\xBFheadsign,route,long_name\n病院前,10,駅前線\n北口,10,二番目\n南口,100000,"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "announce/ReadingDictionary.h"
+#include "announce/SentenceSplit.h"
 #include "sound/KanaReader.h"
 #include "sound/ReadingStep.h"
-#include "sound/SentenceSplit.h"
 #include "sound/SpeechResources.h"
 #include "sound/SpokenText.h"
 

@@ -1,4 +1,4 @@
-#include "sound/SentenceSplit.h"
+#include "announce/SentenceSplit.h"
 
 namespace SentenceSplit {
 namespace {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "sound/SpeechLanguage.h"
+#include "announce/SpeechLanguage.h"
 
 // An entry cut into the sentences the engine synthesises one after another, so that the
 // first is heard as soon as it is ready and only a sentence or two is ever held in memory.
