@@ -113,17 +113,24 @@ class FareRowReader : public Csv::RowReader {
             readName(cell, bytes);
         } else if (column == 1) {
             if (!parseNumber(cell, m_record.TicketNumber))
-                m_rowErrors.append(QStringLiteral("ticket number \"%1\" is not a whole number "
-                                                  "from -32768 to 32767")
-                                       .arg(shownCell(cell, bytes)));
+                rowError([&] {
+                    return QStringLiteral(
+                               "ticket number \"%1\" is not a whole number "
+                               "from -32768 to 32767")
+                        .arg(shownCell(cell, bytes));
+                });
         } else if (column <= FareRecord::ColumnCount + 1) {
             if (!parseNumber(cell, m_record.Columns[size_t(column - 2)]))
-                m_rowErrors.append(QStringLiteral("column %1 \"%2\" is not a whole number from "
-                                                  "-32768 to 32767")
-                                       .arg(QString::number(column - 1), shownCell(cell, bytes)));
+                rowError([&] {
+                    return QStringLiteral(
+                               "column %1 \"%2\" is not a whole number from "
+                               "-32768 to 32767")
+                        .arg(QString::number(column - 1), shownCell(cell, bytes));
+                });
         } else if (!blank) {
-            m_rowErrors.append(
-                QStringLiteral("more than %1 data columns").arg(FareRecord::ColumnCount));
+            rowError([] {
+                return QStringLiteral("more than %1 data columns").arg(FareRecord::ColumnCount);
+            });
             m_rowDone = true;
         }
         return true;
@@ -133,16 +140,18 @@ class FareRowReader : public Csv::RowReader {
         if (m_rowHasLineBreak && m_lineBreakLine == 0)
             m_lineBreakLine = line;
         if (m_lineBreakLine == 0 && !m_rowBlank) {
-            if (m_rowErrors.isEmpty()) {
+            if (m_rowErrorCount == 0) {
                 if (m_stopCount < MaxFareCsvStops)
                     m_records.push_back(std::move(m_record));
                 ++m_stopCount;
             }
             for (const QString& error : m_rowErrors)
-                addError(lineText(line) + error);
+                m_errors.append(lineText(line) + error);
+            m_unshownErrors += m_rowErrorCount - m_rowErrors.size();
         }
         m_record = FareRecord{};
         m_rowErrors.clear();
+        m_rowErrorCount = 0;
         m_rowBlank = true;
         m_rowDone = false;
         m_rowHasLineBreak = false;
@@ -174,20 +183,24 @@ class FareRowReader : public Csv::RowReader {
         m_record.StopName = name;
         const qsizetype size = shiftJisSize(name);
         if (size < 0) {
-            m_rowErrors.append(
-                QStringLiteral("stop name \"%1\" has characters that Shift_JIS cannot hold")
-                    .arg(shownCell(name, bytes)));
+            rowError([&] {
+                return QStringLiteral("stop name \"%1\" has characters that Shift_JIS cannot hold")
+                    .arg(shownCell(name, bytes));
+            });
         } else if (size > MaxNameBytes) {
-            m_rowErrors.append(
-                QStringLiteral("stop name is longer than %1 bytes").arg(MaxNameBytes));
+            rowError([] {
+                return QStringLiteral("stop name is longer than %1 bytes").arg(MaxNameBytes);
+            });
         }
     }
 
-    void addError(const QString& error) {
-        if (m_errors.size() < MaxFareCsvErrors)
-            m_errors.append(error);
-        else
-            ++m_unshownErrors;
+    // An error of the row being read, without its line: made only while there is room for it
+    // among the errors shown, counted always.
+    template <typename Message>
+    void rowError(const Message& message) {
+        ++m_rowErrorCount;
+        if (m_errors.size() + m_rowErrors.size() < MaxFareCsvErrors)
+            m_rowErrors.append(message());
     }
 
     std::vector<FareRecord> m_records;
@@ -200,6 +213,7 @@ class FareRowReader : public Csv::RowReader {
     // The row being read.
     FareRecord m_record;
     QStringList m_rowErrors;
+    qsizetype m_rowErrorCount = 0;
     bool m_rowBlank = true;
     // Its cells after "more than 150 data columns" are not looked at.
     bool m_rowDone = false;
