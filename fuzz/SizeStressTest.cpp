@@ -291,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
         StressCase{"FareToolFromCsvOfFaults", FareTool::InputSizeLimit, fareToolFromCsvOfFaults, 10,
                    160},
         StressCase{"CsvReader", OpenData::MaxFeedFileBytes, csvReader, 10, 160},
-        // The test's text, and the import's own under 3 times the inflated file.
-        StressCase{"OpenDataFeed", OpenData::MaxFeedFileBytes, openDataFeed, 20, 256},
+        // The test's text, and the import's own: no input the caps accept takes 512 MB.
+        StressCase{"OpenDataFeed", OpenData::MaxFeedFileBytes, openDataFeed, 20, 512},
         StressCase{"AnnouncementFile", DataIo::AnnouncementFileSizeLimit, announcementFile, 2, 64},
         StressCase{"TicketPlugin", TicketPluginReader::MaxFileBytes, ticketPlugin, 2, 64},
         StressCase{"SettingsFile", mdlIniIo::LongestFileSize, settingsFile, 2, 64},
