@@ -286,10 +286,12 @@ INSTANTIATE_TEST_SUITE_P(
         StressCase{"FareFileInTheProgram", DataIo::LargestFareFileSize, fareFileInTheProgram, 2,
                    160},
         StressCase{"FareToolToCsv", FareTool::InputSizeLimit, fareToolToCsv, 5, 256},
-        // The test's text, faretool's copy of it, and the converter's own under 3 times it.
-        StressCase{"FareToolFromCsv", FareTool::InputSizeLimit, fareToolFromCsv, 10, 160},
+        // The test's text, faretool's copy of it, and the converter's own under 3 times it
+        // take some 100 MB; tripled, the bound holds AddressSanitizer's quarantine of the
+        // rows' freed cells too.
+        StressCase{"FareToolFromCsv", FareTool::InputSizeLimit, fareToolFromCsv, 10, 256},
         StressCase{"FareToolFromCsvOfFaults", FareTool::InputSizeLimit, fareToolFromCsvOfFaults, 10,
-                   160},
+                   256},
         StressCase{"CsvReader", OpenData::MaxFeedFileBytes, csvReader, 10, 160},
         // The test's text, and the import's own: no input the caps accept takes 512 MB.
         StressCase{"OpenDataFeed", OpenData::MaxFeedFileBytes, openDataFeed, 20, 512},
