@@ -47,12 +47,15 @@ QString lineText(int line) {
     return QStringLiteral("line %1: ").arg(line);
 }
 
-// A cell as an error quotes it: a cell longer than ShownCellLength characters is cut there,
-// followed by "…" and its length in bytes.
+// A cell as an error quotes it: a cell longer than ShownCellLength characters is cut there
+// (never inside a surrogate pair), followed by "…" and its length in bytes.
 QString shownCell(const QString& cell, QByteArrayView bytes) {
     if (cell.size() <= ShownCellLength)
         return cell;
-    return cell.first(ShownCellLength) + QStringLiteral("… (%1 bytes)").arg(bytes.size());
+    const qsizetype shown = ShownCellLength + (cell[ShownCellLength - 1].isHighSurrogate() ? 1 : 0);
+    if (shown == cell.size())
+        return cell;
+    return cell.first(shown) + QStringLiteral("… (%1 bytes)").arg(bytes.size());
 }
 
 bool isBlank(const QString& cell) {

@@ -119,6 +119,10 @@ TEST(FareCsv, ErrorsStayBoundedAndCountTheRest) {
     const QStringList cut = ConvertCsvToFareFile(("A,1," + longCell + "駅\nB,2\n").toUtf8()).Errors;
     EXPECT_EQ(cut, QStringList{u"line 1: column 1 \""_qs + longCell +
                                u"… (771 bytes)\" is not a whole number from -32768 to 32767"_qs});
+    const QString pairAtTheCut = QString(DataIo::ShownCellLength - 1, u'駅') + u"😀"_qs;
+    EXPECT_EQ(ConvertCsvToFareFile(("A,1," + pairAtTheCut + "x\nB,2\n").toUtf8()).Errors,
+              QStringList{u"line 1: column 1 \""_qs + pairAtTheCut +
+                          u"… (770 bytes)\" is not a whole number from -32768 to 32767"_qs});
     const QStringList whole = ConvertCsvToFareFile(("A,1," + longCell + "\nB,2\n").toUtf8()).Errors;
     EXPECT_EQ(whole, QStringList{u"line 1: column 1 \""_qs + longCell +
                                  u"\" is not a whole number from -32768 to 32767"_qs});
