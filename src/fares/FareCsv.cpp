@@ -118,16 +118,14 @@ class FareRowReader : public Csv::RowReader {
             if (!parseNumber(cell, m_record.TicketNumber))
                 rowError([&] {
                     return QStringLiteral(
-                               "ticket number \"%1\" is not a whole number "
-                               "from -32768 to 32767")
+                               "ticket number \"%1\" is not a whole number from -32768 to 32767")
                         .arg(shownCell(cell, bytes));
                 });
         } else if (column <= FareRecord::ColumnCount + 1) {
             if (!parseNumber(cell, m_record.Columns[size_t(column - 2)]))
                 rowError([&] {
                     return QStringLiteral(
-                               "column %1 \"%2\" is not a whole number from "
-                               "-32768 to 32767")
+                               "column %1 \"%2\" is not a whole number from -32768 to 32767")
                         .arg(QString::number(column - 1), shownCell(cell, bytes));
                 });
         } else if (!blank) {
