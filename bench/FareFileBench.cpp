@@ -5,6 +5,8 @@
 #include <QtEndian>
 #include <chrono>
 
+#include "PeakMemory.h"
+#include "fares/FareCsv.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareFileWriter.h"
 #include "fares/FareTable.h"
@@ -151,6 +153,41 @@ void RouteSetOfTheLargestTableFile(benchmark::State& state) {
     readIntoTable(state, path);
 }
 BENCHMARK(RouteSetOfTheLargestTableFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// `lines` over and over up to 32 MiB, the most faretool reads.
+QByteArray fareCsvOf(const QByteArray& lines) {
+    constexpr qsizetype InputBytes = 32 * 1024 * 1024;
+    QByteArray csv = lines.repeated(InputBytes / lines.size() + 1);
+    csv.truncate(InputBytes);
+    return csv;
+}
+
+// to-hy3 on a table at faretool's input limit, of rows too many for the fare table
+// (argument 0), or of bad cells between comment lines (argument 1). Goal: the peak under 3
+// times the input.
+void ConvertFareCsvAtTheInputLimit(benchmark::State& state) {
+    const QByteArray csv =
+        state.range(0) == 0
+            ? fareCsvOf(QStringLiteral("停留所,1,").toUtf8() + QByteArray("170,").repeated(150) +
+                        "\n")
+            : fareCsvOf("# a comment\nx,y," + QByteArray("a,").repeated(160) + "\n");
+    double peak = 0;
+    for (auto _ : state) {
+        peak = PeakBytesOf([&] {
+            const DataIo::FareConversion conversion = DataIo::ConvertCsvToFareFile(csv);
+            benchmark::DoNotOptimize(conversion.Errors.size());
+        });
+    }
+    constexpr double MiB = 1024 * 1024;
+    state.counters["input_MiB"] = double(csv.size()) / MiB;
+    state.counters["peak_MiB"] = peak / MiB;
+    state.counters["peak_goal_MiB"] = 3 * double(csv.size()) / MiB;
+}
+BENCHMARK(ConvertFareCsvAtTheInputLimit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -9,14 +9,18 @@
 #include <QtEndian>
 #include <functional>
 
+#include "FeedZip.h"
 #include "announce/AnnouncementFileReader.h"
 #include "board/UserPanelPicture.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareTableLoad.h"
 #include "faretool/FareTool.h"
+#include "host/CsvReader.h"
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "host/ShiftJis.h"
+#include "opendata/FeedArchive.h"
+#include "opendata/GtfsImport.h"
 #include "options/IniFileCodec.h"
 #include "stopname/ChimeiLayout.h"
 #include "tickets/TicketPluginReader.h"
@@ -146,13 +150,64 @@ void fareToolToCsv(const QString& path, qint64 size, bool) {
     fareTool({QStringLiteral("to-csv")}, path, size, longNameFareFile(32767, size));
 }
 
-// One UTF-8 row after another, the last cut to the size: the converter names what is wrong.
+// `lines` over and over, the last cut to the size.
+QByteArray repeatedTo(const QByteArray& lines, qint64 size) {
+    QByteArray bytes = lines.repeated(int(size / lines.size()) + 1);
+    bytes.truncate(size);
+    return bytes;
+}
+
+// One UTF-8 row after another: the converter names what is wrong.
 void fareToolFromCsv(const QString& path, qint64 size, bool) {
     const QByteArray row =
         QStringLiteral("停留所,1,").toUtf8() + QByteArray("170,").repeated(150) + "\n";
-    QByteArray csv = row.repeated(int(size / row.size()) + 1);
-    csv.truncate(size);
-    fareTool({QStringLiteral("to-hy3")}, path, size, csv);
+    fareTool({QStringLiteral("to-hy3")}, path, size, repeatedTo(row, size));
+}
+
+// Comment lines between rows of bad cells: every cell is an error.
+void fareToolFromCsvOfFaults(const QString& path, qint64 size, bool) {
+    const QByteArray rows = "# a comment\nx,y," + QByteArray("a,").repeated(160) + "\n";
+    fareTool({QStringLiteral("to-hy3")}, path, size, repeatedTo(rows, size));
+}
+
+// The CSV reader has no limit of its own: the largest text it is handed is a feed file. Lines
+// of one letter each make it the most rows.
+void csvReader(const QString&, qint64 size, bool) {
+    struct RowCount : Csv::RowReader {
+        bool field(int, QByteArrayView) override { return true; }
+        bool endRow(int, int) override {
+            ++rows;
+            return true;
+        }
+        qint64 rows = 0;
+    } counted;
+    const Csv::Status status = Csv::Read(repeatedTo("a\n", size), counted);
+    EXPECT_TRUE(status.ok()) << status.error.toStdString();
+    EXPECT_EQ(counted.rows, (size + 1) / 2);
+}
+
+// A zip whose stops.txt inflates to the limit: stops as far as the feed's rows allow, then
+// more of them.
+void openDataFeed(const QString&, qint64 size, bool over) {
+    QByteArray stops = "stop_id,stop_name\n";
+    for (int k = 0; stops.size() < size; ++k)
+        stops += "S" + QByteArray::number(k) + ",停留所\n";
+    stops.truncate(size);
+    const QByteArray zip = ZipFeed({{QStringLiteral("stops.txt"), stops}});
+    stops.clear();
+    ASSERT_FALSE(zip.isEmpty());
+    try {
+        OpenData::ImportFeed(OpenData::FeedArchive(zip));
+        ADD_FAILURE() << "imported";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.description(),
+                  over ? QStringLiteral("stops.txt in the archive inflates to more than %1 bytes")
+                             .arg(OpenData::MaxFeedFileBytes)
+                       : QStringLiteral("stops.txt line %1: more than %2 rows in the feed's files "
+                                        "besides stop_times.txt")
+                             .arg(QString::number(OpenData::MaxFeedRows + 2),
+                                  QString::number(OpenData::MaxFeedRows)));
+    }
 }
 
 void announcementFile(const QString& path, qint64 size, bool over) {
@@ -231,8 +286,15 @@ INSTANTIATE_TEST_SUITE_P(
         StressCase{"FareFileInTheProgram", DataIo::LargestFareFileSize, fareFileInTheProgram, 2,
                    160},
         StressCase{"FareToolToCsv", FareTool::InputSizeLimit, fareToolToCsv, 5, 256},
-        // The CSV reader holds every field of the text before the converter looks at a row.
-        StressCase{"FareToolFromCsv", FareTool::InputSizeLimit, fareToolFromCsv, 20, 768},
+        // The test's text, faretool's copy of it, and the converter's own under 3 times it
+        // take some 100 MB; tripled, the bound holds AddressSanitizer's quarantine of the
+        // rows' freed cells too.
+        StressCase{"FareToolFromCsv", FareTool::InputSizeLimit, fareToolFromCsv, 10, 256},
+        StressCase{"FareToolFromCsvOfFaults", FareTool::InputSizeLimit, fareToolFromCsvOfFaults, 10,
+                   256},
+        StressCase{"CsvReader", OpenData::MaxFeedFileBytes, csvReader, 10, 160},
+        // The test's text, and the import's own: no input the caps accept takes 512 MB.
+        StressCase{"OpenDataFeed", OpenData::MaxFeedFileBytes, openDataFeed, 20, 512},
         StressCase{"AnnouncementFile", DataIo::AnnouncementFileSizeLimit, announcementFile, 2, 64},
         StressCase{"TicketPlugin", TicketPluginReader::MaxFileBytes, ticketPlugin, 2, 64},
         StressCase{"SettingsFile", mdlIniIo::LongestFileSize, settingsFile, 2, 64},

@@ -104,7 +104,9 @@ ReadingList ReadUserFile(const QString& path) {
         return {{}, {QStringLiteral("%1 を読めません").arg(name)}};
     const QByteArray bytes = file.read(FileSizeLimit + 1);
     if (bytes.size() > FileSizeLimit)
-        return {{}, {QStringLiteral("%1 が %2 バイトより大きいです").arg(name).arg(FileSizeLimit)}};
+        return {{},
+                {QStringLiteral("%1 が %2 バイトより大きいです")
+                     .arg(name, QString::number(FileSizeLimit))}};
     return Parse(bytes);
 }
 

@@ -11,6 +11,7 @@
 #include "announce/EntryStop.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareTable.h"
+#include "fares/FareTableLoad.h"
 #include "fares/RouteRules.h"
 #include "host/Failure.h"
 #include "host/Files.h"
@@ -51,19 +52,14 @@ QString CountFault(int count) {
 }
 
 void ReadFareFile(const QString& path, Route& route) {
-    QFile file(path);
-    if (file.size() > FareFileSizeLimit) {
-        route.Refused = true;
-        route.Reason = QStringLiteral("ファイルが大きすぎます (%1 バイト)").arg(file.size());
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        route.Refused = true;
-        route.Reason = Failure::describe(Failure::PathFileAccess);
-        return;
-    }
     try {
-        DataIo::FareFileReader reader(file.readAll());
+        DataIo::FareFileReader reader(path);
+        // The route set refuses a file larger than any route it can hold before reading it.
+        if (reader.Size() > DataIo::LargestFareFileSize) {
+            route.Refused = true;
+            route.Reason = QStringLiteral("ファイルが大きすぎます (%1 バイト)").arg(reader.Size());
+            return;
+        }
         const qint16 count = reader.ReadCount();
         if (const QString fault = CountFault(count); !fault.isEmpty()) {
             route.Refused = true;

@@ -11,9 +11,6 @@
 // what its file, the open-data import's routes.csv and its announcement file say of it.
 namespace RouteCatalog {
 
-// The largest fare file listed: 301 stops with long names stay far below it.
-inline constexpr qint64 FareFileSizeLimit = 1024 * 1024;
-
 struct Route {
     int Number = 0;
     // The fare file's name in its folder.

@@ -1,7 +1,7 @@
 #include "fares/FareCsv.h"
 
+#include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "fares/FareFileCheck.h"
 #include "fares/FareFileReader.h"
@@ -17,73 +17,74 @@ namespace {
 
 constexpr qsizetype MaxNameBytes = std::numeric_limits<qint16>::max();
 
-struct CsvRow {
-    int line = 0;
-    QStringList cells;
-};
-
 // The text as the CSV reader takes it: without a leading byte order mark, and with every
-// comment line emptied (its line end kept, so rows keep their line numbers).
+// comment line emptied (its line end kept, so rows keep their line numbers). Text without a
+// comment line is not copied; one with them is copied once.
 QByteArray withoutComments(const QByteArray& utf8) {
-    QByteArray text = utf8.startsWith("\xEF\xBB\xBF") ? utf8.mid(3) : utf8;
-    qsizetype start = 0;
-    while (start < text.size()) {
+    const qsizetype markSize = utf8.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArrayView text = QByteArrayView(utf8).sliced(markSize);
+    QByteArray kept;
+    qsizetype copied = 0;
+    for (qsizetype start = 0; start < text.size();) {
         qsizetype end = text.indexOf('\n', start);
         if (end < 0)
             end = text.size();
         if (text[start] == '#') {
-            text.remove(start, end - start);
-            end = start;
+            if (kept.isNull())
+                kept.reserve(text.size());
+            kept.append(text.sliced(copied, start - copied));
+            copied = end;
         }
         start = end + 1;
     }
-    return text;
-}
-
-// The rows of the CSV text, or an error naming the line of the first fault: a quote in the
-// middle of a cell, a quote left open, a line break inside a cell.
-std::optional<Csv::Table> splitRows(const QByteArray& utf8, QStringList& errors) {
-    Csv::Table table = Csv::Parse(withoutComments(utf8));
-    if (!table.ok()) {
-        errors.append(
-            QStringLiteral("line %1: %2").arg(QString::number(table.errorLine), table.error));
-        return std::nullopt;
-    }
-    for (const Csv::Row& row : table.rows) {
-        for (const QByteArray& field : row.fields) {
-            if (field.contains('\n') || field.contains('\r')) {
-                errors.append(QStringLiteral("line %1: a line break inside a cell").arg(row.line));
-                return std::nullopt;
-            }
-        }
-    }
-    return table;
-}
-
-// One row's cells as text; made one row at a time, so that a large file is held once.
-CsvRow cellsOf(const Csv::Row& row) {
-    CsvRow cells{row.line, {}};
-    cells.cells.reserve(row.fields.size());
-    for (const QByteArray& field : row.fields)
-        cells.cells.append(QString::fromUtf8(field));
-    return cells;
-}
-
-bool isBlankRow(const QStringList& cells) {
-    for (const QString& cell : cells) {
-        if (!cell.trimmed().isEmpty())
-            return false;
-    }
-    return true;
+    if (kept.isNull())
+        return QByteArray::fromRawData(utf8.constData() + markSize, text.size());
+    kept.append(text.sliced(copied));
+    return kept;
 }
 
 QString lineText(int line) {
     return QStringLiteral("line %1: ").arg(line);
 }
 
+// A cell as an error quotes it: a cell longer than ShownCellLength characters is cut there
+// (never inside a surrogate pair), followed by "…" and its length in bytes.
+QString shownCell(const QString& cell, QByteArrayView bytes) {
+    if (cell.size() <= ShownCellLength)
+        return cell;
+    const qsizetype shown = ShownCellLength + (cell[ShownCellLength - 1].isHighSurrogate() ? 1 : 0);
+    if (shown == cell.size())
+        return cell;
+    return cell.first(shown) + QStringLiteral("… (%1 bytes)").arg(bytes.size());
+}
+
+bool isBlank(const QString& cell) {
+    return std::all_of(cell.begin(), cell.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// The Shift_JIS bytes of a name, or -1 when it has characters that Shift_JIS cannot hold.
+// Converted a piece at a time, so that a long name is not copied whole twice over: the code
+// page keeps no state from one character to the next.
+qsizetype shiftJisSize(const QString& name) {
+    constexpr qsizetype PieceLength = 64 * 1024;
+    qsizetype size = 0;
+    for (qsizetype start = 0; start < name.size();) {
+        qsizetype length = std::min(PieceLength, name.size() - start);
+        if (start + length < name.size() && name[start + length - 1].isHighSurrogate())
+            ++length;
+        const QString piece = name.sliced(start, length);
+        const QByteArray bytes = ShiftJis::encode(piece);
+        if (ShiftJis::decode(bytes) != piece)
+            return -1;
+        size += bytes.size();
+        start += length;
+    }
+    return size;
+}
+
 // A number cell: empty is 0, otherwise a whole number in the signed 16-bit range.
 bool parseNumber(const QString& cell, qint16& value) {
-    const QString text = cell.trimmed();
+    const QStringView text = QStringView(cell).trimmed();
     if (text.isEmpty()) {
         value = 0;
         return true;
@@ -98,45 +99,127 @@ bool parseNumber(const QString& cell, qint16& value) {
     return true;
 }
 
-// Reads one row into `record`; returns false after adding its errors.
-bool parseRow(const CsvRow& row, FareRecord& record, QStringList& errors) {
-    const qsizetype before = errors.size();
-    record.StopName = row.cells[0];
-    const QByteArray name = ShiftJis::encode(record.StopName);
-    if (ShiftJis::decode(name) != record.StopName) {
-        errors.append(lineText(row.line) +
-                      QStringLiteral("stop name \"%1\" has characters that Shift_JIS cannot hold")
-                          .arg(record.StopName));
-    } else if (name.size() > MaxNameBytes) {
-        errors.append(lineText(row.line) +
-                      QStringLiteral("stop name is longer than %1 bytes").arg(MaxNameBytes));
+// Reads the rows as the CSV reader hands them on, one at a time, into the records and the
+// errors that ParseFareCsv gives: only the row being read is held, beside the first 301
+// records and the first MaxFareCsvErrors errors.
+class FareRowReader : public Csv::RowReader {
+  public:
+    bool field(int column, QByteArrayView bytes) override {
+        if (bytes.contains('\n') || bytes.contains('\r'))
+            m_rowHasLineBreak = true;
+        if (m_lineBreakLine > 0 || m_rowDone)
+            return true;
+        const QString cell = QString::fromUtf8(bytes);
+        const bool blank = isBlank(cell);
+        m_rowBlank = m_rowBlank && blank;
+        if (column == 0) {
+            readName(cell, bytes);
+        } else if (column == 1) {
+            if (!parseNumber(cell, m_record.TicketNumber))
+                rowError([&] {
+                    return QStringLiteral(
+                               "ticket number \"%1\" is not a whole number from -32768 to 32767")
+                        .arg(shownCell(cell, bytes));
+                });
+        } else if (column <= FareRecord::ColumnCount + 1) {
+            if (!parseNumber(cell, m_record.Columns[size_t(column - 2)]))
+                rowError([&] {
+                    return QStringLiteral(
+                               "column %1 \"%2\" is not a whole number from -32768 to 32767")
+                        .arg(QString::number(column - 1), shownCell(cell, bytes));
+                });
+        } else if (!blank) {
+            rowError([] {
+                return QStringLiteral("more than %1 data columns").arg(FareRecord::ColumnCount);
+            });
+            m_rowDone = true;
+        }
+        return true;
     }
-    if (row.cells.size() >= 2 && !parseNumber(row.cells[1], record.TicketNumber)) {
-        errors.append(lineText(row.line) +
-                      QStringLiteral("ticket number \"%1\" is not a whole number from -32768 "
-                                     "to 32767")
-                          .arg(row.cells[1]));
-    }
-    for (qsizetype i = 2; i < row.cells.size(); ++i) {
-        const int column = static_cast<int>(i - 1);
-        if (column > FareRecord::ColumnCount) {
-            if (!row.cells[i].trimmed().isEmpty()) {
-                errors.append(
-                    lineText(row.line) +
-                    QStringLiteral("more than %1 data columns").arg(FareRecord::ColumnCount));
-                break;
+
+    bool endRow(int line, int) override {
+        if (m_rowHasLineBreak && m_lineBreakLine == 0)
+            m_lineBreakLine = line;
+        if (m_lineBreakLine == 0 && !m_rowBlank) {
+            if (m_rowErrorCount == 0) {
+                if (m_stopCount < MaxFareCsvStops)
+                    m_records.push_back(std::move(m_record));
+                ++m_stopCount;
             }
-            continue;
+            for (const QString& error : m_rowErrors)
+                m_errors.append(lineText(line) + error);
+            m_unshownErrors += m_rowErrorCount - m_rowErrors.size();
         }
-        if (!parseNumber(row.cells[i], record.Columns[static_cast<size_t>(column - 1)])) {
-            errors.append(lineText(row.line) +
-                          QStringLiteral("column %1 \"%2\" is not a whole number from -32768 "
-                                         "to 32767")
-                              .arg(QString::number(column), row.cells[i]));
+        m_record = FareRecord{};
+        m_rowErrors.clear();
+        m_rowErrorCount = 0;
+        m_rowBlank = true;
+        m_rowDone = false;
+        m_rowHasLineBreak = false;
+        return true;
+    }
+
+    // The rows' outcome, added to `errors`, once the whole text is read.
+    std::vector<FareRecord> finish(const Csv::Status& status, QStringList& errors) {
+        if (!status.ok()) {
+            errors.append(lineText(status.errorLine) + status.error);
+            return {};
+        }
+        if (m_lineBreakLine > 0) {
+            errors.append(lineText(m_lineBreakLine) + QStringLiteral("a line break inside a cell"));
+            return {};
+        }
+        errors.append(m_errors);
+        if (m_unshownErrors > 0)
+            errors.append(QStringLiteral("%1 more errors are not shown").arg(m_unshownErrors));
+        // A bad row may hide a stop; a count beyond the table stays too many whatever it hides.
+        const QString fault = StopCountFault(m_stopCount);
+        if (!fault.isEmpty() && (m_errors.isEmpty() || m_stopCount > MaxFareCsvStops))
+            errors.append(fault);
+        return std::move(m_records);
+    }
+
+  private:
+    void readName(const QString& name, QByteArrayView bytes) {
+        m_record.StopName = name;
+        const qsizetype size = shiftJisSize(name);
+        if (size < 0) {
+            rowError([&] {
+                return QStringLiteral("stop name \"%1\" has characters that Shift_JIS cannot hold")
+                    .arg(shownCell(name, bytes));
+            });
+        } else if (size > MaxNameBytes) {
+            rowError([] {
+                return QStringLiteral("stop name is longer than %1 bytes").arg(MaxNameBytes);
+            });
         }
     }
-    return errors.size() == before;
-}
+
+    // An error of the row being read, without its line: made only while there is room for it
+    // among the errors shown, counted always.
+    template <typename Message>
+    void rowError(const Message& message) {
+        ++m_rowErrorCount;
+        if (m_errors.size() + m_rowErrors.size() < MaxFareCsvErrors)
+            m_rowErrors.append(message());
+    }
+
+    std::vector<FareRecord> m_records;
+    int m_stopCount = 0;
+    QStringList m_errors;
+    qint64 m_unshownErrors = 0;
+    // The line of the first row with a line break inside a cell, 0 while there is none.
+    int m_lineBreakLine = 0;
+
+    // The row being read.
+    FareRecord m_record;
+    QStringList m_rowErrors;
+    qsizetype m_rowErrorCount = 0;
+    bool m_rowBlank = true;
+    // Its cells after "more than 150 data columns" are not looked at.
+    bool m_rowDone = false;
+    bool m_rowHasLineBreak = false;
+};
 
 // A name cell is quoted when plain writing would change what is read back.
 QString csvName(const QString& name) {
@@ -153,25 +236,9 @@ QString csvName(const QString& name) {
 }  // namespace
 
 std::vector<FareRecord> ParseFareCsv(const QByteArray& utf8, QStringList& errors) {
-    std::vector<FareRecord> records;
-    const qsizetype errorsBefore = errors.size();
-    const std::optional<Csv::Table> table = splitRows(utf8, errors);
-    if (!table)
-        return records;
-    for (const Csv::Row& fields : table->rows) {
-        const CsvRow row = cellsOf(fields);
-        if (isBlankRow(row.cells))
-            continue;
-        FareRecord record;
-        if (parseRow(row, record, errors))
-            records.push_back(record);
-    }
-    // A bad row may hide a stop; a count beyond the table stays too many whatever it hides.
-    const int count = int(records.size());
-    const QString fault = StopCountFault(count);
-    if (!fault.isEmpty() && (errors.size() == errorsBefore || count > MaxFareCsvStops))
-        errors.append(fault);
-    return records;
+    FareRowReader rows;
+    const Csv::Status status = Csv::Read(withoutComments(utf8), rows);
+    return rows.finish(status, errors);
 }
 
 QByteArray WriteFareCsv(const std::vector<FareRecord>& records) {

@@ -15,6 +15,10 @@ namespace DataIo {
 
 // The most stops a route can hold: the fare table has 301 slots.
 inline constexpr int MaxFareCsvStops = 301;
+// The most errors named one by one; the rest are counted in one more.
+inline constexpr qsizetype MaxFareCsvErrors = 1000;
+// The most characters of a cell an error quotes.
+inline constexpr qsizetype ShownCellLength = 256;
 
 // The result of a conversion: the converted bytes, or the reasons it could not be made; and
 // what the conversion changed on the way.
@@ -25,12 +29,15 @@ struct FareConversion {
     bool ok() const { return Errors.isEmpty(); }
 };
 
-// The stops of a CSV text. Each row that cannot become a record adds an error naming its
-// line: a number that is not a whole number from -32768 to 32767, more than 150 data
-// columns, a name with characters that Shift_JIS cannot hold or longer than 32767 bytes in
-// it. Text that is not CSV (a quote in the middle of a cell, a quote left open at the end, a
-// line break inside a cell) is one error naming its line. Fewer than 2 stops, or more than
-// 301, is an error too: no route could be set from them.
+// The stops of a CSV text, read one row at a time. Each row that cannot become a record adds
+// an error naming its line: a number that is not a whole number from -32768 to 32767, more
+// than 150 data columns, a name with characters that Shift_JIS cannot hold or longer than
+// 32767 bytes in it. Text that is not CSV (a quote in the middle of a cell, a quote left open
+// at the end, a line break inside a cell) is one error naming its line. Fewer than 2 stops, or
+// more than 301, is an error too: no route could be set from them. After MaxFareCsvErrors
+// errors one more says how many were not shown; a cell quoted in an error is cut after
+// ShownCellLength characters, followed by "…" and its length in bytes. No more than the first
+// 301 stops are returned.
 std::vector<FareRecord> ParseFareCsv(const QByteArray& utf8, QStringList& errors);
 
 // The CSV text of `records`: a comment line naming the cells, then one row per record with

@@ -87,7 +87,8 @@ FeedTable::FeedTable(const FeedSource& source, const QString& name, bool require
         refuse(name, status.errorLine, status.error);
     if (header.tooMany())
         refuse(name, status.rowLine,
-               QStringLiteral("more than the %1 columns a feed's %2 has").arg(limit).arg(name));
+               QStringLiteral("more than the %1 columns a feed's %2 has")
+                   .arg(QString::number(limit), name));
     m_columnCount = int(header.names.size());
     for (int i = 0; i < m_columnCount; ++i)
         m_header.insert(header.names[size_t(i)], i);

@@ -31,8 +31,7 @@ QString shiftJisForm(const FeedStop& stop, QString text, bool& substituted) {
         throw Failure(
             Failure::Overflow,
             QStringLiteral("stop \"%1\": a name or reading of more than %2 Shift_JIS bytes")
-                .arg(QString::fromUtf8(stop.Id))
-                .arg(MaxNameBytes));
+                .arg(QString::fromUtf8(stop.Id), QString::number(MaxNameBytes)));
     if (bytes.count(ShiftJis::EncodeSubstitute) >
         text.count(QLatin1Char(ShiftJis::EncodeSubstitute)))
         substituted = true;

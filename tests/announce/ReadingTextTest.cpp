@@ -87,6 +87,11 @@ TEST(ReadingDictionary, ReadsTheFolderFileAndRefusesAnOversizedOne) {
     const ReadingList big = ReadingDictionary::ReadUserFile(file.fileName());
     EXPECT_TRUE(big.readings.empty());
     EXPECT_EQ(big.badLines.size(), 1);
+    // The file's name is shown as it is, whatever placeholders it holds.
+    const QString named = folder.filePath(u"%1読み.csv"_qs);
+    ASSERT_TRUE(QFile::copy(file.fileName(), named));
+    EXPECT_EQ(ReadingDictionary::ReadUserFile(named).badLines,
+              QStringList{u"%1読み.csv が 1048576 バイトより大きいです"_qs});
 }
 
 TEST(ReadingDictionary, BusVocabularyHoldsTheWordsOfEveryTape) {

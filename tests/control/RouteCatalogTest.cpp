@@ -8,6 +8,7 @@
 #include "announce/AnnouncementFileWriter.h"
 #include "control/RouteCatalog.h"
 #include "fares/FareFileReader.h"
+#include "fares/FareTableLoad.h"
 #include "host/Failure.h"
 #include "opendata/RouteList.h"
 
@@ -22,7 +23,9 @@ class RouteCatalogFolder : public ::testing::Test {
         write(u"12.hy3"_qs, FareBytes::route(6));
         write(u"7.hy3"_qs, FareBytes().count(0).bytes());
         write(u"8.hy3"_qs, FareBytes::route(3).left(40));
-        write(u"9.hy3"_qs, QByteArray(RouteCatalog::FareFileSizeLimit + 1, '\1'));
+        // One byte larger than any route the table holds can be.
+        write(u"9.hy3"_qs, FareBytes::route(2));
+        resize(u"9.hy3"_qs, DataIo::LargestFareFileSize + 1);
         write(u"11.hy3"_qs, FareBytes::route(1));
         write(u"13.hy3"_qs, FareBytes::route(302));
         write(u"14.hy3"_qs, FareBytes().count(-2).bytes());
@@ -53,6 +56,9 @@ class RouteCatalogFolder : public ::testing::Test {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    void resize(const QString& name, qint64 size) {
+        ASSERT_TRUE(QFile::resize(folder.filePath(name), size));
     }
     const RouteCatalog::Route& find(const RouteCatalog::Catalog& catalog, int number) {
         for (const RouteCatalog::Route& route : catalog.Routes) {
@@ -103,8 +109,8 @@ TEST_F(RouteCatalogFolder, RefusedFilesAreListedWithTheirReason) {
     const Case cases[] = {
         {7, u"データの数が0(未登録)です"_qs},
         {8, DataIo::TruncatedFareDataDescription()},
-        {9, QStringLiteral("ファイルが大きすぎます (%1 バイト)")
-                .arg(RouteCatalog::FareFileSizeLimit + 1)},
+        {9,
+         QStringLiteral("ファイルが大きすぎます (%1 バイト)").arg(DataIo::LargestFareFileSize + 1)},
         {11, u"停留所が1つだけで、区間を設定できません"_qs},
         {13, u"停留所が301を超えています (302)"_qs},
         {14, u"データの数が負の値です (-2)"_qs},
@@ -118,6 +124,16 @@ TEST_F(RouteCatalogFolder, RefusedFilesAreListedWithTheirReason) {
         EXPECT_EQ(route.StopCount, 0);
         EXPECT_TRUE(route.StopNames.isEmpty());
     }
+}
+
+// The list takes what the route set takes: a file as large as a route can be is listed.
+TEST_F(RouteCatalogFolder, AFileAsLargeAsARouteCanBeIsListed) {
+    write(u"10.hy3"_qs, FareBytes::route(2));
+    resize(u"10.hy3"_qs, DataIo::LargestFareFileSize);
+    const RouteCatalog::Catalog catalog = RouteCatalog::Read(folder.path(), folder.path());
+    const RouteCatalog::Route& ten = find(catalog, 10);
+    EXPECT_FALSE(ten.Refused) << ten.Reason.toStdString();
+    EXPECT_EQ(ten.StopNames, (QStringList{u"停留所1"_qs, u"停留所2"_qs}));
 }
 
 TEST_F(RouteCatalogFolder, ABrokenRouteListLeavesTheFareFilesListed) {

@@ -104,6 +104,39 @@ TEST(FareCsv, BadRowsAreNamedByLine) {
     }
 }
 
+// However many rows are bad, the errors stay few enough to read, and say how many more there
+// were; a long cell is quoted no further than a reader can use.
+TEST(FareCsv, ErrorsStayBoundedAndCountTheRest) {
+    QByteArray csv =
+        "A,1\n" + QByteArray("# comment\nB,x\n").repeated(DataIo::MaxFareCsvErrors + 5);
+    const DataIo::FareConversion conversion = ConvertCsvToFareFile(csv);
+    ASSERT_EQ(conversion.Errors.size(), DataIo::MaxFareCsvErrors + 1);
+    EXPECT_EQ(conversion.Errors.front(),
+              u"line 3: ticket number \"x\" is not a whole number from -32768 to 32767"_qs);
+    EXPECT_EQ(conversion.Errors.back(), u"5 more errors are not shown"_qs);
+
+    const QString longCell = QString(DataIo::ShownCellLength, u'駅');
+    const QStringList cut = ConvertCsvToFareFile(("A,1," + longCell + "駅\nB,2\n").toUtf8()).Errors;
+    EXPECT_EQ(cut, QStringList{u"line 1: column 1 \""_qs + longCell +
+                               u"… (771 bytes)\" is not a whole number from -32768 to 32767"_qs});
+    const QString pairAtTheCut = QString(DataIo::ShownCellLength - 1, u'駅') + u"😀"_qs;
+    EXPECT_EQ(ConvertCsvToFareFile(("A,1," + pairAtTheCut + "x\nB,2\n").toUtf8()).Errors,
+              QStringList{u"line 1: column 1 \""_qs + pairAtTheCut +
+                          u"… (770 bytes)\" is not a whole number from -32768 to 32767"_qs});
+    const QStringList whole = ConvertCsvToFareFile(("A,1," + longCell + "\nB,2\n").toUtf8()).Errors;
+    EXPECT_EQ(whole, QStringList{u"line 1: column 1 \""_qs + longCell +
+                                 u"\" is not a whole number from -32768 to 32767"_qs});
+}
+
+// A line break inside a cell is the one error, whatever bad rows come before it; text that
+// is not CSV comes before both.
+TEST(FareCsv, TheTextIsReadWholeBeforeRowsAreNamed) {
+    EXPECT_EQ(ConvertCsvToFareFile("A,x\nB,2\n\"C\nD\",3\nE,y\n").Errors,
+              QStringList{u"line 3: a line break inside a cell"_qs});
+    EXPECT_EQ(ConvertCsvToFareFile("A,x\n\"C\nD\",3\nE,\"y\n").Errors,
+              QStringList{u"line 4: a quote left open at the end"_qs});
+}
+
 TEST(FareCsv, TrailingEmptyCellsBeyond150AreAccepted) {
     const QByteArray csv = "A,1," + QByteArray(149, '0').replace("0", "0,") + "9,,,\nB,2\n";
     QStringList errors;

@@ -103,6 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                         return files;
                     },
                     "stop \"S1\": a name or reading of more than 32767 Shift_JIS bytes"},
+        // What the feed says is shown as it is, whatever placeholders it holds.
+        BadFeedCase{"StopIdOfAPlaceholderNamedTooLong",
+                    [] {
+                        FeedFiles files = TestFeed::Files();
+                        files[QStringLiteral("stops.txt")].replace(
+                            "S1,駅前,", "%1,駅前" + QByteArray(40000, 'x') + ",");
+                        files[QStringLiteral("stop_times.txt")].replace(",S1,", ",%1,");
+                        return files;
+                    },
+                    "stop \"%1\": a name or reading of more than 32767 Shift_JIS bytes"},
         // Rules of four fields under a header of two: read by position they would set a
         // fare nobody meant.
         BadFeedCase{"RowLongerThanTheHeader",
@@ -224,7 +234,8 @@ TEST_F(GtfsVerb, EnglishAddsTheEnglishSentenceToEveryAnnouncement) {
     ASSERT_EQ(run({"gtfs", "--english", TestFeed::Folder(), "--out", dir.filePath("en")}),
               FareTool::Success)
         << err.toStdString();
-    const DataIo::AnnouncementFile japanese = DataIo::DecodeAnnouncementFile(read("ja/50010tp.csv"));
+    const DataIo::AnnouncementFile japanese =
+        DataIo::DecodeAnnouncementFile(read("ja/50010tp.csv"));
     const DataIo::AnnouncementFile english = DataIo::DecodeAnnouncementFile(read("en/50010tp.csv"));
     ASSERT_EQ(english.entries.size(), japanese.entries.size());
     for (size_t i = 0; i < english.entries.size(); ++i) {
@@ -250,6 +261,30 @@ TEST_F(GtfsVerb, RaggedFareRulesAreRefusedWithFileAndLineAndNothingIsWritten) {
     }
     EXPECT_EQ(run({"gtfs", feed, "--out", dir.filePath("out")}), FareTool::BadData);
     EXPECT_TRUE(err.contains("fare_rules.txt line 2: 4 fields where the header names 2"))
+        << err.toStdString();
+    EXPECT_FALSE(QDir(dir.filePath("out")).exists());
+}
+
+// A path is shown as given, whatever placeholders it holds, before what is said of it.
+TEST_F(GtfsVerb, PathsWithPlaceholdersAreShownAsGiven) {
+    const QString big = dir.filePath(QStringLiteral("big%1.zip"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(4 * OpenData::MaxFeedFileBytes + 1));
+    }
+    EXPECT_EQ(run({"gtfs", big, "--out", dir.filePath("out")}), FareTool::BadData);
+    EXPECT_EQ(err, big + u": "_qs + big + u" is larger than 268435456 bytes\n"_qs);
+
+    const QString missing = dir.filePath(QStringLiteral("%1none%2.zip"));
+    EXPECT_EQ(run({"gtfs", missing, "--out", dir.filePath("out")}), FareTool::UsageOrAccess);
+    EXPECT_TRUE(err.startsWith(missing + u": cannot read "_qs + missing + u": "_qs))
+        << err.toStdString();
+
+    const QString feed = dir.filePath(QStringLiteral("feed%1"));
+    ASSERT_TRUE(QDir().mkpath(feed + u"/stops.txt"_qs));
+    EXPECT_EQ(run({"gtfs", feed, "--out", dir.filePath("out")}), FareTool::BadData);
+    EXPECT_TRUE(err.startsWith(feed + u": cannot read "_qs + feed + u"/stops.txt: "_qs))
         << err.toStdString();
     EXPECT_FALSE(QDir(dir.filePath("out")).exists());
 }
