@@ -1,10 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "RunningProgram.h"
+
+namespace {
+
+// The program takes signals a moment before it takes the lock beside `settings`: waits until
+// it holds it.
+bool holdsTheLock(QProcess& program, const QString& settings) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(settings + QStringLiteral(".lock")) && waited.elapsed() < 10000)
+        program.waitForFinished(5);
+    return QFile::exists(settings + QStringLiteral(".lock"));
+}
+
+}  // namespace
 
 // A second start with the same settings file shows "既に起動しています。" (here closed by a
 // signal, as no one answers it) and ends with code 1 without writing the file; the first run
@@ -16,6 +31,7 @@ TEST(SecondStart, IsRefusedWithoutTouchingTheSettingsFile) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(FAREBOARD_PROGRAM), copy));
     QProcess first;
     ASSERT_TRUE(startTakingSignals(first, copy));
+    ASSERT_TRUE(holdsTheLock(first, settings));
     QProcess second;
     ASSERT_TRUE(startTakingSignals(second, copy));
     ASSERT_TRUE(terminate(second));
@@ -42,6 +58,7 @@ TEST(SecondStart, TakesOverTheLockOfAKilledRun) {
     ASSERT_NE(saved, ino_t(0));
     QProcess again;
     ASSERT_TRUE(startTakingSignals(again, copy));
+    ASSERT_TRUE(holdsTheLock(again, settings));
     again.kill();
     again.waitForFinished();
     ASSERT_TRUE(QFile::exists(settings + QStringLiteral(".lock")));
