@@ -20,18 +20,17 @@ FeedIds readStops(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
     const int name = table.column("stop_name");
     const int zone = table.column("zone_id", false);
     const int parent = table.column("parent_station", false);
-    FeedIds ids(feed.Text);
+    FeedIds ids;
     table.read([&](const FeedRow& row) {
         const QByteArray stopId = row.transient(id);
         if (stopId.isEmpty())
             table.fail(row, QStringLiteral("a stop without stop_id"));
-        const int number = ids.add(stopId);
-        if (number < 0)
+        if (ids.add(stopId) < 0)
             table.fail(
                 row,
                 QStringLiteral("stop_id \"%1\" is given twice").arg(QString::fromUtf8(stopId)));
         FeedStop stop;
-        stop.Id = ids.at(number);
+        stop.Id = feed.Text.add(stopId);
         stop.Name = feed.Text.add(row.transient(name));
         stop.Zone = feed.Text.add(row.transient(zone));
         if (stop.Zone.empty())
@@ -47,30 +46,27 @@ FeedIds readRoutes(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
     const int id = table.column("route_id");
     const int shortName = table.column("route_short_name", false);
     const int longName = table.column("route_long_name", false);
-    FeedIds ids(feed.Text);
+    FeedIds ids;
     table.read([&](const FeedRow& row) {
         const QByteArray routeId = row.transient(id);
-        const int number = ids.add(routeId);
-        if (number < 0)
+        if (ids.add(routeId) < 0)
             table.fail(
                 row,
                 QStringLiteral("route_id \"%1\" is given twice").arg(QString::fromUtf8(routeId)));
-        feed.Routes.push_back(FeedRoute{ids.at(number), feed.Text.add(row.transient(shortName)),
+        feed.Routes.push_back(FeedRoute{feed.Text.add(routeId),
+                                        feed.Text.add(row.transient(shortName)),
                                         feed.Text.add(row.transient(longName))});
     });
     return ids;
 }
 
-// Trip ids are kept in `idText`, not in the feed: nothing uses them once the stop times are
-// read.
-FeedIds readTrips(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& routes,
-                  FeedText& idText, Feed& feed) {
+FeedIds readTrips(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& routes, Feed& feed) {
     FeedTable table(files, QStringLiteral("trips.txt"), true, rowsLeft);
     const int route = table.column("route_id");
     const int id = table.column("trip_id");
     const int headsign = table.column("trip_headsign", false);
     const int direction = table.column("direction_id", false);
-    FeedIds ids(idText);
+    FeedIds ids;
     table.read([&](const FeedRow& row) {
         const QByteArray routeId = row.transient(route);
         const int found = routes.find(routeId);
@@ -279,8 +275,8 @@ Feed ParseFeed(const FeedSource& files) {
     const FeedIds stops = readStops(files, rowsLeft, feed);
     {
         const FeedIds routes = readRoutes(files, rowsLeft, feed);
-        FeedText tripIds;
-        const FeedIds trips = readTrips(files, rowsLeft, routes, tripIds, feed);
+        // Nothing uses the ids of routes and trips once the stop times are read.
+        const FeedIds trips = readTrips(files, rowsLeft, routes, feed);
         readStopTimes(files, trips, stops, feed);
     }
     readFareRules(files, rowsLeft, feed);

@@ -4,8 +4,7 @@
 
 namespace OpenData {
 
-FeedIds::FeedIds(FeedText& text)
-    : m_text(text), m_slots(16, 0), m_seed(size_t(QHashSeed::globalSeed())) {}
+FeedIds::FeedIds() : m_slots(16, 0), m_seed(size_t(QHashSeed::globalSeed())) {}
 
 size_t FeedIds::slotOf(QByteArrayView id) const {
     const size_t mask = m_slots.size() - 1;
