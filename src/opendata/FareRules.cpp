@@ -44,13 +44,17 @@ void FareRules::add(const QByteArray& fare, const QByteArray& route, const QByte
         last = int(m_rules.size()) - 1;
     }
     if (!contains.isEmpty())
-        AddRideZone(m_zoneSets[ZoneSetKey{fareIndex, route}], contains);
+        m_zoneSets[ZoneSetKey{fareIndex, route}].insert(contains);
 }
 
 bool FareRules::applies(const Rule& rule, const QByteArray& ruleRoute,
                         const RideZones& zones) const {
     const auto found = m_zoneSets.constFind(ZoneSetKey{rule.fare, ruleRoute});
-    return found == m_zoneSets.constEnd() || *found == zones;
+    if (found == m_zoneSets.constEnd())
+        return true;
+    return found->size() == qsizetype(zones.size()) &&
+           std::all_of(zones.begin(), zones.end(),
+                       [&](const QByteArray& zone) { return found->contains(zone); });
 }
 
 FareMatch FareRules::find(const QByteArray& route, const QByteArray& origin,

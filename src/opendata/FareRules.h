@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -76,7 +77,9 @@ class FareRules {
     // `Rule::next`, the last added first.
     std::vector<int> m_lastOfKey;
     std::vector<Rule> m_rules;
-    QHash<ZoneSetKey, RideZones> m_zoneSets;
+    // A set, not a sorted list: rows may name a fare's zones in any order, and keeping a list
+    // sorted as they come would take time growing with the square of their number.
+    QHash<ZoneSetKey, QSet<QByteArray>> m_zoneSets;
 };
 
 }  // namespace OpenData
