@@ -43,18 +43,21 @@ void FareRules::add(const QByteArray& fare, const QByteArray& route, const QByte
         m_rules.push_back(Rule{fareIndex, last, price});
         last = int(m_rules.size()) - 1;
     }
-    if (!contains.isEmpty())
-        m_zoneSets[ZoneSetKey{fareIndex, route}].insert(contains);
+    if (!contains.isEmpty()) {
+        ZoneSet& set = m_zoneSets[ZoneSetKey{fareIndex, route}];
+        if (!set.tooMany)
+            AddRideZone(set.zones, contains);
+        if (set.zones.size() > size_t(MaxRideZones)) {
+            set.tooMany = true;
+            RideZones().swap(set.zones);
+        }
+    }
 }
 
 bool FareRules::applies(const Rule& rule, const QByteArray& ruleRoute,
                         const RideZones& zones) const {
     const auto found = m_zoneSets.constFind(ZoneSetKey{rule.fare, ruleRoute});
-    if (found == m_zoneSets.constEnd())
-        return true;
-    return found->size() == qsizetype(zones.size()) &&
-           std::all_of(zones.begin(), zones.end(),
-                       [&](const QByteArray& zone) { return found->contains(zone); });
+    return found == m_zoneSets.constEnd() || (!found->tooMany && found->zones == zones);
 }
 
 FareMatch FareRules::find(const QByteArray& route, const QByteArray& origin,

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -12,6 +11,9 @@ namespace OpenData {
 
 // The zones a ride passes through, its origin and destination included: sorted, each once.
 using RideZones = std::vector<QByteArray>;
+
+// The most zones a ride of one fare table passes through (one for each ticket number).
+inline constexpr int MaxRideZones = 32;
 
 // Adds `zone` to `zones` unless it is there already.
 void AddRideZone(RideZones& zones, const QByteArray& zone);
@@ -27,7 +29,7 @@ struct FareMatch {
 // a destination zone; a part it leaves empty matches any. Of the rules matching a ride, the one
 // naming more of the three wins; among equals, the first one added. A fare with rules naming
 // zones it contains (`contains_id`) on a route applies there only to a ride through exactly
-// those zones.
+// those zones; a fare naming more than `MaxRideZones` zones so applies to no ride.
 class FareRules {
   public:
     // A rule of the fare `fare` costing `price` yen. `contains` is empty or a zone of the
@@ -77,9 +79,13 @@ class FareRules {
     // `Rule::next`, the last added first.
     std::vector<int> m_lastOfKey;
     std::vector<Rule> m_rules;
-    // A set, not a sorted list: rows may name a fare's zones in any order, and keeping a list
-    // sorted as they come would take time growing with the square of their number.
-    QHash<ZoneSetKey, QSet<QByteArray>> m_zoneSets;
+    // The zones of a fare on a route, up to the most a ride passes through: a set of more
+    // matches no ride, and is not kept whole.
+    struct ZoneSet {
+        RideZones zones;
+        bool tooMany = false;
+    };
+    QHash<ZoneSetKey, ZoneSet> m_zoneSets;
 };
 
 }  // namespace OpenData
