@@ -231,6 +231,25 @@ void RefuseStopsOfTinyRows(benchmark::State& state) {
 }
 BENCHMARK(RefuseStopsOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Fare rules of a zone pair each, refused past the cap on rows.
+void RefuseFareRulesOfTinyRows(benchmark::State& state) {
+    QByteArray rules = "fare_id,origin_id,destination_id\n";
+    for (int i = 0; rules.size() < 60 * 1024 * 1024; ++i)
+        rules += "F1," + QByteArray::number(i, 36) + ",z\n";
+    importZip(state, hostileFeed(QStringLiteral("fare_rules.txt"), rules), 5000);
+}
+BENCHMARK(RefuseFareRulesOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One fare's zone set of 990 000 zones named in falling order, where each would go first in a
+// sorted list.
+void ImportZoneSetNamedInFallingOrder(benchmark::State& state) {
+    QByteArray rules = "fare_id,contains_id\n";
+    for (int i = 990000; i > 0; --i)
+        rules += "F1,z" + QByteArray::number(i).rightJustified(7, '0') + "\n";
+    importZip(state, hostileFeed(QStringLiteral("fare_rules.txt"), rules), 5000);
+}
+BENCHMARK(ImportZoneSetNamedInFallingOrder)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

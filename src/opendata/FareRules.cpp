@@ -10,67 +10,99 @@ void AddRideZone(RideZones& zones, const QByteArray& zone) {
         zones.insert(place, zone);
 }
 
+int FareRules::keyOf(int route, int origin, int destination) const {
+    if (route < 0 || origin < 0 || destination < 0)
+        return -1;
+    const int names[] = {route, origin, destination};
+    return m_keys.find(QByteArrayView(reinterpret_cast<const char*>(names), sizeof names));
+}
+
 void FareRules::add(const QByteArray& fare, const QByteArray& route, const QByteArray& origin,
                     const QByteArray& destination, const QByteArray& contains, qint16 price) {
     auto known = m_fares.constFind(fare);
     if (known == m_fares.constEnd())
         known = m_fares.insert(fare, int(m_fares.size()));
     const int fareIndex = *known;
-    std::vector<Rule>& rules = m_rules[Key{route, origin, destination}];
+    const auto nameOf = [&](const QByteArray& name) {
+        const int found = m_names.find(name);
+        return found >= 0 ? found : m_names.add(name);
+    };
+    const int names[] = {nameOf(route), nameOf(origin), nameOf(destination)};
+    const QByteArrayView keyBytes(reinterpret_cast<const char*>(names), sizeof names);
+    int key = m_keys.find(keyBytes);
+    if (key < 0) {
+        key = m_keys.add(keyBytes);
+        m_lastOfKey.push_back(-1);
+    }
+    int& last = m_lastOfKey[size_t(key)];
     // Rows of one fare that differ only in a contained zone are one rule.
-    if (std::none_of(rules.begin(), rules.end(),
-                     [&](const Rule& rule) { return rule.fare == fareIndex; }))
-        rules.push_back(Rule{fareIndex, m_count++, price});
-    if (!contains.isEmpty())
-        AddRideZone(m_zoneSets[ZoneSetKey{fareIndex, route}], contains);
+    bool fareListed = false;
+    for (int rule = last; rule >= 0 && !fareListed; rule = m_rules[size_t(rule)].next)
+        fareListed = m_rules[size_t(rule)].fare == fareIndex;
+    if (!fareListed) {
+        m_rules.push_back(Rule{fareIndex, last, price});
+        last = int(m_rules.size()) - 1;
+    }
+    if (!contains.isEmpty()) {
+        ZoneSet& set = m_zoneSets[ZoneSetKey{fareIndex, route}];
+        if (!set.tooMany)
+            AddRideZone(set.zones, contains);
+        if (set.zones.size() > size_t(MaxRideZones)) {
+            set.tooMany = true;
+            RideZones().swap(set.zones);
+        }
+    }
 }
 
 bool FareRules::applies(const Rule& rule, const QByteArray& ruleRoute,
                         const RideZones& zones) const {
     const auto found = m_zoneSets.constFind(ZoneSetKey{rule.fare, ruleRoute});
-    return found == m_zoneSets.constEnd() || *found == zones;
+    return found == m_zoneSets.constEnd() || (!found->tooMany && found->zones == zones);
 }
 
 FareMatch FareRules::find(const QByteArray& route, const QByteArray& origin,
                           const QByteArray& destination, const RideZones& zones) const {
     FareMatch match;
-    if (m_rules.isEmpty())
+    if (m_rules.empty())
         return match;
-    const QByteArray any;
+    const int r = m_names.find(route);
+    const int o = m_names.find(origin);
+    const int d = m_names.find(destination);
+    const int any = m_names.find(QByteArrayView());
     // Grouped by how many of route, origin and destination they name, the most first.
-    const Key keys[] = {
-        {route, origin, destination},  //
-        {route, origin, any},
-        {route, any, destination},
-        {any, origin, destination},  //
-        {route, any, any},
-        {any, origin, any},
-        {any, any, destination},  //
-        {any, any, any},
+    const int keys[] = {
+        keyOf(r, o, d),                                                //
+        keyOf(r, o, any),     keyOf(r, any, d),   keyOf(any, o, d),    //
+        keyOf(r, any, any),   keyOf(any, o, any), keyOf(any, any, d),  //
+        keyOf(any, any, any),
     };
+    const QByteArray none;
+    const QByteArray* ruleRoutes[] = {&route, &route, &route, &none, &route, &none, &none, &none};
     constexpr size_t groupEnds[] = {1, 4, 7, 8};
-    const Rule* chosen = nullptr;
+    int chosen = -1;
     size_t key = 0;
     for (const size_t groupEnd : groupEnds) {
-        const Rule* best = nullptr;
+        int best = -1;
         for (; key < groupEnd; ++key) {
-            const auto found = m_rules.constFind(keys[key]);
-            if (found == m_rules.constEnd())
+            if (keys[key] < 0)
                 continue;
-            for (const Rule& rule : *found) {
-                if (!applies(rule, keys[key].route, zones))
+            for (int index = m_lastOfKey[size_t(keys[key])]; index >= 0;
+                 index = m_rules[size_t(index)].next) {
+                const Rule& rule = m_rules[size_t(index)];
+                if (!applies(rule, *ruleRoutes[key], zones))
                     continue;
-                if (chosen || best)
-                    match.SeveralPrices |= rule.price != (chosen ? chosen : best)->price;
-                if (!best || rule.order < best->order)
-                    best = &rule;
+                if (chosen >= 0 || best >= 0)
+                    match.SeveralPrices |=
+                        rule.price != m_rules[size_t(chosen >= 0 ? chosen : best)].price;
+                if (best < 0 || index < best)
+                    best = index;
             }
         }
-        if (!chosen)
+        if (chosen < 0)
             chosen = best;
     }
-    if (chosen)
-        match.Price = chosen->price;
+    if (chosen >= 0)
+        match.Price = m_rules[size_t(chosen)].price;
     return match;
 }
 

@@ -5,10 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include "opendata/FeedIds.h"
+
 namespace OpenData {
 
 // The zones a ride passes through, its origin and destination included: sorted, each once.
 using RideZones = std::vector<QByteArray>;
+
+// The most zones a ride of one fare table passes through (one for each ticket number).
+inline constexpr int MaxRideZones = 32;
 
 // Adds `zone` to `zones` unless it is there already.
 void AddRideZone(RideZones& zones, const QByteArray& zone);
@@ -24,7 +29,7 @@ struct FareMatch {
 // a destination zone; a part it leaves empty matches any. Of the rules matching a ride, the one
 // naming more of the three wins; among equals, the first one added. A fare with rules naming
 // zones it contains (`contains_id`) on a route applies there only to a ride through exactly
-// those zones.
+// those zones; a fare naming more than `MaxRideZones` zones so applies to no ride.
 class FareRules {
   public:
     // A rule of the fare `fare` costing `price` yen. `contains` is empty or a zone of the
@@ -37,25 +42,11 @@ class FareRules {
     FareMatch find(const QByteArray& route, const QByteArray& origin, const QByteArray& destination,
                    const RideZones& zones = {}) const;
 
-    bool empty() const { return m_rules.isEmpty(); }
+    bool empty() const { return m_rules.empty(); }
     // Some fare applies only to rides through a set of zones.
     bool hasZoneSets() const { return !m_zoneSets.isEmpty(); }
 
   private:
-    struct Key {
-        QByteArray route;
-        QByteArray origin;
-        QByteArray destination;
-        bool operator==(const Key&) const = default;
-    };
-    friend size_t qHash(const Key& key, size_t salt) {
-        return qHashMulti(salt, key.route, key.origin, key.destination);
-    }
-    struct Rule {
-        int fare;
-        int order;
-        qint16 price;
-    };
     // A fare's zones on one route.
     struct ZoneSetKey {
         int fare;
@@ -65,13 +56,36 @@ class FareRules {
     friend size_t qHash(const ZoneSetKey& key, size_t salt) {
         return qHashMulti(salt, key.fare, key.route);
     }
+    // One rule: of a fare, in a list of the rules naming the same route, origin and
+    // destination. Its place in `m_rules` is its order among all rules.
+    struct Rule {
+        int fare;
+        int next;
+        qint16 price;
+    };
 
+    // The number of the route, origin and destination named `route`, `origin` and
+    // `destination` (numbers of `m_names`), or -1 where no rule names them.
+    int keyOf(int route, int origin, int destination) const;
     bool applies(const Rule& rule, const QByteArray& ruleRoute, const RideZones& zones) const;
 
     QHash<QByteArray, int> m_fares;
-    QHash<Key, std::vector<Rule>> m_rules;
-    QHash<ZoneSetKey, RideZones> m_zoneSets;
-    int m_count = 0;
+    // A feed may hold a million rules: each route and zone a rule names is kept once, as is each
+    // route, origin and destination that rules name together (three numbers of names), so a
+    // rule costs a few numbers, not a hash node of three texts and a list of its own.
+    FeedIds m_names;
+    FeedIds m_keys;
+    // The last rule added for each key, -1 for none; the rules of a key are listed through
+    // `Rule::next`, the last added first.
+    std::vector<int> m_lastOfKey;
+    std::vector<Rule> m_rules;
+    // The zones of a fare on a route, up to the most a ride passes through: a set of more
+    // matches no ride, and is not kept whole.
+    struct ZoneSet {
+        RideZones zones;
+        bool tooMany = false;
+    };
+    QHash<ZoneSetKey, ZoneSet> m_zoneSets;
 };
 
 }  // namespace OpenData

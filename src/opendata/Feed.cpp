@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "opendata/FeedIds.h"
 #include "opendata/FeedTable.h"
 
 namespace OpenData {
@@ -13,78 +14,81 @@ namespace {
 const QByteArray Kana = "ja-hrkt";
 const QByteArray English = "en";
 
-QHash<QByteArray, int> readStops(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
+FeedIds readStops(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
     FeedTable table(files, QStringLiteral("stops.txt"), true, rowsLeft);
     const int id = table.column("stop_id");
     const int name = table.column("stop_name");
     const int zone = table.column("zone_id", false);
     const int parent = table.column("parent_station", false);
-    QHash<QByteArray, int> index;
+    FeedIds ids;
     table.read([&](const FeedRow& row) {
-        FeedStop stop;
-        stop.Id = row.bytes(id);
-        if (stop.Id.isEmpty())
+        const QByteArray stopId = row.transient(id);
+        if (stopId.isEmpty())
             table.fail(row, QStringLiteral("a stop without stop_id"));
-        if (index.contains(stop.Id))
+        if (ids.add(stopId) < 0)
             table.fail(
                 row,
-                QStringLiteral("stop_id \"%1\" is given twice").arg(QString::fromUtf8(stop.Id)));
-        stop.Name = row.text(name);
-        stop.Zone = row.bytes(zone);
-        if (stop.Zone.isEmpty())
+                QStringLiteral("stop_id \"%1\" is given twice").arg(QString::fromUtf8(stopId)));
+        FeedStop stop;
+        stop.Id = feed.Text.add(stopId);
+        stop.Name = feed.Text.add(row.transient(name));
+        stop.Zone = feed.Text.add(row.transient(zone));
+        if (stop.Zone.empty())
             stop.Zone = stop.Id;
-        stop.ParentStation = row.bytes(parent);
-        index.insert(stop.Id, int(feed.Stops.size()));
-        feed.Stops.push_back(std::move(stop));
+        stop.ParentStation = feed.Text.add(row.transient(parent));
+        feed.Stops.push_back(stop);
     });
-    return index;
+    return ids;
 }
 
-QHash<QByteArray, int> readRoutes(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
+FeedIds readRoutes(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
     FeedTable table(files, QStringLiteral("routes.txt"), true, rowsLeft);
     const int id = table.column("route_id");
     const int shortName = table.column("route_short_name", false);
     const int longName = table.column("route_long_name", false);
-    QHash<QByteArray, int> index;
+    FeedIds ids;
     table.read([&](const FeedRow& row) {
-        FeedRoute route{row.bytes(id), row.text(shortName), row.text(longName)};
-        if (index.contains(route.Id))
+        const QByteArray routeId = row.transient(id);
+        if (ids.add(routeId) < 0)
             table.fail(
                 row,
-                QStringLiteral("route_id \"%1\" is given twice").arg(QString::fromUtf8(route.Id)));
-        index.insert(route.Id, int(feed.Routes.size()));
-        feed.Routes.push_back(std::move(route));
+                QStringLiteral("route_id \"%1\" is given twice").arg(QString::fromUtf8(routeId)));
+        feed.Routes.push_back(FeedRoute{feed.Text.add(routeId),
+                                        feed.Text.add(row.transient(shortName)),
+                                        feed.Text.add(row.transient(longName))});
     });
-    return index;
+    return ids;
 }
 
-QHash<QByteArray, int> readTrips(const FeedSource& files, qsizetype& rowsLeft,
-                                 const QHash<QByteArray, int>& routes, Feed& feed) {
+FeedIds readTrips(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& routes, Feed& feed) {
     FeedTable table(files, QStringLiteral("trips.txt"), true, rowsLeft);
     const int route = table.column("route_id");
     const int id = table.column("trip_id");
     const int headsign = table.column("trip_headsign", false);
     const int direction = table.column("direction_id", false);
-    QHash<QByteArray, int> index;
+    FeedIds ids;
     table.read([&](const FeedRow& row) {
         const QByteArray routeId = row.transient(route);
-        const auto found = routes.constFind(routeId);
-        if (found == routes.constEnd())
+        const int found = routes.find(routeId);
+        if (found < 0)
             table.fail(row,
                        QStringLiteral("unknown route_id \"%1\"").arg(QString::fromUtf8(routeId)));
-        const QByteArray tripId = row.bytes(id);
-        if (index.contains(tripId))
+        const QByteArray tripId = row.transient(id);
+        if (ids.add(tripId) < 0)
             table.fail(
                 row,
                 QStringLiteral("trip_id \"%1\" is given twice").arg(QString::fromUtf8(tripId)));
-        index.insert(tripId, int(feed.Trips.size()));
-        feed.Trips.push_back(FeedTrip{*found, row.text(headsign), row.bytes(direction), {}});
+        FeedTrip trip;
+        trip.Route = found;
+        trip.Headsign = feed.Text.add(row.transient(headsign));
+        trip.Direction = feed.Text.add(row.transient(direction));
+        feed.Trips.push_back(trip);
     });
-    return index;
+    return ids;
 }
 
-void readStopTimes(const FeedSource& files, const QHash<QByteArray, int>& trips,
-                   const QHash<QByteArray, int>& stops, Feed& feed) {
+void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds& stops,
+                   Feed& feed) {
     FeedTable table(files, QStringLiteral("stop_times.txt"), true);
     const int trip = table.column("trip_id");
     const int stop = table.column("stop_id");
@@ -103,13 +107,13 @@ void readStopTimes(const FeedSource& files, const QHash<QByteArray, int>& trips,
     std::vector<LastSign> lastSigns(headsign >= 0 ? feed.Trips.size() : 0);
     table.read([&](const FeedRow& row) {
         const QByteArray tripId = row.transient(trip);
-        const auto foundTrip = trips.constFind(tripId);
-        if (foundTrip == trips.constEnd())
+        const int foundTrip = trips.find(tripId);
+        if (foundTrip < 0)
             table.fail(row,
                        QStringLiteral("unknown trip_id \"%1\"").arg(QString::fromUtf8(tripId)));
         const QByteArray stopId = row.transient(stop);
-        const auto foundStop = stops.constFind(stopId);
-        if (foundStop == stops.constEnd())
+        const int foundStop = stops.find(stopId);
+        if (foundStop < 0)
             table.fail(row,
                        QStringLiteral("unknown stop_id \"%1\"").arg(QString::fromUtf8(stopId)));
         bool ok = false;
@@ -117,21 +121,28 @@ void readStopTimes(const FeedSource& files, const QHash<QByteArray, int>& trips,
         if (!ok || order < 0)
             table.fail(row, QStringLiteral("stop_sequence \"%1\" is not a whole number")
                                 .arg(row.text(sequence)));
-        visits[size_t(*foundTrip)].push_back(Visit{order, *foundStop});
-        if (headsign >= 0 && order >= lastSigns[size_t(*foundTrip)].sequence)
-            lastSigns[size_t(*foundTrip)] = LastSign{order, row.bytes(headsign)};
+        visits[size_t(foundTrip)].push_back(Visit{order, foundStop});
+        if (headsign >= 0 && feed.Trips[size_t(foundTrip)].Headsign.empty() &&
+            order >= lastSigns[size_t(foundTrip)].sequence)
+            lastSigns[size_t(foundTrip)] = LastSign{order, row.bytes(headsign)};
     });
     for (size_t i = 0; i < lastSigns.size(); ++i) {
-        if (feed.Trips[i].Headsign.isEmpty())
-            feed.Trips[i].Headsign = QString::fromUtf8(lastSigns[i].sign);
+        if (feed.Trips[i].Headsign.empty())
+            feed.Trips[i].Headsign = feed.Text.add(lastSigns[i].sign);
     }
+    std::vector<LastSign>().swap(lastSigns);
+    size_t count = 0;
+    for (const std::vector<Visit>& trip : visits)
+        count += trip.size();
+    feed.TripStops.reserve(count);
     for (size_t i = 0; i < visits.size(); ++i) {
         std::vector<Visit>& trip = visits[i];
         std::stable_sort(trip.begin(), trip.end(),
                          [](const Visit& a, const Visit& b) { return a.sequence < b.sequence; });
-        feed.Trips[i].Stops.reserve(trip.size());
+        feed.Trips[i].FirstStop = quint32(feed.TripStops.size());
+        feed.Trips[i].StopCount = quint32(trip.size());
         for (const Visit& visit : trip)
-            feed.Trips[i].Stops.push_back(visit.stop);
+            feed.TripStops.push_back(visit.stop);
         // Given back at once, so the visits and the stops are not held whole together.
         std::vector<Visit>().swap(trip);
     }
@@ -181,17 +192,17 @@ void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
 // Kana readings and English names of stop names, in either layout of translations.txt: the
 // newer one by table, field and record (or field value), the older one by the translated text
 // itself.
-void readReadings(const FeedSource& files, qsizetype& rowsLeft, const QHash<QByteArray, int>& stops,
-                  Feed& feed) {
+void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& stops, Feed& feed) {
     FeedTable table(files, QStringLiteral("translations.txt"), false, rowsLeft);
     if (!table.present())
         return;
     // The field of a stop that a translation to `language` fills, if any.
-    const auto fieldOf = [](FeedStop& stop, const QByteArray& language) -> QString* {
+    const auto fieldOf = [](FeedStop& stop, const QByteArray& language) -> TextRef* {
         const QByteArray lower = language.toLower();
         return lower == Kana ? &stop.Reading : lower == English ? &stop.EnglishName : nullptr;
     };
-    QHash<QByteArray, QHash<QString, QString>> byName;
+    // Translations by language and translated name, where the feed gives no record.
+    QHash<QByteArray, QHash<QString, TextRef>> byName;
     const int translation = table.column("translation");
     if (table.column("table_name", false) >= 0) {
         const int tableName = table.column("table_name");
@@ -204,14 +215,15 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const QHash<QByt
             if (row.transient(tableName) != "stops" || row.transient(fieldName) != "stop_name" ||
                 (lower != Kana && lower != English))
                 return;
-            const QByteArray recordId = row.bytes(record);
+            const QByteArray recordId = row.transient(record);
             if (recordId.isEmpty()) {
-                byName[lower].insert(row.text(value), row.text(translation));
+                byName[lower].insert(row.text(value), feed.Text.add(row.transient(translation)));
                 return;
             }
-            const auto found = stops.constFind(recordId);
-            if (found != stops.constEnd())
-                *fieldOf(feed.Stops[size_t(*found)], lower) = row.text(translation);
+            const int found = stops.find(recordId);
+            if (found >= 0)
+                *fieldOf(feed.Stops[size_t(found)], lower) =
+                    feed.Text.add(row.transient(translation));
         });
     } else {
         const int id = table.column("trans_id");
@@ -219,31 +231,35 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const QHash<QByt
         table.read([&](const FeedRow& row) {
             const QByteArray lower = row.bytes(language).toLower();
             if (lower == Kana || lower == English)
-                byName[lower].insert(row.text(id), row.text(translation));
+                byName[lower].insert(row.text(id), feed.Text.add(row.transient(translation)));
         });
     }
     for (auto names = byName.cbegin(); names != byName.cend(); ++names) {
         for (FeedStop& stop : feed.Stops) {
-            QString* field = fieldOf(stop, names.key());
-            if (field->isEmpty())
-                *field = names->value(stop.Name);
+            TextRef* field = fieldOf(stop, names.key());
+            if (field->empty())
+                *field = names->value(feed.text(stop.Name));
         }
     }
 }
 
 // A pole without a reading of its own, named as its station and more ("川崎駅西口57番のりば"),
 // reads as the station with the rest of its name.
-void readPoleReadings(const QHash<QByteArray, int>& stops, Feed& feed) {
+void readPoleReadings(const FeedIds& stops, Feed& feed) {
     for (FeedStop& stop : feed.Stops) {
-        if (!stop.Reading.isEmpty() || stop.ParentStation.isEmpty())
+        if (!stop.Reading.empty() || stop.ParentStation.empty())
             continue;
-        const auto found = stops.constFind(stop.ParentStation);
-        if (found == stops.constEnd())
+        const int found = stops.find(feed.Text.view(stop.ParentStation));
+        if (found < 0)
             continue;
-        const FeedStop& station = feed.Stops[size_t(*found)];
-        if (!station.Reading.isEmpty() && !station.Name.isEmpty() &&
-            stop.Name.startsWith(station.Name))
-            stop.Reading = station.Reading + stop.Name.mid(station.Name.size());
+        const FeedStop& station = feed.Stops[size_t(found)];
+        if (station.Reading.empty() || station.Name.empty())
+            continue;
+        const QString name = feed.text(stop.Name);
+        const QString stationName = feed.text(station.Name);
+        if (name.startsWith(stationName))
+            stop.Reading =
+                feed.Text.add((feed.text(station.Reading) + name.mid(stationName.size())).toUtf8());
     }
 }
 
@@ -256,10 +272,13 @@ Feed ParseFeed(const FeedFiles& files) {
 Feed ParseFeed(const FeedSource& files) {
     Feed feed;
     qsizetype rowsLeft = MaxFeedRows;
-    const QHash<QByteArray, int> stops = readStops(files, rowsLeft, feed);
-    const QHash<QByteArray, int> routes = readRoutes(files, rowsLeft, feed);
-    const QHash<QByteArray, int> trips = readTrips(files, rowsLeft, routes, feed);
-    readStopTimes(files, trips, stops, feed);
+    const FeedIds stops = readStops(files, rowsLeft, feed);
+    {
+        const FeedIds routes = readRoutes(files, rowsLeft, feed);
+        // Nothing uses the ids of routes and trips once the stop times are read.
+        const FeedIds trips = readTrips(files, rowsLeft, routes, feed);
+        readStopTimes(files, trips, stops, feed);
+    }
     readFareRules(files, rowsLeft, feed);
     readReadings(files, rowsLeft, stops, feed);
     readPoleReadings(stops, feed);

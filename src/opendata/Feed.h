@@ -2,48 +2,65 @@
 
 #include <QByteArray>
 #include <QString>
+#include <deque>
+#include <span>
 #include <vector>
 
 #include "opendata/FareRules.h"
 #include "opendata/FeedFiles.h"
+#include "opendata/FeedText.h"
 
 namespace OpenData {
 
+// The texts of the records below lie in their feed's `Feed::Text`. The records are small, and
+// held in deques, which grow without copying what they hold: a feed may give a million of them.
 struct FeedStop {
-    QByteArray Id;
-    QString Name;
+    TextRef Id;
+    TextRef Name;
     // A stop without a fare zone is a zone of its own, named by its id.
-    QByteArray Zone;
+    TextRef Zone;
     // The kana reading (ja-Hrkt) of the name, empty when the feed gives none.
-    QString Reading;
+    TextRef Reading;
     // The English name (en), empty when the feed gives none.
-    QString EnglishName;
+    TextRef EnglishName;
     // The stop_id of the station this stop is a pole of, if any.
-    QByteArray ParentStation;
+    TextRef ParentStation;
 };
 
 struct FeedRoute {
-    QByteArray Id;
-    QString ShortName;
-    QString LongName;
+    TextRef Id;
+    TextRef ShortName;
+    TextRef LongName;
 };
 
 struct FeedTrip {
-    // Indices into `Feed::Routes` and `Feed::Stops`.
+    // Indices into `Feed::Routes`.
     int Route = 0;
     // trip_headsign, or where it is empty the stop_headsign of the trip's last stop.
-    QString Headsign;
-    QByteArray Direction;
-    // The stops in travel order (by stop_sequence).
-    std::vector<int> Stops;
+    TextRef Headsign;
+    TextRef Direction;
+    // Where the trip's stops lie in `Feed::TripStops`.
+    quint32 FirstStop = 0;
+    quint32 StopCount = 0;
 };
 
 // What the import uses of a feed, with every reference between its files resolved.
 struct Feed {
-    std::vector<FeedStop> Stops;
-    std::vector<FeedRoute> Routes;
-    std::vector<FeedTrip> Trips;
+    FeedText Text;
+    std::deque<FeedStop> Stops;
+    std::deque<FeedRoute> Routes;
+    std::deque<FeedTrip> Trips;
+    // The stops of every trip (indices into `Stops`), each trip's in travel order (by
+    // stop_sequence), trip after trip.
+    std::vector<int> TripStops;
     FareRules Fares;
+
+    QString text(TextRef text) const { return Text.text(text); }
+    // Without a copy: the bytes last while the feed does.
+    QByteArray bytes(TextRef text) const { return Text.bytes(text); }
+    std::span<const int> stopsOf(const FeedTrip& trip) const {
+        return std::span<const int>(TripStops).subspan(trip.FirstStop, trip.StopCount);
+    }
 };
 
 // Reads routes, stops, trips and stop times (required) and the fares and translations (when

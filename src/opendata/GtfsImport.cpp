@@ -24,14 +24,14 @@ constexpr qsizetype MaxNameBytes = 32767;
 // A name or reading of `stop` as the Shift_JIS files will hold it: line breaks become spaces
 // and characters without a Shift_JIS form the codec's substitute. `substituted` tells whether
 // any was. A text too long for a fare file throws `Failure`.
-QString shiftJisForm(const FeedStop& stop, QString text, bool& substituted) {
+QString shiftJisForm(const Feed& feed, const FeedStop& stop, QString text, bool& substituted) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QByteArray bytes = ShiftJis::encode(text);
     if (bytes.size() > MaxNameBytes)
         throw Failure(
             Failure::Overflow,
             QStringLiteral("stop \"%1\": a name or reading of more than %2 Shift_JIS bytes")
-                .arg(QString::fromUtf8(stop.Id), QString::number(MaxNameBytes)));
+                .arg(feed.text(stop.Id), QString::number(MaxNameBytes)));
     if (bytes.count(ShiftJis::EncodeSubstitute) >
         text.count(QLatin1Char(ShiftJis::EncodeSubstitute)))
         substituted = true;
@@ -53,9 +53,9 @@ struct ZoneRuns {
 ZoneRuns zoneRuns(const Feed& feed, const std::vector<int>& stops) {
     ZoneRuns runs;
     runs.ofStop.assign(stops.size(), 0);
-    runs.zones.push_back(feed.Stops[size_t(stops.front())].Zone);
+    runs.zones.push_back(feed.bytes(feed.Stops[size_t(stops.front())].Zone));
     for (size_t k = 1; k < stops.size(); ++k) {
-        const QByteArray& zone = feed.Stops[size_t(stops[k])].Zone;
+        const QByteArray zone = feed.bytes(feed.Stops[size_t(stops[k])].Zone);
         const bool sameZone = zone == runs.zones.back();
         if (!sameZone)
             runs.zones.push_back(zone);
@@ -103,20 +103,21 @@ std::vector<Part> splitPattern(const std::vector<int>& runs) {
 }
 
 // What a two-language announcement calls `stop` in English.
-QString englishName(const FeedStop& stop) {
-    if (!stop.EnglishName.isEmpty())
-        return stop.EnglishName;
-    return stop.Reading.isEmpty() ? stop.Name : Romaji::FromKana(stop.Reading);
+QString englishName(const Feed& feed, const FeedStop& stop) {
+    if (!stop.EnglishName.empty())
+        return feed.text(stop.EnglishName);
+    return stop.Reading.empty() ? feed.text(stop.Name) : Romaji::FromKana(feed.text(stop.Reading));
 }
 
 ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const ZoneRuns& zoneRuns,
                          const Part& part, bool english) {
     const std::vector<int>& runs = zoneRuns.ofStop;
     const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
+    const QByteArray routeId = feed.bytes(route.Id);
     ImportedRoute imported;
-    imported.RouteId = QString::fromUtf8(route.Id);
-    imported.ShortName = route.ShortName;
-    imported.LongName = route.LongName;
+    imported.RouteId = QString::fromUtf8(routeId);
+    imported.ShortName = feed.text(route.ShortName);
+    imported.LongName = feed.text(route.LongName);
     imported.Headsign = pattern.Headsign;
 
     const int firstRun = runs[part.first];
@@ -124,7 +125,8 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
     // The zone that issues each ticket number, from 1.
     std::vector<QByteArray> ticketZones(size_t(imported.TicketCount) + 1);
     for (size_t k = part.first; k <= part.last; ++k)
-        ticketZones[size_t(runs[k] - firstRun + 1)] = feed.Stops[size_t(pattern.Stops[k])].Zone;
+        ticketZones[size_t(runs[k] - firstRun + 1)] =
+            feed.bytes(feed.Stops[size_t(pattern.Stops[k])].Zone);
 
     QSet<QByteArray> missing;
     // The lowest later fare of the run last asked for: the stops of a run come together.
@@ -132,9 +134,11 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
     std::optional<qint16> lowest;
     for (size_t k = part.first; k <= part.last; ++k) {
         const FeedStop& stop = feed.Stops[size_t(pattern.Stops[k])];
+        const QByteArray zone = feed.bytes(stop.Zone);
+        const QString name = feed.text(stop.Name);
         bool substituted = false;
         FareRecord record;
-        record.StopName = shiftJisForm(stop, stop.Name, substituted);
+        record.StopName = shiftJisForm(feed, stop, name, substituted);
         record.TicketNumber = qint16(runs[k] - firstRun + 1);
         // From the ticket just issued back to the first, so the zones ridden only grow.
         RideZones zones;
@@ -142,33 +146,33 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
             const QByteArray& origin = ticketZones[size_t(c)];
             if (feed.Fares.hasZoneSets())
                 AddRideZone(zones, origin);
-            FareMatch fare = feed.Fares.find(route.Id, origin, stop.Zone, zones);
+            FareMatch fare = feed.Fares.find(routeId, origin, zone, zones);
             imported.SeveralFareCells += fare.SeveralPrices ? 1 : 0;
             // Feeds where every stop is a zone give no fare from a zone to itself.
             if (!fare.Price && c == record.TicketNumber) {
                 if (lowestRun != runs[k]) {
                     lowestRun = runs[k];
-                    lowest = lowestLaterFare(feed.Fares, route.Id, zoneRuns, size_t(runs[k]));
+                    lowest = lowestLaterFare(feed.Fares, routeId, zoneRuns, size_t(runs[k]));
                 }
                 fare.Price = lowest;
                 imported.OwnZoneCells += lowest ? 1 : 0;
             }
             record.Columns[size_t(c - 1)] = fare.Price.value_or(qint16(-1));
             if (!fare.Price)
-                missing.insert(origin + '\0' + stop.Zone);
+                missing.insert(origin + '\0' + zone);
         }
         imported.Stops.push_back(std::move(record));
 
         if (k > part.first) {
-            const QString reading =
-                shiftJisForm(stop, stop.Reading.isEmpty() ? stop.Name : stop.Reading, substituted);
+            const QString reading = shiftJisForm(
+                feed, stop, stop.Reading.empty() ? name : feed.text(stop.Reading), substituted);
             // A part that ends before the trip does hands on to the next part there.
             const bool terminal = k + 1 == pattern.Stops.size();
             QString text = terminal ? QStringLiteral("終点、%1です。").arg(reading)
                                     : QStringLiteral("次は、%1です。").arg(reading);
             if (english) {
                 text += EnglishAnnouncement::NextStop(
-                    shiftJisForm(stop, englishName(stop), substituted), terminal);
+                    shiftJisForm(feed, stop, englishName(feed, stop), substituted), terminal);
             }
             imported.Announcements.push_back(TapeEntry{text, 1, 1});
         }
@@ -187,7 +191,7 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
     // The main pattern of each name and way: the one most trips make, the first of equals.
     const auto nameOf = [&](const StopPattern& pattern) {
         const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
-        return route.ShortName.isEmpty() ? QString::fromUtf8(route.Id) : route.ShortName;
+        return feed.text(route.ShortName.empty() ? route.Id : route.ShortName);
     };
     const auto secondDirection = [](const StopPattern& pattern) {
         return pattern.Direction.trimmed() == "1";
@@ -228,7 +232,7 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
         }
     }
     for (size_t r = 0; r < feed.Routes.size(); ++r) {
-        const QString id = QString::fromUtf8(feed.Routes[r].Id);
+        const QString id = feed.text(feed.Routes[r].Id);
         if (!routesWithTrips[r])
             result.RoutesWithoutTrips.push_back(id);
         else if (!routesWritten[r])

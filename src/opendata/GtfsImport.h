@@ -9,6 +9,7 @@ namespace OpenData {
 
 // The most ticket numbers a route can issue: the board has 32 fare cells.
 inline constexpr int MaxTicketNumbers = 32;
+static_assert(MaxTicketNumbers <= MaxRideZones, "fare rules keep zone sets as large as a ride's");
 
 struct FeedImport {
     std::vector<ImportedRoute> Routes;

@@ -9,11 +9,12 @@ std::vector<StopPattern> FindStopPatterns(const Feed& feed) {
     // Direction and stop indices as one key, to the pattern's place in its route.
     QHash<QByteArray, size_t> seen;
     for (const FeedTrip& trip : feed.Trips) {
-        if (trip.Stops.empty())
+        const std::span<const int> stops = feed.stopsOf(trip);
+        if (stops.empty())
             continue;
-        QByteArray key = QByteArray::number(trip.Route) + '/' + trip.Direction + '/';
-        key.append(reinterpret_cast<const char*>(trip.Stops.data()),
-                   qsizetype(trip.Stops.size() * sizeof(int)));
+        const QByteArray direction = feed.bytes(trip.Direction);
+        QByteArray key = QByteArray::number(trip.Route) + '/' + direction + '/';
+        key.append(reinterpret_cast<const char*>(stops.data()), qsizetype(stops.size_bytes()));
         std::vector<StopPattern>& route = byRoute[size_t(trip.Route)];
         const auto found = seen.constFind(key);
         if (found != seen.constEnd()) {
@@ -21,7 +22,9 @@ std::vector<StopPattern> FindStopPatterns(const Feed& feed) {
             continue;
         }
         seen.insert(key, route.size());
-        route.push_back(StopPattern{trip.Route, trip.Direction, trip.Headsign, trip.Stops, 1});
+        route.push_back(StopPattern{trip.Route, QByteArray(direction.data(), direction.size()),
+                                    feed.text(trip.Headsign),
+                                    std::vector<int>(stops.begin(), stops.end()), 1});
     }
     std::vector<StopPattern> patterns;
     for (std::vector<StopPattern>& route : byRoute) {

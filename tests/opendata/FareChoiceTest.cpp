@@ -89,4 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
                    3}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
+// Zones named in falling order, or the same zone again and again, make the same set; a set of
+// more zones than a ride of one fare table passes through applies to no ride.
+TEST(ZoneSets, MatchRidesThroughExactlyTheirZones) {
+    OpenData::FareRules rules;
+    OpenData::RideZones all;
+    for (int z = OpenData::MaxRideZones; z >= 0; --z) {
+        const QByteArray zone = "z" + QByteArray::number(z).rightJustified(2, '0');
+        if (z < OpenData::MaxRideZones) {
+            rules.add("F1", "R1", "", "", zone, 100);
+            OpenData::AddRideZone(all, zone);
+        }
+        rules.add("F2", "R2", "", "", zone, 200);
+        rules.add("F3", "R3", "", "", "z00", 300);
+    }
+    EXPECT_EQ(rules.find("R1", "z00", "z31", all).Price, 100);
+    OpenData::RideZones fewer = all;
+    fewer.pop_back();
+    EXPECT_EQ(rules.find("R1", "z00", "z30", fewer).Price, std::nullopt);
+    OpenData::RideZones more = all;
+    OpenData::AddRideZone(more, "z32");
+    EXPECT_EQ(rules.find("R2", "z00", "z32", more).Price, std::nullopt);
+    EXPECT_EQ(rules.find("R3", "z00", "z00", {"z00"}).Price, 300);
+}
+
 }  // namespace
