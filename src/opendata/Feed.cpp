@@ -121,6 +121,9 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
         if (!ok || order < 0)
             table.fail(row, QStringLiteral("stop_sequence \"%1\" is not a whole number")
                                 .arg(row.text(sequence)));
+        if (qsizetype(visits[size_t(foundTrip)].size()) >= MaxTripStops)
+            table.fail(row, QStringLiteral("trip_id \"%1\" visits more than %2 stops")
+                                .arg(QString::fromUtf8(tripId), QString::number(MaxTripStops)));
         visits[size_t(foundTrip)].push_back(Visit{order, foundStop});
         if (headsign >= 0 && feed.Trips[size_t(foundTrip)].Headsign.empty() &&
             order >= lastSigns[size_t(foundTrip)].sequence)
@@ -244,9 +247,12 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
 }
 
 // A pole without a reading of its own, named as its station and more ("川崎駅西口57番のりば"),
-// reads as the station with the rest of its name.
+// reads as the station with the rest of its name. Only readings the feed gives are built on,
+// so a chain of poles, each the parent of the next, never grows one reading from another.
 void readPoleReadings(const FeedIds& stops, Feed& feed) {
-    for (FeedStop& stop : feed.Stops) {
+    std::vector<std::pair<size_t, QString>> built;
+    for (size_t s = 0; s < feed.Stops.size(); ++s) {
+        const FeedStop& stop = feed.Stops[s];
         if (!stop.Reading.empty() || stop.ParentStation.empty())
             continue;
         const int found = stops.find(feed.Text.view(stop.ParentStation));
@@ -258,9 +264,10 @@ void readPoleReadings(const FeedIds& stops, Feed& feed) {
         const QString name = feed.text(stop.Name);
         const QString stationName = feed.text(station.Name);
         if (name.startsWith(stationName))
-            stop.Reading =
-                feed.Text.add((feed.text(station.Reading) + name.mid(stationName.size())).toUtf8());
+            built.emplace_back(s, feed.text(station.Reading) + name.mid(stationName.size()));
     }
+    for (const auto& [s, reading] : built)
+        feed.Stops[s].Reading = feed.Text.add(reading.toUtf8());
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ inline constexpr qsizetype MaxFeedFileBytes = 64 * 1024 * 1024;
 // few, so this bounds the import's memory; real feeds hold far fewer.
 inline constexpr qsizetype MaxFeedRows = 1000000;
 
+// The most stops one trip may visit: a route bus makes a few hundred at the most, and each
+// stop of a trip takes its part of every route written for it.
+inline constexpr qsizetype MaxTripStops = 1000;
+
 // The file names the import reads, required or not.
 const QStringList& FeedFileNames();
 

@@ -83,6 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadFeedCase{"UnknownStop",
                     [] { return withLine("stop_times.txt", "T1,12:00:00,12:00:00,S9,5\r\n"); },
                     "stop_times.txt line 55: unknown stop_id \"S9\""},
+        BadFeedCase{"TripOfMoreStopsThanABusMakes",
+                    [] {
+                        FeedFiles files = TestFeed::Files();
+                        QByteArray& times = files[QStringLiteral("stop_times.txt")];
+                        // T1 has four stops above; its 1 001st is on line 55 + 996.
+                        for (int i = 0; i < 1000; ++i)
+                            times +=
+                                "T1,12:00:00,12:00:00,S1," + QByteArray::number(100 + i) + "\n";
+                        return files;
+                    },
+                    "stop_times.txt line 1051: trip_id \"T1\" visits more than 1000 stops"},
         BadFeedCase{"UnknownTrip",
                     [] { return withLine("stop_times.txt", "T9,12:00:00,12:00:00,S1,1\r\n"); },
                     "stop_times.txt line 55: unknown trip_id \"T9\""},

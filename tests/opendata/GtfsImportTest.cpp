@@ -268,6 +268,25 @@ TEST(PoleReadings, AreTheStationsReadingWithTheRestOfTheName) {
     EXPECT_EQ(entries[2].Text, u"終点、西口バスターミナルです。"_qs);  // not the station's name
 }
 
+// A pole whose parent is a pole builds on no reading of that pole's own making: in a chain of
+// poles no reading grows from another.
+TEST(PoleReadings, BuildOnlyOnTheReadingsTheFeedGives) {
+    OpenData::FeedFiles files = TestFeed::LineFeed({"A", "B", "C"}, "F100,R,,,\n");
+    files[u"stops.txt"_qs] =
+        "stop_id,stop_name,zone_id,location_type,parent_station\n"
+        "ST,川崎駅西口,,1,\n"
+        "S1,川崎駅西口1番,A,0,ST\n"
+        "S2,川崎駅西口1番北,B,0,S1\n"
+        "S3,川崎駅西口1番北端,C,0,S2\n";
+    files[u"translations.txt"_qs] =
+        "table_name,field_name,language,translation,record_id\n"
+        "stops,stop_name,ja-Hrkt,かわさきえきにしぐち,ST\n";
+    const std::vector<TapeEntry> entries = OpenData::ImportFeed(files).Routes.at(0).Announcements;
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].Text, u"次は、川崎駅西口1番北です。"_qs);
+    EXPECT_EQ(entries[1].Text, u"終点、川崎駅西口1番北端です。"_qs);
+}
+
 struct RuleCase {
     const char* name;
     const char* route;
