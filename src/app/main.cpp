@@ -7,9 +7,11 @@
 #include "host/FontWarmUp.h"
 #include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
+#include "host/WindowImages.h"
 #include "app/SettingsFileLock.h"
 
 int main(int argc, char** argv) {
+    host::SendWindowImagesOverTheConnection();
     const host::FontWarmUp fonts;
     QApplication app(argc, argv);
     host::SetUpApplication();
