@@ -2,13 +2,13 @@
 
 #include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
+#include "app/SettingsFileLock.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
 #include "host/FontWarmUp.h"
 #include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
 #include "host/WindowImages.h"
-#include "app/SettingsFileLock.h"
 
 int main(int argc, char** argv) {
     host::SendWindowImagesOverTheConnection();
