@@ -16,10 +16,13 @@ void ChimeiSurfaceView::followScroll() {
     m_shownTop = m_scroll.top();
     if (moved == 0)
         return;
-    if (qAbs(moved) < height())
-        scroll(0, moved);
-    else
-        update();
+    // Painted at once, in the timer's own pass of the event loop rather than a later one.
+    if (qAbs(moved) >= height()) {
+        repaint();
+        return;
+    }
+    scroll(0, moved);
+    repaint(QRegion(rect()).subtracted(rect().translated(0, moved)));
 }
 
 void ChimeiSurfaceView::paintEvent(QPaintEvent* event) {

@@ -20,7 +20,7 @@ class ChimeiSurfaceView final : public QWidget {
 
     // The scroll has moved the surface, which is otherwise as last shown: the rows still in
     // view are moved where they are (Qt copies them within its backing store) and only the
-    // rows that come into view are painted.
+    // rows that come into view are painted, at once.
     void followScroll();
 
   protected:
