@@ -1,6 +1,7 @@
 // Shows the stop-name display in a real window, scrolls a 12-character name for a while and
-// prints the processor time the whole process used meanwhile. Run it on a display server
-// (xvfb-run -a stopname_scroll_cpu [seconds] [Speed] [ScrollStartWait]).
+// prints the processor time the whole process used meanwhile (from the name's second setting:
+// the first reads the font configuration, which the program does once at start). Run it on a
+// display server (xvfb-run -a stopname_scroll_cpu [seconds] [Speed] [ScrollStartWait]).
 
 #include <sys/resource.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "host/Fonts.h"
+#include "host/WindowImages.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {
@@ -35,6 +37,8 @@ class PaintCounter : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // As the program does.
+    host::SendWindowImagesOverTheConnection();
     QApplication app(argc, argv);
     host::InstallFontStandIns();
     const QStringList args = QCoreApplication::arguments();
@@ -56,12 +60,15 @@ int main(int argc, char** argv) {
         part->installEventFilter(&counter);
     ctl.setSpeed(speed);
     ctl.setScrollStartWait(startWait);
+    const QString name = QStringLiteral("県立中央病院北口前駅東口");
+    // The program reads the font configuration once at start: that is not the scroll's cost.
+    ctl.SetChimei(name);
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
 
     QElapsedTimer wall;
     wall.start();
     const double cpuBefore = cpuSeconds();
-    ctl.SetChimei(QStringLiteral("県立中央病院北口前駅東口"));
+    ctl.SetChimei(name);
     QApplication::exec();
     const double cpu = cpuSeconds() - cpuBefore;
     const double elapsed = wall.elapsed() / 1000.0;

@@ -2,14 +2,16 @@
 
 #include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
+#include "app/SettingsFileLock.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
 #include "host/FontWarmUp.h"
 #include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
-#include "app/SettingsFileLock.h"
+#include "host/WindowImages.h"
 
 int main(int argc, char** argv) {
+    host::SendWindowImagesOverTheConnection();
     const host::FontWarmUp fonts;
     QApplication app(argc, argv);
     host::SetUpApplication();

@@ -243,10 +243,15 @@ const H_Degit::FaceFit& H_Degit::CurrentFit() const {
     fit.keta = m_Keta;
     fit.scale = m_scale;
     fit.size = m_surface.size();
-    fit.font = host::MakeFont(FaceName(m_DegitStyle), SizeClassOf(m_DegitSize).pointSize * m_scale,
-                              m_textStyle.bold);
+    fit.font = host::MakeFont(host::InstalledFace(FaceName(m_DegitStyle)),
+                              SizeClassOf(m_DegitSize).pointSize * m_scale, m_textStyle.bold);
     fit.font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    fit.rawFont = QRawFont::fromFont(fit.font);
+    // The digits are drawn by glyph index from the face alone: its merged font, and the
+    // fallback faces Qt would look up for it, are needed only for a character it lacks.
+    QFont faceAlone = fit.font;
+    faceAlone.setStyleStrategy(
+        QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::NoFontMerging));
+    fit.rawFont = QRawFont::fromFont(faceAlone);
 
     const quint32 eight = fit.rawFont.glyphIndexesForString(QStringLiteral("8")).value(0);
     const qreal advance = fit.rawFont.advancesForGlyphIndexes({eight}).value(0).x();

@@ -19,7 +19,17 @@ const QList<FaceStandIn>& FaceStandIns();
 // name still wins over its stand-in. Call once after the application object exists.
 void InstallFontStandIns();
 
+// The face a font asks for: the asked one where it is installed, else its stand-in, else the
+// asked one (Qt's own fallback then picks). Asking for an installed face at once spares Qt
+// the fontconfig sort it runs for every face it cannot find.
+QString InstalledFace(const QString& asked);
+
 // A font of the asked face at a point size and weight.
 QFont MakeFont(const QString& face, qreal pointSize, bool bold);
+
+// The font drawn from its own face alone where that face has every character of `text`:
+// Qt then never builds the merged font nor asks fontconfig for its fallback faces. Else the
+// font as given, whose fallback faces draw what its face lacks. Both draw the same pixels.
+QFont SingleFaceFont(const QFont& font, const QString& text);
 
 }  // namespace host

@@ -96,7 +96,7 @@ void ChimeiCtl_A::ScrollChimei() {
 
 void ChimeiCtl_A::scrollTick() {
     if (m_scroll.advance(host::nowMs(), m_surface.height(), m_frameSize.height()))
-        m_view.update();
+        m_view.followScroll();
     scheduleScrollTimer();
 }
 

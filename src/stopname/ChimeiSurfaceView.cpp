@@ -11,15 +11,30 @@ ChimeiSurfaceView::ChimeiSurfaceView(const QImage& surface, const stopname::Chim
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ChimeiSurfaceView::followScroll() {
+    const int moved = (m_scroll.top() - m_shownTop) * m_scale;
+    m_shownTop = m_scroll.top();
+    if (moved == 0)
+        return;
+    // Painted at once, in the timer's own pass of the event loop rather than a later one.
+    if (qAbs(moved) >= height()) {
+        repaint();
+        return;
+    }
+    scroll(0, moved);
+    repaint(QRegion(rect()).subtracted(rect().translated(0, moved)));
+}
+
 void ChimeiSurfaceView::paintEvent(QPaintEvent* event) {
+    m_shownTop = m_scroll.top();
     QPainter painter(this);
     // Each dot is one pixel of the surface: scaled for a dense screen it must stay a crisp
     // block, never a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.scale(m_scale, m_scale);
-    const QRect shown = QRectF(QRectF(event->rect()).topLeft() / m_scale,
-                               QRectF(event->rect()).size() / m_scale)
-                            .toAlignedRect();
+    const QRect shown =
+        QRectF(QRectF(event->rect()).topLeft() / m_scale, QRectF(event->rect()).size() / m_scale)
+            .toAlignedRect();
     const QRect surface(QPoint(0, m_scroll.top()), m_surface.size());
     const QRect drawn = surface & shown;
     if (!drawn.isEmpty())

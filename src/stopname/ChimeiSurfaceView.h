@@ -18,6 +18,11 @@ class ChimeiSurfaceView final : public QWidget {
     // Every dot of the surface is drawn as a square of `scale` pixels a side.
     void setScale(int scale) { m_scale = scale; }
 
+    // The scroll has moved the surface, which is otherwise as last shown: the rows still in
+    // view are moved where they are (Qt copies them within its backing store) and only the
+    // rows that come into view are painted, at once.
+    void followScroll();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -26,4 +31,6 @@ class ChimeiSurfaceView final : public QWidget {
     const stopname::ChimeiScroll& m_scroll;
     const BgrColor& m_fill;
     int m_scale = 1;
+    // The surface's top as the view last showed it or was told to show it.
+    int m_shownTop = 0;
 };

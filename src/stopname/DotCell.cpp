@@ -27,7 +27,7 @@ QImage makeScratch() {
 }
 
 QFont scratchFont(const QString& face, bool bold) {
-    QFont font = host::MakeFont(face, EmPoints, bold);
+    QFont font = host::MakeFont(host::InstalledFace(face), EmPoints, bold);
     font.setPixelSize(EmPixels);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
@@ -62,7 +62,8 @@ void drawDotCell(QImage& scratch, QImage& surface, QPoint cell, const QString& p
         return;
     const VerticalForm form = verticalFormOf(piece, style.fontMode);
     const QString face = faceFor(style.fontMode, shiftJisCodeOf(form.drawn));
-    printOnScratch(scratch, form.drawn, form.printAt, scratchFont(face, style.bold));
+    printOnScratch(scratch, form.drawn, form.printAt,
+                   host::SingleFaceFont(scratchFont(face, style.bold), form.drawn));
     sampleDots(scratch, surface, cell, form.transposed, style.dot);
 }
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
@@ -36,6 +38,53 @@ TEST(Fonts, AskedFacesResolveToTheirStandIns) {
     for (const host::FaceStandIn& row : host::FaceStandIns()) {
         const QFontInfo info(host::MakeFont(row.asked, 12, false));
         EXPECT_EQ(info.family(), row.standIn) << row.asked.toStdString();
+    }
+}
+
+TEST(Fonts, InstalledFaceIsTheAskedOneOrItsStandIn) {
+    const struct {
+        QString asked;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans")},
+        {QStringLiteral("R_OvizeR"), QStringLiteral("DSEG7 Classic")},
+        {QStringLiteral("ホルヴィク数字平体"), QStringLiteral("IPAGothic")},
+        {QStringLiteral("No Such Face"), QStringLiteral("No Such Face")},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(host::InstalledFace(row.asked), row.expected) << row.asked.toStdString();
+}
+
+// Text drawn from the face alone must be the very pixels the merged font draws.
+TEST(Fonts, SingleFaceFontDrawsTheSamePixelsAndMergesOnlyWhenNeeded) {
+    const auto drawn = [](const QFont& font, const QString& text) {
+        QImage image(120, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(2, 30), text);
+        return image;
+    };
+    const struct {
+        QString face;
+        QString text;
+        bool alone;
+    } cases[] = {
+        {QStringLiteral("IPAGothic"), QStringLiteral("県立中央"), true},
+        {QStringLiteral("IPAGothic"), QStringLiteral("12-AB"), true},
+        {QStringLiteral("DSEG7 Classic"), QStringLiteral("1234"), true},
+        {QStringLiteral("DSEG7 Classic"), QStringLiteral("12県"), false},
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("運賃"), false},
+    };
+    for (const auto& row : cases) {
+        QFont font = host::MakeFont(row.face, 12, false);
+        font.setStyleStrategy(QFont::NoAntialias);
+        const QFont single = host::SingleFaceFont(font, row.text);
+        EXPECT_EQ((single.styleStrategy() & QFont::NoFontMerging) != 0, row.alone)
+            << row.text.toStdString();
+        EXPECT_TRUE(single.styleStrategy() & QFont::NoAntialias);
+        EXPECT_EQ(drawn(single, row.text), drawn(font, row.text)) << row.text.toStdString();
     }
 }
 

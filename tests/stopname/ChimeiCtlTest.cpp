@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <algorithm>
 
 #include "FakeWaits.h"
@@ -332,6 +334,25 @@ TEST_F(ChimeiCtlTest, PaintsTheVisiblePartAtItsTop) {
             ASSERT_EQ(image.pixel(x, y), shown) << x << "," << y;
         }
     }
+}
+
+// A scroll step moves the rows already shown and paints only the rows that come into view: what
+// the window then holds must be the picture a full repaint draws.
+TEST_F(ChimeiCtlTest, ScrolledWindowShowsWhatAFullRepaintDraws) {
+    ctl.setSpeed(200);
+    ctl.setScrollStartWait(0);
+    ctl.show();
+    QCoreApplication::processEvents();
+    ctl.SetChimei(SevenCells);
+    QCoreApplication::processEvents();
+    for (const int ms : {3, 7, 1, 25, 12, 40}) {
+        run(ms);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(ctl.surfaceTop(), -88);
+    const QImage shown =
+        ctl.screen()->grabWindow(ctl.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, rendered());
 }
 
 TEST_F(ChimeiCtlTest, DotsStayCrispOnADenseScreen) {
