@@ -21,6 +21,7 @@
 #include "host/ShiftJis.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/GtfsImport.h"
+#include "opendata/RouteList.h"
 #include "options/IniFileCodec.h"
 #include "stopname/ChimeiLayout.h"
 #include "tickets/TicketPluginReader.h"
@@ -262,6 +263,17 @@ void stopNameLayout(const QString&, qint64 size, bool) {
               size_t((ShiftJis::encode(ShiftJis::decode(name)).size() + 1) / 2));
 }
 
+// The import's route list of one-number rows, as many as its limit holds: every route number
+// is kept once, however many rows repeat it.
+void routeList(const QString&, qint64 size, bool over) {
+    QByteArray text = "route,headsign\n";
+    for (int route = 0; text.size() < size; route = (route + 1) % 100000)
+        text += QByteArray::number(route) + ",x\n";
+    text.resize(size, '\n');
+    const int code = outcome([&] { EXPECT_LE(OpenData::ReadRouteList(text).size(), 100000u); });
+    EXPECT_EQ(code, over ? Failure::InvalidPropertyValue : 0);
+}
+
 class SizeStress : public testing::TestWithParam<StressCase> {};
 
 }  // namespace
@@ -296,6 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The test's text, and the import's own: no input the caps accept takes 512 MB.
         StressCase{"OpenDataFeed", OpenData::MaxFeedFileBytes, openDataFeed, 20, 512},
         StressCase{"AnnouncementFile", DataIo::AnnouncementFileSizeLimit, announcementFile, 2, 64},
+        StressCase{"RouteList", OpenData::RouteListSizeLimit, routeList, 2, 64},
         StressCase{"TicketPlugin", TicketPluginReader::MaxFileBytes, ticketPlugin, 2, 64},
         StressCase{"SettingsFile", mdlIniIo::LongestFileSize, settingsFile, 2, 64},
         StressCase{"PanelPicture", UserPanelPicture::MaxFileBytes, panelPicture, 5, 256},

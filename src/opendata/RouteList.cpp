@@ -1,5 +1,7 @@
 #include "opendata/RouteList.h"
 
+#include <array>
+
 #include <QStringList>
 
 #include "host/CsvReader.h"
@@ -51,53 +53,82 @@ QString WriteRouteList(const std::vector<ImportedRoute>& routes) {
     return table;
 }
 
+namespace {
+
+// Reads the rows of a route list one field at a time: the header's columns first, then of
+// each row only the fields of those columns, so a list of many small rows holds no more than
+// its entries.
+class RouteListReader final : public Csv::RowReader {
+  public:
+    bool field(int column, QByteArrayView bytes) override {
+        if (m_headerRead) {
+            for (size_t i = 0; i < m_columns.size(); ++i) {
+                if (m_columns[i] == column)
+                    m_fields[i] = QString::fromUtf8(bytes);
+            }
+            return true;
+        }
+        QByteArray name = bytes.toByteArray();
+        // A byte order mark before the first name is not part of it.
+        if (column == 0 && name.startsWith("\xEF\xBB\xBF"))
+            name.remove(0, 3);
+        name = name.trimmed();
+        for (size_t i = 0; i < std::size(Names); ++i) {
+            if (m_columns[i] < 0 && name == Names[i])
+                m_columns[i] = column;
+        }
+        return true;
+    }
+
+    bool endRow(int, int) override {
+        if (!m_headerRead) {
+            m_headerRead = true;
+            // The route number names every entry; without it nothing is to be read.
+            return m_columns[Route] >= 0;
+        }
+        bool number = false;
+        const int value = m_fields[Route].trimmed().toInt(&number);
+        if (number && value >= 0 && value <= RouteNumberLimit) {
+            m_entries.try_emplace(
+                value, RouteListEntry{m_fields[ShortName], m_fields[LongName], m_fields[FirstStop],
+                                      m_fields[LastStop], m_fields[Headsign]});
+        }
+        m_fields = {};
+        return true;
+    }
+
+    bool headerRead() const { return m_headerRead; }
+    bool hasRouteColumn() const { return m_columns[Route] >= 0; }
+    std::map<int, RouteListEntry> take() { return std::move(m_entries); }
+
+  private:
+    enum Column { Route, ShortName, LongName, FirstStop, LastStop, Headsign };
+    static constexpr const char* Names[] = {"route",      "short_name", "long_name",
+                                            "first_stop", "last_stop",  "headsign"};
+
+    bool m_headerRead = false;
+    std::array<int, std::size(Names)> m_columns{-1, -1, -1, -1, -1, -1};
+    std::array<QString, std::size(Names)> m_fields;
+    std::map<int, RouteListEntry> m_entries;
+};
+
+}  // namespace
+
 std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8) {
     if (utf8.size() > RouteListSizeLimit)
         throw Failure(Failure::InvalidPropertyValue, QStringLiteral("系統の一覧が大きすぎます。"));
-    const Csv::Table table = Csv::Parse(utf8);
-    if (!table.ok())
-        throw Failure(
-            Failure::InvalidPropertyValue,
-            QStringLiteral("系統の一覧の %1 行目: %2").arg(table.errorLine).arg(table.error));
-    if (table.rows.empty())
+    RouteListReader reader;
+    const Csv::Status status = Csv::Read(utf8, reader);
+    if (!status.ok())
+        throw Failure(Failure::InvalidPropertyValue,
+                      QStringLiteral("系統の一覧の %1 行目: %2")
+                          .arg(QString::number(status.errorLine), status.error));
+    if (!reader.headerRead())
         throw Failure(Failure::InvalidPropertyValue, QStringLiteral("系統の一覧が空です。"));
-    const QList<QByteArray>& header = table.rows.front().fields;
-    const auto column = [&](const char* name) {
-        for (qsizetype i = 0; i < header.size(); ++i) {
-            // A byte order mark before the first name is not part of it.
-            QByteArray field = header[i];
-            if (i == 0 && field.startsWith("\xEF\xBB\xBF"))
-                field.remove(0, 3);
-            if (field.trimmed() == name)
-                return i;
-        }
-        return qsizetype(-1);
-    };
-    const qsizetype route = column("route");
-    if (route < 0)
+    if (!reader.hasRouteColumn())
         throw Failure(Failure::InvalidPropertyValue,
                       QStringLiteral("系統の一覧に route の列がありません。"));
-    const qsizetype shortName = column("short_name");
-    const qsizetype longName = column("long_name");
-    const qsizetype firstStop = column("first_stop");
-    const qsizetype lastStop = column("last_stop");
-    const qsizetype headsign = column("headsign");
-
-    std::map<int, RouteListEntry> entries;
-    for (size_t r = 1; r < table.rows.size(); ++r) {
-        const QList<QByteArray>& fields = table.rows[r].fields;
-        const auto text = [&](qsizetype i) {
-            return i >= 0 && i < fields.size() ? QString::fromUtf8(fields[i]) : QString();
-        };
-        bool number = false;
-        const QString routeText = text(route).trimmed();
-        const int value = routeText.toInt(&number);
-        if (!number || value < 0 || value > RouteNumberLimit)
-            continue;
-        entries.try_emplace(value, RouteListEntry{text(shortName), text(longName), text(firstStop),
-                                                  text(lastStop), text(headsign)});
-    }
-    return entries;
+    return reader.take();
 }
 
 }  // namespace OpenData
