@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -8,9 +7,10 @@
 #include <QtEndian>
 #include <mutex>
 
-#include "faretool/ReadingTool.h"
+#include "WaitFor.h"
 #include "announce/AnnouncementFileReader.h"
 #include "announce/AnnouncementFileWriter.h"
+#include "faretool/ReadingTool.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/VoiceModules.h"
 
@@ -18,18 +18,6 @@ namespace {
 
 constexpr SpeechLanguage Ja = SpeechLanguage::Japanese;
 constexpr SpeechLanguage En = SpeechLanguage::English;
-
-template <typename Condition>
-bool WaitFor(Condition condition, int timeoutMs = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // Silence of `ms` milliseconds as a WAV image, 16-bit mono at 22050 Hz.
 QByteArray Silence(int ms) {
