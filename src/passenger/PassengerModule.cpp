@@ -12,7 +12,7 @@ class ServedDisplay final : public DisplayServer {
     ServedDisplay(const ServeChoice& choice, std::function<void()> clientsChanged)
         : m_server(choice) {
         QObject::connect(&m_server, &PassengerServer::clientCountChanged, &m_server,
-                         [changed = std::move(clientsChanged)] { changed(); });
+                         std::move(clientsChanged));
     }
 
     quint16 Port() const override { return m_server.port(); }

@@ -154,6 +154,21 @@ TEST_F(PassengerDisplay, EveryChangeOfTheBoardReachesThePages) {
               QString::number(table.Slot(2).Column(1) * 2));
 }
 
+TEST_F(PassengerDisplay, CountsThePagesOpen) {
+    started().Window().Open();
+    const QLabel& count = link->Window().ClientsLabel();
+    EXPECT_EQ(count.text(), u"表示中の端末: 0");
+    auto first = std::make_unique<LivePage>(liveAddress());
+    LivePage second(liveAddress());
+    ASSERT_TRUE(RunEventsUntil([&] { return count.text() == u"表示中の端末: 2"; }))
+        << count.text().toStdString();
+    first.reset();
+    ASSERT_TRUE(RunEventsUntil([&] { return count.text() == u"表示中の端末: 1"; }))
+        << count.text().toStdString();
+    link->Window().StopButton().click();
+    EXPECT_EQ(count.text(), u"");
+}
+
 TEST_F(PassengerDisplay, KeepsItsChoicesInItsOwnFile) {
     started().Window().Open();
     const quint16 port = server().Port();
