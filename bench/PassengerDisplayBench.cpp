@@ -19,7 +19,7 @@
 #include "host/Executable.h"
 #include "host/Wait.h"
 #include "options/Options.h"
-#include "passenger/PassengerServer.h"
+#include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
 
@@ -109,7 +109,7 @@ class ServingWithPages {
         m_link = std::make_unique<PassengerDisplayLink>(board, ProgramWindows::panel());
         m_link->Window().Open();
         const QUrl address(
-            QStringLiteral("ws://127.0.0.1:%1/live").arg(m_link->Window().Server()->port()));
+            QStringLiteral("ws://127.0.0.1:%1/live").arg(m_link->Window().Server()->Port()));
         m_clock.start();
         for (int i = 0; i < Pages; ++i) {
             m_pages.push_back(std::make_unique<TimedPage>(address, m_clock));

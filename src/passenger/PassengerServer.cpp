@@ -3,12 +3,10 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QNetworkInterface>
-#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <algorithm>
-#include <array>
 
 #include "passenger/BoundedTcpServer.h"
 #include "passenger/PassengerPage.h"
@@ -60,12 +58,6 @@ QByteArray methodName(QHttpServerRequest::Method method) {
 
 }  // namespace
 
-QByteArray NewToken() {
-    std::array<quint32, 4> bits{};
-    QRandomGenerator::system()->fillRange(bits.data(), bits.size());
-    return QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof bits).toHex();
-}
-
 PassengerServer::PassengerServer(const ServeChoice& choice, const IdleLimits& limits,
                                  QObject* parent)
     : QAbstractHttpServer(parent),
@@ -73,7 +65,7 @@ PassengerServer::PassengerServer(const ServeChoice& choice, const IdleLimits& li
       m_stateJson(StateJson({})) {
     const QHostAddress listened =
         choice.network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
-    for (int offset = 0; offset < PortsTried && m_port == 0; ++offset) {
+    for (int offset = 0; offset < ServeChoice::PortsTried && m_port == 0; ++offset) {
         const int port = choice.port + offset;
         if (port > 65535)
             break;

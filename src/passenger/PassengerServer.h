@@ -10,23 +10,13 @@
 
 #include "passenger/PassengerState.h"
 #include "passenger/RequestRule.h"
+#include "passenger/ServeChoice.h"
 
 class QWebSocket;
 
 namespace passenger {
 
 class BoundedTcpServer;
-
-// Where and how the display is served.
-struct ServeChoice {
-    // false: the loopback only, no token; true: every address of the machine, with the token.
-    bool network = false;
-    // The first port tried; the next ones are tried when it is taken.
-    quint16 port = 7140;
-    // 32 hexadecimal digits, required on every request when served to the network (a new one
-    // when empty).
-    QByteArray token;
-};
 
 // How long a connection may stay silent before it is closed, so that a machine of the network
 // cannot hold every connection by opening them and sending nothing.
@@ -40,7 +30,9 @@ struct IdleLimits {
 };
 
 // The web server of the passenger display: the page, its state and the live updates to every
-// page open. It listens from construction to destruction.
+// page open. It listens from construction to destruction. Built into the passenger module
+// (passenger/PassengerModule.cpp), the one part of the program that links Qt's network
+// libraries.
 class PassengerServer : public QAbstractHttpServer {
     Q_OBJECT
   public:
@@ -51,8 +43,6 @@ class PassengerServer : public QAbstractHttpServer {
     static constexpr qint64 ReadBufferBytes = 16 * 1024;
     // A client with more than this still to send has stopped reading: it is dropped.
     static constexpr qint64 MaximumQueuedBytes = 256 * 1024;
-    // How many ports from the chosen one are tried.
-    static constexpr int PortsTried = 10;
 
     explicit PassengerServer(const ServeChoice& choice, const IdleLimits& limits = {},
                              QObject* parent = nullptr);
@@ -92,8 +82,5 @@ class PassengerServer : public QAbstractHttpServer {
     QSet<QWebSocket*> m_unanswered;
     QTimer m_pings;
 };
-
-// 128 random bits from the system's generator as 32 hexadecimal digits.
-QByteArray NewToken();
 
 }  // namespace passenger

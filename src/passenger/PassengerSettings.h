@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "passenger/PassengerServer.h"
+#include "passenger/ServeChoice.h"
 
 namespace passenger {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "passenger/PassengerServer.h"
+#include "passenger/ServerModule.h"
 #include "tickets/Barcode.h"
 
 namespace passenger {
@@ -68,7 +68,7 @@ void PassengerWindow::Open() {
 
 void PassengerWindow::Stop() {
     m_server.reset();
-    m_noFreePort = false;
+    m_idle = Idle::Stopped;
     m_settings.running = false;
     m_settings.save();
     showAddress();
@@ -77,46 +77,43 @@ void PassengerWindow::Stop() {
 void PassengerWindow::setState(const PassengerState& state) {
     m_state = state;
     if (m_server)
-        m_server->setState(m_state);
+        m_server->Publish(m_state);
 }
 
 void PassengerWindow::start() {
     m_server.reset();
-    m_server = std::make_unique<PassengerServer>(m_settings.choice);
-    m_noFreePort = m_server->port() == 0;
-    if (m_noFreePort) {
+    const PassengerModuleTable* module = ServerModule();
+    if (!module) {
+        // The choices stay as they are, for when the module is there again.
+        m_idle = Idle::NoModule;
+        return;
+    }
+    m_server = module->Serve(m_settings.choice, [this] { showAddress(); });
+    if (m_server->Port() == 0) {
         m_server.reset();
+        m_idle = Idle::NoFreePort;
         m_settings.running = false;
     } else {
         // The port it got is kept, so that an address saved on a phone stays right.
-        m_settings.choice.port = m_server->port();
+        m_settings.choice.port = m_server->Port();
         m_settings.running = true;
-        m_server->setState(m_state);
-        connect(m_server.get(), &PassengerServer::clientCountChanged, this,
-                &PassengerWindow::showAddress);
+        m_server->Publish(m_state);
     }
     m_settings.save();
 }
 
 void PassengerWindow::networkToggled(bool checked) {
     m_settings.choice.network = checked;
+    m_settings.save();
     if (m_server)
         start();
-    else
-        m_settings.save();
     showAddress();
 }
 
 void PassengerWindow::showAddress() {
     m_stopButton->setEnabled(m_server != nullptr);
     if (!m_server) {
-        const int first = m_settings.choice.port;
-        m_addressLabel->setText(
-            m_noFreePort
-                ? QStringLiteral("ポート %1 から %2 までがどれも使われていて、表示できません。")
-                      .arg(first)
-                      .arg(first + PassengerServer::PortsTried - 1)
-                : QStringLiteral("停止中です。"));
+        m_addressLabel->setText(idleText());
         m_qrCode->clear();
         m_clientsLabel->clear();
         return;
@@ -124,7 +121,23 @@ void PassengerWindow::showAddress() {
     const QString address = m_server->PageAddress();
     m_addressLabel->setText(address);
     m_qrCode->setPixmap(QPixmap::fromImage(qrImage(address)));
-    m_clientsLabel->setText(QStringLiteral("表示中の端末: %1").arg(m_server->clientCount()));
+    m_clientsLabel->setText(QStringLiteral("表示中の端末: %1").arg(m_server->ClientCount()));
+}
+
+QString PassengerWindow::idleText() const {
+    const int first = m_settings.choice.port;
+    switch (m_idle) {
+        case Idle::NoFreePort:
+            return QStringLiteral("ポート %1 から %2 までがどれも使われていて、表示できません。")
+                .arg(first)
+                .arg(first + ServeChoice::PortsTried - 1);
+        case Idle::NoModule:
+            return QStringLiteral("乗客用表示のモジュール %1 が見つからないため、表示できません。")
+                .arg(ServerModuleFile());
+        case Idle::Stopped:
+            break;
+    }
+    return QStringLiteral("停止中です。");
 }
 
 }  // namespace passenger

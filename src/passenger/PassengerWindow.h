@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerState.h"
 
@@ -12,10 +13,10 @@ class QPushButton;
 
 namespace passenger {
 
-class PassengerServer;
-
-// "乗客用表示": the passenger display's small window. It serves the page while running and
-// shows where: the address, its QR code and whether other machines may see it.
+// "乗客用表示": the passenger display's small window. It serves the page while running, through
+// the passenger module loaded at the first start (passenger/ServerModule.h), and shows where:
+// the address, its QR code and whether other machines may see it. Without the module it says
+// so and serves nothing.
 class PassengerWindow : public QWidget {
     Q_OBJECT
   public:
@@ -31,7 +32,7 @@ class PassengerWindow : public QWidget {
     void setState(const PassengerState& state);
 
     // The server while running, else nullptr.
-    PassengerServer* Server() { return m_server.get(); }
+    DisplayServer* Server() { return m_server.get(); }
     QCheckBox& NetworkCheck() { return *m_networkCheck; }
     QLabel& AddressLabel() { return *m_addressLabel; }
     QLabel& QrCode() { return *m_qrCode; }
@@ -42,12 +43,14 @@ class PassengerWindow : public QWidget {
     void start();
     void networkToggled(bool checked);
     void showAddress();
+    QString idleText() const;
 
     PassengerSettings m_settings;
     PassengerState m_state;
-    std::unique_ptr<PassengerServer> m_server;
-    // The last start found every port it tried taken.
-    bool m_noFreePort = false;
+    std::unique_ptr<DisplayServer> m_server;
+    // Why nothing is served while there is no server.
+    enum class Idle { Stopped, NoFreePort, NoModule };
+    Idle m_idle = Idle::Stopped;
     QCheckBox* m_networkCheck = nullptr;
     QLabel* m_addressLabel = nullptr;
     QLabel* m_qrCode = nullptr;

@@ -31,27 +31,9 @@ QString NoSuchFile(const QString& path) {
     return QStringLiteral("%1: no such file").arg(path);
 }
 
-// The entry point of the module `fileName` from the first folder that has it, or nullptr.
 template <typename Entry>
 Entry LoadEntry(const QString& fileName, const char* entryName, const char* consequence) {
-    const QStringList folders = SearchFolders();
-    QStringList reasons;
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(fileName);
-        // QLibrary would report the last of the names it tried, not the one asked for.
-        if (!QFileInfo::exists(path)) {
-            reasons << NoSuchFile(path);
-            continue;
-        }
-        QLibrary library(path);
-        // Unloaded at exit, the module's code could still be called by what ends after it.
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (const auto entry = reinterpret_cast<Entry>(library.resolve(entryName)))
-            return entry;
-        reasons << library.errorString();
-    }
-    SayCannotLoad(fileName, reasons, consequence);
-    return nullptr;
+    return reinterpret_cast<Entry>(ModuleEntry(fileName, entryName, consequence));
 }
 
 struct Mixer {
@@ -66,6 +48,28 @@ Mixer& mixer() {
 }
 
 }  // namespace
+
+QFunctionPointer ModuleEntry(const QString& fileName, const char* entryName,
+                             const char* consequence) {
+    const QStringList folders = SearchFolders();
+    QStringList reasons;
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(fileName);
+        // QLibrary would report the last of the names it tried, not the one asked for.
+        if (!QFileInfo::exists(path)) {
+            reasons << NoSuchFile(path);
+            continue;
+        }
+        QLibrary library(path);
+        // Unloaded at exit, the module's code could still be called by what ends after it.
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (const QFunctionPointer entry = library.resolve(entryName))
+            return entry;
+        reasons << library.errorString();
+    }
+    SayCannotLoad(fileName, reasons, consequence);
+    return nullptr;
+}
 
 const SpeechModuleTable* Speech() {
     static const SpeechModuleTable* const table = [] {

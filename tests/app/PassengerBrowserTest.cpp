@@ -19,7 +19,7 @@
 #include "StartedProgram.h"
 #include "app/PassengerDisplayLink.h"
 #include "board/H_Degit.h"
-#include "passenger/PassengerServer.h"
+#include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,9 +19,11 @@
 #include "app/PassengerDisplayLink.h"
 #include "board/H_Degit.h"
 #include "host/OwnSettings.h"
-#include "passenger/PassengerServer.h"
+#include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
+#include "passenger/ServerModule.h"
+#include "sound/VoiceModules.h"
 
 using passenger::PassengerSettings;
 
@@ -32,6 +35,19 @@ quint16 freePort() {
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Modules are looked for in an empty folder while it lives.
+struct ModulesMissing {
+    const QStringList found = VoiceModules::SearchFolders();
+    const QTemporaryDir empty;
+    ModulesMissing() { VoiceModules::SetSearchFolders({empty.path()}); }
+    ~ModulesMissing() { VoiceModules::SetSearchFolders(found); }
+};
 
 QJsonObject parsed(const QByteArray& message) {
     return QJsonDocument::fromJson(message).object();
@@ -55,9 +71,9 @@ class PassengerDisplay : public StartedProgram {
         link = std::make_unique<PassengerDisplayLink>(board(), panel());
         return *link;
     }
-    passenger::PassengerServer& server() { return *link->Window().Server(); }
+    passenger::DisplayServer& server() { return *link->Window().Server(); }
     QUrl liveAddress() {
-        return QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(server().port()));
+        return QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(server().Port()));
     }
 
     void setSampleRoute() {
@@ -88,7 +104,7 @@ TEST_F(PassengerDisplay, BoardAndPanelOfferItOnTheirMenusAndF4) {
     EXPECT_TRUE(link->Window().isVisible());
     EXPECT_FALSE(link->Window().NetworkCheck().isChecked());
     EXPECT_EQ(link->Window().AddressLabel().text(),
-              QStringLiteral("http://127.0.0.1:%1/").arg(server().port()));
+              QStringLiteral("http://127.0.0.1:%1/").arg(server().Port()));
     EXPECT_FALSE(link->Window().QrCode().pixmap().isNull());
 
     link->Window().StopButton().click();
@@ -138,9 +154,24 @@ TEST_F(PassengerDisplay, EveryChangeOfTheBoardReachesThePages) {
               QString::number(table.Slot(2).Column(1) * 2));
 }
 
+TEST_F(PassengerDisplay, CountsThePagesOpen) {
+    started().Window().Open();
+    const QLabel& count = link->Window().ClientsLabel();
+    EXPECT_EQ(count.text(), u"表示中の端末: 0");
+    auto first = std::make_unique<LivePage>(liveAddress());
+    LivePage second(liveAddress());
+    ASSERT_TRUE(RunEventsUntil([&] { return count.text() == u"表示中の端末: 2"; }))
+        << count.text().toStdString();
+    first.reset();
+    ASSERT_TRUE(RunEventsUntil([&] { return count.text() == u"表示中の端末: 1"; }))
+        << count.text().toStdString();
+    link->Window().StopButton().click();
+    EXPECT_EQ(count.text(), u"");
+}
+
 TEST_F(PassengerDisplay, KeepsItsChoicesInItsOwnFile) {
     started().Window().Open();
-    const quint16 port = server().port();
+    const quint16 port = server().Port();
     link->Window().NetworkCheck().setChecked(true);
     ASSERT_NE(link->Window().Server(), nullptr);
     EXPECT_TRUE(link->Window().AddressLabel().text().contains(u"?token="));
@@ -151,7 +182,7 @@ TEST_F(PassengerDisplay, KeepsItsChoicesInItsOwnFile) {
     started();
     ASSERT_NE(link->Window().Server(), nullptr);
     EXPECT_TRUE(link->Window().NetworkCheck().isChecked());
-    EXPECT_EQ(server().port(), port);
+    EXPECT_EQ(server().Port(), port);
     EXPECT_EQ(link->Window().AddressLabel().text(), address);
     link->Window().StopButton().click();
     link.reset();
@@ -172,9 +203,9 @@ TEST_F(PassengerDisplay, ShowsThePortItGotWhenTheSavedOneIsTaken) {
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, PassengerSettings::Load().choice.port));
     started().Window().Open();
     ASSERT_NE(link->Window().Server(), nullptr);
-    EXPECT_GT(server().port(), taken.serverPort());
-    EXPECT_TRUE(link->Window().AddressLabel().text().contains(QString::number(server().port())));
-    EXPECT_EQ(PassengerSettings::Load().choice.port, server().port());
+    EXPECT_GT(server().Port(), taken.serverPort());
+    EXPECT_TRUE(link->Window().AddressLabel().text().contains(QString::number(server().Port())));
+    EXPECT_EQ(PassengerSettings::Load().choice.port, server().Port());
 }
 
 TEST_F(PassengerDisplay, AddsTheHeadsignOfTheRouteListAndTheWordsOfTheTape) {
@@ -214,4 +245,36 @@ TEST_F(PassengerDisplay, AddsTheHeadsignOfTheRouteListAndTheWordsOfTheTape) {
     english = state.value(u"english").toObject();
     EXPECT_EQ(english.value(u"stop").toString(), u"The next stop is Higashimachi.");
     EXPECT_EQ(english.value(u"nightFare").toString(), u"Late-night fare");
+}
+
+// Without the passenger module the window says so and serves nothing; its choices and whether
+// it was serving stay as they were, the board works as ever, and the display serves once the
+// module is found again.
+TEST_F(PassengerDisplay, WithoutItsModuleSaysSoAndChangesNothingElse) {
+    PassengerSettings serving = PassengerSettings::Load();
+    serving.running = true;
+    serving.save();
+    const QByteArray saved = fileBytes(host::OwnSettingsPath());
+    {
+        const ModulesMissing missing;
+        // It was serving at the last end: the start tries, and finds no module.
+        started();
+        EXPECT_EQ(link->Window().Server(), nullptr);
+        board().PassengerDisplayAction().trigger();
+        EXPECT_EQ(link->Window().Server(), nullptr);
+        EXPECT_TRUE(link->Window().isVisible());
+        EXPECT_EQ(link->Window().AddressLabel().text(),
+                  QStringLiteral("乗客用表示のモジュール %1 が見つからないため、表示できません。")
+                      .arg(passenger::ServerModuleFile()));
+        EXPECT_TRUE(link->Window().QrCode().pixmap().isNull());
+        EXPECT_FALSE(link->Window().StopButton().isEnabled());
+        setSampleRoute();
+        EXPECT_EQ(fileBytes(host::OwnSettingsPath()), saved);
+    }
+    link->Window().Open();
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_EQ(server().Port(), serving.choice.port);
+    LivePage page(liveAddress());
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
+    EXPECT_EQ(parsed(page.messages.back()).value(u"route").toString(), u"1");
 }

@@ -18,7 +18,8 @@ fail() { echo "package: $*" >&2; exit 1; }
 dpkg-deb -x "$package" "$root"
 desktop-file-validate "$root/usr/share/applications/fareboard.desktop"
 for file in bin/714 bin/faretool lib/fareboard/libfareboard_mixer.so \
-    lib/fareboard/libfareboard_speech.so share/fareboard/samples/1.hy3 \
+    lib/fareboard/libfareboard_speech.so lib/fareboard/libfareboard_passenger.so \
+    share/fareboard/samples/1.hy3 \
     share/doc/fareboard/running.md share/icons/hicolor/scalable/apps/fareboard.svg \
     share/icons/hicolor/48x48/apps/fareboard.png share/icons/hicolor/128x128/apps/fareboard.png \
     share/icons/hicolor/256x256/apps/fareboard.png; do

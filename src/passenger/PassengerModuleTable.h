@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "passenger/DisplayServer.h"
+#include "passenger/ServeChoice.h"
+
+namespace passenger {
+
+// What the passenger module exports: one C function, named below, returning its table of
+// factories. Both sides are built together from these headers.
+struct PassengerModuleTable {
+    // Starts serving as `choice` says; `clientsChanged` is called whenever a page opens or
+    // closes, until the server is destroyed.
+    std::unique_ptr<DisplayServer> (*Serve)(const ServeChoice& choice,
+                                            std::function<void()> clientsChanged);
+};
+using PassengerModuleEntry = const PassengerModuleTable* (*)();
+inline constexpr char PassengerModuleEntryName[] = "fareboard_passenger_module";
+
+}  // namespace passenger
