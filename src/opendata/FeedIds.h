@@ -31,7 +31,7 @@ class FeedIds {
     FeedText m_text;
     std::vector<TextRef> m_ids;
     // Each slot holds an id's number plus one, or 0 where it is empty; never more than half
-    // are taken. The seed is the process's own, so ids cannot be chosen to collide.
+    // are taken. The hash is salted anew in each process, so ids cannot be chosen to collide.
     std::vector<quint32> m_slots;
     size_t m_seed;
 };
