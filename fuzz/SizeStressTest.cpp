@@ -40,10 +40,13 @@ namespace {
 #endif
 
 #ifdef FAREBOARD_ADDRESS_SANITIZER
-// AddressSanitizer's red zones and its quarantine of freed blocks take memory of their own.
+// AddressSanitizer's red zones and its quarantine of freed blocks take memory of their own,
+// and its checks slow every access.
 constexpr long MemoryAllowance = 3;
+constexpr double TimeAllowance = 3;
 #else
 constexpr long MemoryAllowance = 1;
+constexpr double TimeAllowance = 1;
 #endif
 
 struct Usage {
@@ -287,7 +290,7 @@ TEST_P(SizeStress, AtTheLimitAndOneByteOverStaysBounded) {
         SCOPED_TRACE(over ? "one byte over" : "at the limit");
         const qint64 size = c.limit + (over ? 1 : 0);
         const Usage usage = measure([&] { c.feed(path, size, over); });
-        EXPECT_LT(usage.cpuSeconds, c.cpuBoundSeconds);
+        EXPECT_LT(usage.cpuSeconds, c.cpuBoundSeconds * TimeAllowance);
         EXPECT_LT(usage.peakRiseMegabytes, c.memoryBoundMegabytes * MemoryAllowance);
     }
 }
