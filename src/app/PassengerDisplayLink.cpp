@@ -19,8 +19,8 @@ PassengerDisplayLink::PassengerDisplayLink(Form1& board, frmCtl& panel)
     for (QAction* entry : {&board.PassengerDisplayAction(), &panel.PassengerDisplayAction()})
         QObject::connect(entry, &QAction::triggered, window, [window] { window->Open(); });
     QObject::connect(&panel, &frmCtl::boardStateChanged, window,
-                     [this] { m_window->setState(BoardState()); });
-    m_window->setState(BoardState());
+                     &passenger::PassengerWindow::StateChanged);
+    m_window->setStateSource([this] { return BoardState(); });
 }
 
 PassengerDisplayLink::~PassengerDisplayLink() = default;

@@ -74,10 +74,14 @@ void PassengerWindow::Stop() {
     showAddress();
 }
 
-void PassengerWindow::setState(const PassengerState& state) {
-    m_state = state;
-    if (m_server)
-        m_server->Publish(m_state);
+void PassengerWindow::setStateSource(std::function<PassengerState()> source) {
+    m_stateSource = std::move(source);
+    StateChanged();
+}
+
+void PassengerWindow::StateChanged() {
+    if (m_server && m_stateSource)
+        m_server->Publish(m_stateSource());
 }
 
 void PassengerWindow::start() {
@@ -97,7 +101,7 @@ void PassengerWindow::start() {
         // The port it got is kept, so that an address saved on a phone stays right.
         m_settings.choice.port = m_server->Port();
         m_settings.running = true;
-        m_server->Publish(m_state);
+        StateChanged();
     }
     m_settings.save();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "passenger/DisplayServer.h"
@@ -28,8 +29,11 @@ class PassengerWindow : public QWidget {
     void Open();
     // "停止": ends serving; the pages open wait for the next start.
     void Stop();
-    // The board's state, sent to every page open.
-    void setState(const PassengerState& state);
+    // Where the board's state is read, when it is served: at each start and each change.
+    void setStateSource(std::function<PassengerState()> source);
+    // The board's state may have changed: it is sent to every page open, and read only then,
+    // so a display that serves nothing costs the board nothing.
+    void StateChanged();
 
     // The server while running, else nullptr.
     DisplayServer* Server() { return m_server.get(); }
@@ -46,7 +50,7 @@ class PassengerWindow : public QWidget {
     QString idleText() const;
 
     PassengerSettings m_settings;
-    PassengerState m_state;
+    std::function<PassengerState()> m_stateSource;
     std::unique_ptr<DisplayServer> m_server;
     // Why nothing is served while there is no server.
     enum class Idle { Stopped, NoFreePort, NoModule };
