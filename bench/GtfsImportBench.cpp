@@ -215,28 +215,30 @@ BENCHMARK(RefuseStopsOfOneLineOfManyColumns)->Unit(benchmark::kMillisecond)->Ite
 
 // Files of the smallest rows the import keeps something of: each row costs more than its
 // bytes, so these are bounded by the rows a feed may hold (refused past them), not its bytes.
+// `row(i)` is the i-th row after `header`, up to 60 MiB of them.
+template <typename Row>
+void refuseTinyRows(benchmark::State& state, const QString& name, QByteArray text, Row row) {
+    for (int i = 0; text.size() < 60 * 1024 * 1024; ++i)
+        text += row(QByteArray::number(i, 36));
+    importZip(state, hostileFeed(name, text), 5000);
+}
+
 void RefuseTripsOfTinyRows(benchmark::State& state) {
-    QByteArray trips = "route_id,trip_id\n";
-    for (int i = 0; trips.size() < 60 * 1024 * 1024; ++i)
-        trips += "R1," + QByteArray::number(i, 36) + "\n";
-    importZip(state, hostileFeed(QStringLiteral("trips.txt"), trips), 5000);
+    refuseTinyRows(state, QStringLiteral("trips.txt"), "route_id,trip_id\n",
+                   [](const QByteArray& id) { return "R1," + id + "\n"; });
 }
 BENCHMARK(RefuseTripsOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void RefuseStopsOfTinyRows(benchmark::State& state) {
-    QByteArray stops = "stop_id,stop_name\n";
-    for (int i = 0; stops.size() < 60 * 1024 * 1024; ++i)
-        stops += QByteArray::number(i, 36) + ",a\n";
-    importZip(state, hostileFeed(QStringLiteral("stops.txt"), stops), 5000);
+    refuseTinyRows(state, QStringLiteral("stops.txt"), "stop_id,stop_name\n",
+                   [](const QByteArray& id) { return id + ",a\n"; });
 }
 BENCHMARK(RefuseStopsOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Fare rules of a zone pair each, refused past the cap on rows.
 void RefuseFareRulesOfTinyRows(benchmark::State& state) {
-    QByteArray rules = "fare_id,origin_id,destination_id\n";
-    for (int i = 0; rules.size() < 60 * 1024 * 1024; ++i)
-        rules += "F1," + QByteArray::number(i, 36) + ",z\n";
-    importZip(state, hostileFeed(QStringLiteral("fare_rules.txt"), rules), 5000);
+    refuseTinyRows(state, QStringLiteral("fare_rules.txt"), "fare_id,origin_id,destination_id\n",
+                   [](const QByteArray& zone) { return "F1," + zone + ",z\n"; });
 }
 BENCHMARK(RefuseFareRulesOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
