@@ -38,15 +38,19 @@ void BM_DecodeAnnouncementFileOf300Entries(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// Writes `bytes` as the announcement file `name` of `folder`; false when it cannot.
+bool WriteTape(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // Reading the file from disk too, as the route set does.
 void BM_ReadAnnouncementFileOf300Entries(benchmark::State& state) {
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("300tp.csv")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(LongTape()) < 0) {
+    if (!WriteTape(folder, QStringLiteral("300tp.csv"), LongTape())) {
         state.SkipWithError("cannot write the tape");
         return;
     }
-    file.close();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             DataIo::ReadAnnouncementFile(folder.path() + QLatin1Char('/'), QStringLiteral("300")));
@@ -57,14 +61,12 @@ void BM_ReadAnnouncementFileOf300Entries(benchmark::State& state) {
 // reaches the mixer.
 void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("1tp.csv")));
     const QString twenty = QStringLiteral("次は、市役所前です。お降りの方はどうぞ。");
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(DataIo::EncodeAnnouncementFile({{twenty, 0, 0}})) < 0) {
+    if (!WriteTape(folder, QStringLiteral("1tp.csv"),
+                   DataIo::EncodeAnnouncementFile({{twenty, 0, 0}}))) {
         state.SkipWithError("cannot write the tape");
         return;
     }
-    file.close();
     QGroupBox group;
     const Options options = DefaultOptions();
     TapePlayer tape(options);
@@ -146,13 +148,11 @@ QString Entry(int kind) {
 // speaks on for a second and a half.
 void BM_EntryUntilFirstSample(benchmark::State& state) {
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("1tp.csv")));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(DataIo::EncodeAnnouncementFile({{Entry(int(state.range(0))), 0, 0}})) < 0) {
+    if (!WriteTape(folder, QStringLiteral("1tp.csv"),
+                   DataIo::EncodeAnnouncementFile({{Entry(int(state.range(0))), 0, 0}}))) {
         state.SkipWithError("cannot write the tape");
         return;
     }
-    file.close();
     QGroupBox group;
     const Options options = DefaultOptions();
     TapePlayer tape(options);
