@@ -249,19 +249,8 @@ TEST(EnglishAnnouncements, NameTheStopByItsEnglishTranslationElseByTheRomajiOfIt
 // Poles of a station named after it, with a reading for the station only: the pole's reading
 // is the station's with the rest of the pole's name.
 TEST(PoleReadings, AreTheStationsReadingWithTheRestOfTheName) {
-    OpenData::FeedFiles files = TestFeed::LineFeed({"A", "B", "C", "D"}, "F100,R,,,\n");
-    files[u"stops.txt"_qs] =
-        "stop_id,stop_name,zone_id,location_type,parent_station\n"
-        "ST,川崎駅西口,,1,\n"
-        "S1,市役所前,A,0,\n"
-        "S2,川崎駅西口57番のりば,B,0,ST\n"
-        "S3,川崎駅西口58番のりば,C,0,ST\n"
-        "S4,西口バスターミナル,D,0,ST\n";
-    files[u"translations.txt"_qs] =
-        "table_name,field_name,language,translation,record_id\n"
-        "stops,stop_name,ja-Hrkt,かわさきえきにしぐち,ST\n"
-        "stops,stop_name,ja-Hrkt,かわさきごじゅうはちばん,S3\n";
-    const std::vector<TapeEntry> entries = OpenData::ImportFeed(files).Routes.at(0).Announcements;
+    const std::vector<TapeEntry> entries =
+        OpenData::ImportFeed(TestFeed::PolesOfAStation("F100,R,,,\n")).Routes.at(0).Announcements;
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].Text, u"次は、かわさきえきにしぐち57番のりばです。"_qs);
     EXPECT_EQ(entries[1].Text, u"次は、かわさきごじゅうはちばんです。"_qs);  // its own

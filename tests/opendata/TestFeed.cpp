@@ -48,4 +48,20 @@ OpenData::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteAr
     };
 }
 
+OpenData::FeedFiles PolesOfAStation(const QByteArray& fareRules) {
+    OpenData::FeedFiles files = LineFeed({"A", "B", "C", "D"}, fareRules);
+    files[u"stops.txt"_qs] =
+        "stop_id,stop_name,zone_id,location_type,parent_station\n"
+        "ST,川崎駅西口,,1,\n"
+        "S1,市役所前,A,0,\n"
+        "S2,川崎駅西口57番のりば,B,0,ST\n"
+        "S3,川崎駅西口58番のりば,C,0,ST\n"
+        "S4,西口バスターミナル,D,0,ST\n";
+    files[u"translations.txt"_qs] =
+        "table_name,field_name,language,translation,record_id\n"
+        "stops,stop_name,ja-Hrkt,かわさきえきにしぐち,ST\n"
+        "stops,stop_name,ja-Hrkt,かわさきごじゅうはちばん,S3\n";
+    return files;
+}
+
 }  // namespace TestFeed

@@ -18,4 +18,8 @@ QByteArray OlderTranslations();
 // route_id, origin_id, destination_id, contains_id). A fare named F<n> costs n yen.
 OpenData::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteArray& fareRules);
 
+// LineFeed over four zones A to D whose stops S2 to S4 are poles of the station ST, 川崎駅西口:
+// S2 and S3 named after it, S4 not; the feed gives kana readings of ST and of S3 alone.
+OpenData::FeedFiles PolesOfAStation(const QByteArray& fareRules);
+
 }  // namespace TestFeed

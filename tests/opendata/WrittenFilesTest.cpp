@@ -13,19 +13,8 @@ using OpenData::FeedFiles;
 // Poles of a station with a reading for the station only, and trips whose headsign is their
 // last stop's stop_headsign.
 FeedFiles polesAndStopHeadsigns() {
-    FeedFiles files = TestFeed::LineFeed({"A", "B", "C", "D"}, "F100,R,,,\nF150,R,A,D,\n");
-    files[u"stops.txt"_qs] =
-        "stop_id,stop_name,zone_id,location_type,parent_station\n"
-        "ST,川崎駅西口,,1,\n"
-        "S1,市役所前,A,0,\n"
-        "S2,川崎駅西口57番のりば,B,0,ST\n"
-        "S3,川崎駅西口58番のりば,C,0,ST\n"
-        "S4,西口バスターミナル,D,0,ST\n";
-    files[u"translations.txt"_qs] =
-        "table_name,field_name,language,translation,record_id\n"
-        "stops,stop_name,ja-Hrkt,かわさきえきにしぐち,ST\n"
-        "stops,stop_name,ja-Hrkt,かわさきごじゅうはちばん,S3\n"
-        "stops,stop_name,en,Kawasaki West,ST\n";
+    FeedFiles files = TestFeed::PolesOfAStation("F100,R,,,\nF150,R,A,D,\n");
+    files[u"translations.txt"_qs] += "stops,stop_name,en,Kawasaki West,ST\n";
     files[u"trips.txt"_qs] = "route_id,trip_id,trip_headsign,direction_id\nR,T,,0\nR,U,,1\n";
     files[u"stop_times.txt"_qs] =
         "trip_id,stop_id,stop_sequence,stop_headsign\n"
