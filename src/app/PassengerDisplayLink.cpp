@@ -14,16 +14,28 @@
 #include "passenger/TapeWords.h"
 
 PassengerDisplayLink::PassengerDisplayLink(Form1& board, frmCtl& panel)
-    : m_board(board), m_panel(panel), m_window(std::make_unique<passenger::PassengerWindow>()) {
-    passenger::PassengerWindow* window = m_window.get();
+    : m_board(board), m_panel(panel) {
     for (QAction* entry : {&board.PassengerDisplayAction(), &panel.PassengerDisplayAction()})
-        QObject::connect(entry, &QAction::triggered, window, [window] { window->Open(); });
-    QObject::connect(&panel, &frmCtl::boardStateChanged, window,
-                     &passenger::PassengerWindow::StateChanged);
-    m_window->setStateSource([this] { return BoardState(); });
+        QObject::connect(entry, &QAction::triggered, &m_connections, [this] { Window().Open(); });
+    QObject::connect(&panel, &frmCtl::boardStateChanged, &m_connections, [this] {
+        if (m_window)
+            m_window->StateChanged();
+    });
+    // A display that served at the last end serves again from the start; any other is made
+    // when first opened, so the start of the program does without it.
+    if (passenger::PassengerSettings::Load().running)
+        Window();
 }
 
 PassengerDisplayLink::~PassengerDisplayLink() = default;
+
+passenger::PassengerWindow& PassengerDisplayLink::Window() {
+    if (!m_window) {
+        m_window = std::make_unique<passenger::PassengerWindow>();
+        m_window->setStateSource([this] { return BoardState(); });
+    }
+    return *m_window;
+}
 
 passenger::PassengerState PassengerDisplayLink::BoardState() const {
     passenger::PassengerState state;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <memory>
 
 #include "passenger/PassengerState.h"
@@ -13,14 +14,16 @@ class PassengerWindow;
 }
 
 // Start-up's wiring of the passenger display: the board's and the panel's "乗客用表示..."
-// open its window, and every change of what the board shows reaches it. It serves from
-// construction (when it was running at the last end) to destruction.
+// open its window, and every change of what the board shows reaches it. The window comes
+// into being at the first opening, or at once when the display was serving at the last end,
+// and serves until this ends.
 class PassengerDisplayLink {
   public:
     PassengerDisplayLink(Form1& board, frmCtl& panel);
     ~PassengerDisplayLink();
 
-    passenger::PassengerWindow& Window() { return *m_window; }
+    // The display's window, made now if it has not been.
+    passenger::PassengerWindow& Window();
     // What the board shows now, with what the fare folder and the speech tape say of it.
     passenger::PassengerState BoardState() const;
 
@@ -30,4 +33,6 @@ class PassengerDisplayLink {
     std::unique_ptr<passenger::PassengerWindow> m_window;
     // Read again only when routes.csv changes.
     mutable passenger::RouteHeadsigns m_headsigns;
+    // The connections to the windows' menus and the panel live as long as this link.
+    QObject m_connections;
 };
