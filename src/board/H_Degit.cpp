@@ -194,8 +194,12 @@ void H_Degit::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, m_surface);
 }
 
-// A size from outside keeps what is drawn; the new area shows the background.
+// A size from outside keeps what is drawn; the new area shows the background. A drawing asked
+// for at this very size waits for the paint: Qt delivers the resizes of hidden cells when the
+// board is shown, and drawing then would draw every cell before the window is even mapped.
 void H_Degit::resizeEvent(QResizeEvent*) {
+    if (m_pending && m_pending->size == size())
+        return;
     DrawPending();
     if (m_surface.size() == size())
         return;
