@@ -48,7 +48,7 @@ PanelKeys::PanelKeys(frmCtl& panel, Form1& board)
     // The "リセット" of the entry frame in front.
     bind({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
          [&panel] { return &panel.Command1(panel.EntryMode() == 0 ? 1 : 0); },
-         {&panel.Command1(0), &panel.Command1(1)});
+         {&panel.Command1(1)});
     fixed(
         {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_PageDown)},
         panel.Command2(1));

@@ -125,8 +125,8 @@ frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
     paint(this, Black, White);
     setFont(sizedFont(this, 9, false));
 
+    // The list frame waits until it is first brought to the front: most drivers key.
     buildKeypadFrame();
-    buildListFrame();
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
 
     m_check1 = makeButton<QPushButton>(this, QStringLiteral("表示消去"), {142, 5, 85, 25});
@@ -254,8 +254,12 @@ void frmCtl::buildListFrame() {
         m_list3[i] = makeList(87 + i * 13, false);
     m_command1[0] = makeButton<QPushButton>(frame, QStringLiteral("リセット"), {12, 150, 106, 20});
     setTextColor(m_command1[0], Black);
+    // The keys of the keypad's "リセット" press whichever of the two is in front.
+    m_command1[0]->setToolTip(m_command1[1]->toolTip());
     connect(m_command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(0); });
+    // Made on demand, it stays behind the keypad until brought to the front.
+    frame->hide();
 }
 
 void frmCtl::buildTapeGroup() {
@@ -369,7 +373,26 @@ void frmCtl::Form_Load() {
 }
 
 DoubleClickFrame& frmCtl::Frame1(int index) {
+    if (!m_frame1.at(index))
+        buildListFrame();
     return *m_frame1.at(index);
+}
+
+QListWidget& frmCtl::List2(int index) {
+    Frame1(0);
+    return *m_list2.at(index);
+}
+
+QListWidget& frmCtl::List3(int index) {
+    Frame1(0);
+    return *m_list3.at(index);
+}
+
+// Index 0 is the list frame's "リセット", 1 the keypad's.
+QPushButton& frmCtl::Command1(int index) {
+    if (index == 0)
+        Frame1(0);
+    return *m_command1.at(index);
 }
 
 std::array<bool, 3> frmCtl::BacklightSelection() const {
@@ -454,12 +477,13 @@ void frmCtl::List_Click(bool routeList) {
 
 void frmCtl::Frame1_DblClick(int index) {
     m_entryMode = static_cast<qint16>(index);
-    DoubleClickFrame* back = m_frame1.at(index);
-    DoubleClickFrame* front = m_frame1.at(1 - index);
-    back->lower();
-    back->hide();
-    front->show();
-    front->raise();
+    DoubleClickFrame& front = Frame1(1 - index);
+    if (DoubleClickFrame* back = m_frame1.at(index)) {
+        back->lower();
+        back->hide();
+    }
+    front.show();
+    front.raise();
 }
 
 void frmCtl::HScroll1_Change(int index) {

@@ -70,9 +70,10 @@ class frmCtl : public QWidget {
     // Route and section entry.
     QLabel& Label2(int index) { return *m_label2.at(index); }
     QPushButton& CommandButton1(int index) { return *m_keys.at(index); }
-    QPushButton& Command1(int index) { return *m_command1.at(index); }
-    QListWidget& List2(int index) { return *m_list2.at(index); }
-    QListWidget& List3(int index) { return *m_list3.at(index); }
+    QPushButton& Command1(int index);
+    // The list frame's controls: reaching one makes the frame.
+    QListWidget& List2(int index);
+    QListWidget& List3(int index);
     const RouteEntry& Keypad() const { return m_keypad; }
     // The keypad displays show the route in use and its section again (both empty before the
     // first route set), as after a route set that was refused.

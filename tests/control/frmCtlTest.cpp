@@ -232,6 +232,24 @@ TEST_F(ControlPanel, DoubleClickSwapsTheEntryFrames) {
     EXPECT_EQ(panel().List3(0).currentItem(), nullptr);
 }
 
+// Start-up makes no list frame: it is made when first reached, behind the keypad until it is
+// brought to the front, and its "リセット" names the same keys as the keypad's.
+TEST_F(ControlPanel, TheListFrameIsMadeWhenFirstReached) {
+    EXPECT_TRUE(panel().findChildren<QListWidget*>().isEmpty());
+    panel().Check1().setEnabled(true);
+    panel().Check1().click();
+    EXPECT_FALSE(panel().Frame1(0).isEnabled());
+    EXPECT_TRUE(panel().Frame1(0).isHidden());
+    EXPECT_TRUE(panel().Frame1(1).isVisible());
+    EXPECT_EQ(panel().findChildren<QListWidget*>().size(), 8);
+    panel().Check1().click();
+    emit panel().Frame1(1).DblClick();
+    EXPECT_TRUE(panel().Frame1(0).isVisible());
+    EXPECT_TRUE(panel().Frame1(0).isEnabled());
+    EXPECT_FALSE(panel().Command1(1).toolTip().isEmpty());
+    EXPECT_EQ(panel().Command1(0).toolTip(), panel().Command1(1).toolTip());
+}
+
 TEST_F(ControlPanel, EveryDigitOfEveryListIsVisibleAndClickable) {
     emit panel().Frame1(1).DblClick();
     QCoreApplication::processEvents();
