@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 #include <QFile>
-#include <QGroupBox>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -15,6 +14,7 @@
 #include "announce/AnnouncementFileWriter.h"
 #include "app/ProgramWindows.h"
 #include "control/TapePlayer.h"
+#include "host/GroupFrame.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 
@@ -67,7 +67,7 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
         state.SkipWithError("cannot write the tape");
         return;
     }
-    QGroupBox group;
+    GroupFrame group{QString()};
     const Options options = DefaultOptions();
     TapePlayer tape(options);
     tape.setControls({&group, {}});
@@ -153,7 +153,7 @@ void BM_EntryUntilFirstSample(benchmark::State& state) {
         state.SkipWithError("cannot write the tape");
         return;
     }
-    QGroupBox group;
+    GroupFrame group{QString()};
     const Options options = DefaultOptions();
     TapePlayer tape(options);
     tape.setControls({&group, {}});

@@ -5,14 +5,12 @@
 #include "app/SettingsFileLock.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
-#include "host/FontWarmUp.h"
 #include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
 #include "host/WindowImages.h"
 
 int main(int argc, char** argv) {
     host::SendWindowImagesOverTheConnection();
-    const host::FontWarmUp fonts;
     QApplication app(argc, argv);
     host::SetUpApplication();
 

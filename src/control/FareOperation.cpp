@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QPushButton>
 
 #include "board/Form1.h"
@@ -19,6 +18,7 @@
 #include "host/Clock.h"
 #include "host/Failure.h"
 #include "host/Files.h"
+#include "host/GroupFrame.h"
 #include "host/Modal.h"
 #include "host/Wait.h"
 #include "options/Options.h"
@@ -103,8 +103,9 @@ void FareOperation::routeSet(const QString& routeText, const QString& sectionTex
         refuse(failure.code() == Failure::FileNotFound
                    ? QStringLiteral("指定した系統のデータがありません...")
                    : failure.description(),
-               fileRead ? QString()
-                        : host::FileFailureDetails(ApiLib::NativePath(path), failure.description()));
+               fileRead
+                   ? QString()
+                   : host::FileFailureDetails(ApiLib::NativePath(path), failure.description()));
     }
 }
 

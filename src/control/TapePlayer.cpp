@@ -1,11 +1,11 @@
 #include "control/TapePlayer.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 
 #include "announce/AnnouncementFileReader.h"
 #include "control/mdlH_Tape.h"
 #include "host/Failure.h"
+#include "host/GroupFrame.h"
 #include "host/Modal.h"
 #include "host/OsInfo.h"
 #include "options/Options.h"

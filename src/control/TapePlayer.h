@@ -12,15 +12,15 @@
 #include "announce/SpeechTape.h"
 #include "sound/SpeechResources.h"
 
+class GroupFrame;
 class JapaneseSpeechEngine;
-class QGroupBox;
 class QPushButton;
 class SpeechEngineStart;
 struct Options;
 
 // The tape group of the control panel and the four buttons in it: next, back, stop, adjust.
 struct TapeControls {
-    QGroupBox* group = nullptr;
+    GroupFrame* group = nullptr;
     std::array<QPushButton*, 4> buttons{};
 };
 
@@ -95,7 +95,7 @@ class TapePlayer {
 
     const Options& m_options;
     TapeControls m_controls;
-    QPointer<QGroupBox> m_group;
+    QPointer<GroupFrame> m_group;
     std::unique_ptr<JapaneseSpeechEngine> m_engine;
     std::unique_ptr<SpeechEngineStart> m_start;
     // Whether the tape can speak: InitSpeech found the engine installed, and no start has failed

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +25,7 @@
 #include "host/ControlValues.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
+#include "host/GroupFrame.h"
 #include "host/Modal.h"
 #include "host/Process.h"
 #include "host/StandardLook.h"
@@ -263,7 +263,7 @@ void frmCtl::buildListFrame() {
 }
 
 void frmCtl::buildTapeGroup() {
-    m_grpH_Tape = new QGroupBox(QStringLiteral("音合使用不可"), this);
+    m_grpH_Tape = new GroupFrame(QStringLiteral("音合使用不可"), this);
     m_grpH_Tape->setGeometry(139, 84, 86, 85);
     paint(m_grpH_Tape, TapeGrey, Yellow);
     m_grpH_Tape->setEnabled(false);
@@ -285,7 +285,7 @@ void frmCtl::buildTapeGroup() {
 }
 
 void frmCtl::buildBacklightFrame() {
-    m_frame2 = new QGroupBox(QStringLiteral("バックライト"), this);
+    m_frame2 = new GroupFrame(QStringLiteral("バックライト"), this);
     m_frame2->setGeometry(231, 4, 113, 48);
     paint(m_frame2, Black, White);
     auto* group = new QButtonGroup(this);

@@ -11,11 +11,11 @@
 
 class DoubleClickFrame;
 class Form1;
+class GroupFrame;
 class TapePlayer;
 struct PluginSetting;
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -43,12 +43,12 @@ class frmCtl : public QWidget {
     DoubleClickFrame& Frame1(int index);
     QPushButton& Check1() { return *m_check1; }
     QPushButton& Command2(int index) { return *m_command2.at(index); }
-    QGroupBox& grpH_Tape() { return *m_grpH_Tape; }
+    GroupFrame& grpH_Tape() { return *m_grpH_Tape; }
     QPushButton& cmdTapeNext() { return *m_cmdTapeNext; }
     QPushButton& cmdTapeBack() { return *m_cmdTapeBack; }
     QPushButton& cmdTapeStop() { return *m_cmdTapeStop; }
     QPushButton& cmdTapeSet() { return *m_cmdTapeSet; }
-    QGroupBox& Frame2() { return *m_frame2; }
+    GroupFrame& Frame2() { return *m_frame2; }
     QPushButton& Option4(int index) { return *m_option4.at(index); }
     QWidget& Frame6() { return *m_frame6; }
     QLabel& Label3(int index) { return *m_label3.at(index); }
@@ -158,12 +158,12 @@ class frmCtl : public QWidget {
     std::array<DoubleClickFrame*, 2> m_frame1{};
     QPushButton* m_check1 = nullptr;
     std::array<QPushButton*, 2> m_command2{};
-    QGroupBox* m_grpH_Tape = nullptr;
+    GroupFrame* m_grpH_Tape = nullptr;
     QPushButton* m_cmdTapeNext = nullptr;
     QPushButton* m_cmdTapeBack = nullptr;
     QPushButton* m_cmdTapeStop = nullptr;
     QPushButton* m_cmdTapeSet = nullptr;
-    QGroupBox* m_frame2 = nullptr;
+    GroupFrame* m_frame2 = nullptr;
     std::array<QPushButton*, 3> m_option4{};
     QWidget* m_frame6 = nullptr;
     std::array<QLabel*, 2> m_label3{};

@@ -5,9 +5,9 @@
 #include <csignal>
 
 #include "StartedProgram.h"
+#include "app/mdlIniIo.h"
 #include "host/Modal.h"
 #include "host/TerminationSignals.h"
-#include "app/mdlIniIo.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +17,7 @@
 #include "control/mdlH_Tape.h"
 #include "fares/FareFileReader.h"
 #include "host/Failure.h"
+#include "host/GroupFrame.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <atomic>
@@ -20,6 +19,7 @@
 #include "announce/AnnouncementFileWriter.h"
 #include "control/TapePlayer.h"
 #include "control/mdlH_Tape.h"
+#include "host/GroupFrame.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/SoundOutput.h"
 #include "sound/mdlSndAPI.h"

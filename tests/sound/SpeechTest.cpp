@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -17,6 +16,7 @@
 #include "SoundFiles.h"
 #include "WaitFor.h"
 #include "control/TapePlayer.h"
+#include "host/GroupFrame.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/SpeechAdjustDialog.h"
@@ -45,7 +45,7 @@ class SpeechTest : public testing::Test {
 
     const Options options = DefaultOptions();
     TapePlayer tape{options};
-    QGroupBox group;
+    GroupFrame group{QString()};
     JapaneseSpeechEngine* engine = nullptr;
 };
 
@@ -72,7 +72,7 @@ TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineIsInstalledAndItsStart) {
         return available ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可");
     };
     for (const auto& row : cases) {
-        QGroupBox group(caption(!row.installed));
+        GroupFrame group(caption(!row.installed));
         group.setEnabled(!row.installed);
         TapePlayer::SetSpeechResources(row.resources);
         tape.setControls({&group, {}});

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "SoundFiles.h"
 #include "WaitFor.h"
 #include "control/TapePlayer.h"
+#include "host/GroupFrame.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/VoiceModules.h"
@@ -33,7 +33,7 @@ void PrintTo(const LoadCase& testCase, std::ostream* out) {
 // What the sound player and the speech tape show, for each fault found.
 QStringList Faults(bool modulesFound) {
     QStringList faults;
-    QGroupBox group;
+    GroupFrame group{QString()};
     const Options options = DefaultOptions();
     TapePlayer tape(options);
     tape.setControls({&group, {}});
