@@ -32,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto MemoryAt = std::chrono::seconds(1);
 constexpr auto GiveUpAfter = std::chrono::seconds(30);
+constexpr auto EndWithin = std::chrono::seconds(5);
 
 struct Run {
     double shownMs;
@@ -90,6 +91,22 @@ long WindowPid(Display* display, Window window, Atom pidAtom) {
     return pid;
 }
 
+// Each run ends as a user's would, so the next one starts on what a normal end leaves: a killed
+// program would leave its settings lock behind, and every start would pay for taking over a
+// stale lock.
+void End(pid_t pid) {
+    kill(pid, SIGTERM);
+    const Clock::time_point asked = Clock::now();
+    while (waitpid(pid, nullptr, WNOHANG) != pid) {
+        if (Clock::now() - asked > EndWithin) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // A window may go before its properties are read.
 int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;
@@ -130,8 +147,7 @@ Run Measure(Display* display, const char* program, const char* folder) {
     const double shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::this_thread::sleep_until(start + MemoryAt);
     const long residentKb = ResidentKb(pid);
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    End(pid);
     return {shownMs, residentKb};
 }
 
