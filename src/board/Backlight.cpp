@@ -74,11 +74,17 @@ void Apply(Form1& board, const Options& options, int state) {
     ColorTicketNumbers(board, color);
 }
 
+// Start-up colours the numbers four times over, mostly in the colour they already have: a label
+// already given it is left alone, as a new palette costs every label an event and a repaint.
 void ColorTicketNumbers(Form1& board, BgrColor color) {
+    const QColor wanted = toQColor(color);
     for (int i = 1; i <= BoardLayout::CellCount; ++i) {
         QLabel& label = board.lblSeiriNum(i);
         QPalette palette = label.palette();
-        palette.setColor(QPalette::WindowText, toQColor(color));
+        if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) &&
+            palette.color(QPalette::WindowText) == wanted)
+            continue;
+        palette.setColor(QPalette::WindowText, wanted);
         label.setPalette(palette);
     }
 }
