@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 #include <QWidget>
+#include <optional>
 
 #include "host/Fonts.h"
 #include "host/InstallLayout.h"
@@ -18,9 +19,15 @@ void SetUpApplication() {
     StartInInstalledSamples();
 }
 
+// The panel asks for it once for every control it colours: it is made again only when the
+// application's palette changes.
 QPalette StandardPalette() {
+    static std::optional<qint64> madeFrom;
+    static QPalette palette;
     const QPalette standard = QApplication::palette();
-    QPalette palette;
+    if (madeFrom == standard.cacheKey())
+        return palette;
+    palette = QPalette();
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = static_cast<QPalette::ColorGroup>(group);
@@ -28,6 +35,7 @@ QPalette StandardPalette() {
             palette.setColor(g, r, standard.color(g, r));
         }
     }
+    madeFrom = standard.cacheKey();
     return palette;
 }
 

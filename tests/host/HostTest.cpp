@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "host/InstallLayout.h"
 #include "host/OsInfo.h"
 #include "host/SettingsFolder.h"
+#include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
 #include "host/VersionDialog.h"
 
@@ -172,4 +174,18 @@ TEST(InstallLayout, TheSamplesOfAnInstallLieUnderItsPrefix) {
     EXPECT_EQ(host::InstalledSamplesFolder(bin), QString());
     ASSERT_TRUE(QDir(prefix.path()).mkpath(u"share/fareboard/samples"_qs));
     EXPECT_EQ(host::InstalledSamplesFolder(bin), prefix.filePath(u"share/fareboard/samples"_qs));
+}
+
+// Made once for the many controls that ask, the standard palette still follows the application's.
+TEST(StandardLook, TheStandardPaletteFollowsTheApplicationPalette) {
+    const QPalette before = QApplication::palette();
+    EXPECT_EQ(host::StandardPalette().color(QPalette::Window), before.color(QPalette::Window));
+    QPalette changed = before;
+    changed.setColor(QPalette::Window, QColor(1, 2, 3));
+    QApplication::setPalette(changed);
+    const QPalette standard = host::StandardPalette();
+    QApplication::setPalette(before);
+    EXPECT_EQ(standard.color(QPalette::Window), QColor(1, 2, 3));
+    EXPECT_TRUE(standard.isBrushSet(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_EQ(host::StandardPalette().color(QPalette::Window), before.color(QPalette::Window));
 }
