@@ -2,6 +2,9 @@
 // prints the processor time the whole process used meanwhile (from the name's second setting:
 // the first reads the font configuration, which the program does once at start). Run it on a
 // display server (xvfb-run -a stopname_scroll_cpu [seconds] [Speed] [ScrollStartWait]).
+// Without a Speed it scrolls at the display's own, which the program keeps until the panel's
+// speed bar is moved; a fast one (100 moves the text 500 pixels a second) repaints at the
+// screen's refresh rate.
 
 #include <sys/resource.h>
 
@@ -17,11 +20,16 @@
 
 namespace {
 
-double cpuSeconds() {
+struct CpuTime {
+    double user = 0;
+    double system = 0;
+};
+
+CpuTime cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
 class PaintCounter : public QObject {
@@ -43,12 +51,13 @@ int main(int argc, char** argv) {
     host::InstallFontStandIns();
     const QStringList args = QCoreApplication::arguments();
     const int seconds = args.size() > 1 ? args.at(1).toInt() : 10;
-    const auto speed = static_cast<qint16>(args.size() > 2 ? args.at(2).toInt() : 100);
-    const qint32 startWait = args.size() > 3 ? args.at(3).toInt() : 0;
 
     QWidget board;
     board.resize(120, 250);
     ChimeiCtl_A ctl(&board);
+    const qint16 defaultSpeed = ctl.Speed();
+    const auto speed = static_cast<qint16>(args.size() > 2 ? args.at(2).toInt() : defaultSpeed);
+    const qint32 startWait = args.size() > 3 ? args.at(3).toInt() : 0;
     ctl.move(32, 25);
     board.show();
     QCoreApplication::processEvents();
@@ -67,17 +76,21 @@ int main(int argc, char** argv) {
 
     QElapsedTimer wall;
     wall.start();
-    const double cpuBefore = cpuSeconds();
+    const CpuTime before = cpuSeconds();
     ctl.SetChimei(name);
     QApplication::exec();
-    const double cpu = cpuSeconds() - cpuBefore;
+    const CpuTime after = cpuSeconds();
+    const double user = after.user - before.user;
+    const double system = after.system - before.system;
+    const double cpu = user + system;
     const double elapsed = wall.elapsed() / 1000.0;
 
-    std::printf("platform %s, refresh %.0f Hz, Speed %d, ScrollStartWait %d ms\n",
+    std::printf("platform %s, refresh %.0f Hz, Speed %d%s, ScrollStartWait %d ms\n",
                 qPrintable(QGuiApplication::platformName()), ctl.screen()->refreshRate(), speed,
-                startWait);
+                speed == defaultSpeed ? " (the display's default)" : "", startWait);
     std::printf("%.2f s scrolled, %d repaints, top at end %d\n", elapsed, counter.paints,
                 ctl.surfaceTop());
-    std::printf("CPU %.3f s = %.2f %% of one core (goal < 1 %%)\n", cpu, 100.0 * cpu / elapsed);
+    std::printf("CPU %.3f s (user %.3f s, system %.3f s) = %.2f %% of one core (goal < 1 %%)\n",
+                cpu, user, system, 100.0 * cpu / elapsed);
     return 0;
 }
