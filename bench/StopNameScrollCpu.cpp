@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
                 speed == defaultSpeed ? " (the display's default)" : "", startWait);
     std::printf("%.2f s scrolled, %d repaints, top at end %d\n", elapsed, counter.paints,
                 ctl.surfaceTop());
-    std::printf("CPU %.3f s (user %.3f s, system %.3f s) = %.2f %% of one core (goal < 1 %%)\n",
-                cpu, user, system, 100.0 * cpu / elapsed);
+    std::printf("CPU %.3f s (user %.3f s, system %.3f s) = %.2f %% of one core (%s)\n", cpu, user,
+                system, 100.0 * cpu / elapsed,
+                speed == defaultSpeed ? "goal < 1 %" : "the goal, < 1 %, is at the default Speed");
     return 0;
 }
