@@ -13,8 +13,7 @@
 #include "announce/AnnouncementFileReader.h"
 #include "announce/AnnouncementFileWriter.h"
 #include "app/ProgramWindows.h"
-#include "control/TapePlayer.h"
-#include "host/GroupFrame.h"
+#include "drive/TapePlayer.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 
@@ -67,10 +66,8 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
         state.SkipWithError("cannot write the tape");
         return;
     }
-    GroupFrame group{QString()};
     const Options options = DefaultOptions();
-    TapePlayer tape(options);
-    tape.setControls({&group, {}});
+    drive::TapePlayer tape(options);
     tape.InitSpeech();
     const QString tapeFolder = folder.path() + QLatin1Char('/');
     // The first entry a user can hear, at its worst: "送り" at once after the first load,
@@ -153,10 +150,8 @@ void BM_EntryUntilFirstSample(benchmark::State& state) {
         state.SkipWithError("cannot write the tape");
         return;
     }
-    GroupFrame group{QString()};
     const Options options = DefaultOptions();
-    TapePlayer tape(options);
-    tape.setControls({&group, {}});
+    drive::TapePlayer tape(options);
     const QString tapeFolder = folder.path() + QLatin1Char('/');
     double firstMs = 0;
     double peakMb = 0;

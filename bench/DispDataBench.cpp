@@ -8,6 +8,7 @@
 #include "app/ProgramWindows.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
+#include "drive/BusDrive.h"
 #include "fares/FareCsv.h"
 #include "host/Wait.h"
 #include "options/Options.h"
@@ -53,11 +54,11 @@ class StartedWithRoute {
     // Sets the route and shows stops 1 and 2 in turn while the state runs.
     void stepThrough(benchmark::State& state) {
         frmCtl& panel = ProgramWindows::panel();
-        panel.Fare().RouteSet(QStringLiteral("5"), QStringLiteral("1"));
+        panel.drive().setRoute(QStringLiteral("5"), QStringLiteral("1"));
         QCoreApplication::processEvents();
         int stop = 1;
         for (auto _ : state) {
-            panel.Fare().DispData(stop);
+            panel.drive().showStop(stop);
             stop = stop % 2 + 1;
         }
     }

@@ -15,6 +15,7 @@
 #include "app/ProgramWindows.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
+#include "drive/BusDrive.h"
 #include "fares/FareCsv.h"
 #include "host/Executable.h"
 #include "host/Wait.h"
@@ -116,7 +117,7 @@ class ServingWithPages {
             // One at a time: the system's listen queue is not what is measured.
             runEventsUntil([&] { return m_pages.back()->messages == 1; });
         }
-        ProgramWindows::panel().Fare().RouteSet(QStringLiteral("5"), QStringLiteral("1"));
+        ProgramWindows::panel().drive().setRoute(QStringLiteral("5"), QStringLiteral("1"));
         runEventsUntil([&] { return everyPageHas(2); });
     }
     ~ServingWithPages() {
@@ -137,7 +138,7 @@ class ServingWithPages {
         for (auto _ : state) {
             ++expected;
             const qint64 start = m_clock.nsecsElapsed();
-            panel.Fare().DispData(stop);
+            panel.drive().showStop(stop);
             runEventsUntil([&] { return everyPageHas(expected); });
             qint64 last = 0;
             for (const auto& page : m_pages)

@@ -8,6 +8,7 @@ set(layers
   fares,options
   announce
   opendata,sound,stopname,tickets
+  drive
   board
   settings,passenger
   control

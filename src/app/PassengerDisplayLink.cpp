@@ -1,12 +1,11 @@
 #include "app/PassengerDisplayLink.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QPushButton>
 
 #include "board/Form1.h"
-#include "control/TapePlayer.h"
 #include "control/frmCtl.h"
+#include "drive/BusDrive.h"
+#include "drive/TapePlayer.h"
 #include "fares/RouteRules.h"
 #include "options/Options.h"
 #include "passenger/BoardFares.h"
@@ -17,10 +16,15 @@ PassengerDisplayLink::PassengerDisplayLink(Form1& board, frmCtl& panel)
     : m_board(board), m_panel(panel) {
     for (QAction* entry : {&board.PassengerDisplayAction(), &panel.PassengerDisplayAction()})
         QObject::connect(entry, &QAction::triggered, &m_connections, [this] { Window().Open(); });
-    QObject::connect(&panel, &frmCtl::boardStateChanged, &m_connections, [this] {
-        if (m_window)
-            m_window->StateChanged();
-    });
+    // A stop shown, a display cleared and one shown again each end with the stop name:
+    // passengers see them then, with the night switch at once, and nothing of the lamp test.
+    QObject::connect(&panel.drive().model(), &drive::BusModel::changed, &m_connections,
+                     [this](const drive::BusState& state, drive::BusParts parts) {
+                         const drive::BusParts shown =
+                             drive::BusPart::StopName | drive::BusPart::NightFare;
+                         if (m_window && (parts & shown) && !state.lampTest)
+                             m_window->StateChanged();
+                     });
     // A display that served at the last end serves again from the start; any other is made
     // when first opened, so the start of the program does without it.
     if (passenger::PassengerSettings::Load().running)
@@ -39,14 +43,15 @@ passenger::PassengerWindow& PassengerDisplayLink::Window() {
 
 passenger::PassengerState PassengerDisplayLink::BoardState() const {
     passenger::PassengerState state;
-    const RouteState& route = m_panel.Fare().Route();
-    state.cleared = m_panel.Check1().isChecked();
-    state.nightFare = m_panel.Check2().isChecked();
+    const drive::BusDrive& drive = m_panel.drive();
+    const RouteState& route = drive.route();
+    state.cleared = drive.state().cleared;
+    state.nightFare = drive.state().nightFare;
     if (route.StopCount > 0) {
         state.route = DataIo::RouteNumberText(route.RouteText);
         state.headsign =
             m_headsigns.Headsign(m_panel.options().FareDataFolder, state.route.toInt());
-        state.stop = m_panel.Fare().Table().Slot(route.CurrentStop).StopName;
+        state.stop = drive.table().Slot(route.CurrentStop).StopName;
     }
     state.fares = passenger::FaresOnBoard(m_board);
     const SpeechTape& tape = m_panel.tape().Tape();

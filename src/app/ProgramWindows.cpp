@@ -6,9 +6,10 @@
 #include "app/SetProp.h"
 #include "app/mdlIniIo.h"
 #include "board/Form1.h"
-#include "control/TapePlayer.h"
+#include "drive/TapePlayer.h"
 #include "control/frmCtl.h"
 #include "control/mdlH_Tape.h"
+#include "drive/BusDrive.h"
 #include "host/Modal.h"
 #include "options/Options.h"
 #include "settings/frmOption.h"
@@ -19,7 +20,8 @@ namespace {
 
 struct Registry {
     std::unique_ptr<Options> options;
-    std::unique_ptr<TapePlayer> tape;
+    std::unique_ptr<drive::TapePlayer> tape;
+    std::unique_ptr<drive::BusDrive> drive;
     std::unique_ptr<frmOption> optionsDialog;
     std::unique_ptr<frmCtl> panel;
     std::unique_ptr<Form1> board;
@@ -43,19 +45,29 @@ Form1& board() {
     return *r.board;
 }
 
-TapePlayer& tape() {
+drive::TapePlayer& tape() {
     Registry& r = registry();
     if (!r.tape) {
-        r.tape = std::make_unique<TapePlayer>(options());
+        r.tape = std::make_unique<drive::TapePlayer>(options());
         mdlH_Tape::Attach(r.tape.get());
     }
     return *r.tape;
 }
 
+drive::BusDrive& busDrive() {
+    Registry& r = registry();
+    if (!r.drive) {
+        r.drive = std::make_unique<drive::BusDrive>(options(), tape());
+        QObject::connect(&r.drive->model(), &drive::BusModel::changed, &board(),
+                         &Form1::showBus);
+    }
+    return *r.drive;
+}
+
 frmCtl& panel() {
     Registry& r = registry();
     if (!r.panel) {
-        r.panel = std::make_unique<frmCtl>(board(), options(), tape());
+        r.panel = std::make_unique<frmCtl>(board(), options(), busDrive());
         QObject::connect(r.panel.get(), &frmCtl::optionsRequested,
                          [] { host::runDialog(optionsDialog()); });
         QObject::connect(r.panel.get(), &frmCtl::ending, &mdlIniIo::SaveIni);
@@ -95,6 +107,7 @@ void destroyAll() {
     // The dialog's controls refer to the options, so it ends first.
     r.optionsDialog.reset();
     r.board.reset();
+    r.drive.reset();
     // The tape ends its engine, maybe still starting: no speech and no thread outlive it.
     mdlH_Tape::Attach(nullptr);
     r.tape.reset();

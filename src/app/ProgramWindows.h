@@ -1,7 +1,10 @@
 #pragma once
 
 class Form1;
+namespace drive {
+class BusDrive;
 class TapePlayer;
+}  // namespace drive
 class frmCtl;
 class frmOption;
 struct Options;
@@ -21,8 +24,10 @@ frmOption& optionsDialog();
 // The options dialog if it has been created, else nullptr. Start-up does not create it: it is
 // the largest window and the first look at the board does not need it.
 frmOption* createdOptionsDialog();
+// The drive of the bus, whose model the board and the panel show; made with the panel.
+drive::BusDrive& busDrive();
 // The speech tape the panel plays.
-TapePlayer& tape();
+drive::TapePlayer& tape();
 
 // Ends every window, the speech tape and its engine, and starts the options and the settings
 // file image afresh (for tests).

@@ -10,7 +10,7 @@
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
-#include "control/OperationGuard.h"
+#include "drive/OperationGuard.h"
 #include "control/frmCtl.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
@@ -105,7 +105,7 @@ void LoadIni() {
         board.SetFormInfo(Image().state.BoardPosition);
         SetProp();
     } catch (const std::exception& caught) {
-        const Failure failure = OperationGuard::FailureOf(caught);
+        const Failure failure = drive::FailureOf(caught);
         if (failure.code() == Failure::FileNotFound || failure.code() == Failure::BadFileName)
             return;
         host::showMessage(failureText(failure) +
@@ -118,7 +118,7 @@ void SaveIni() {
         Image() = collect();
         writeFile(IniPath(), EncodeIniImage(Image()));
     } catch (const std::exception& caught) {
-        host::showMessage(failureText(OperationGuard::FailureOf(caught)));
+        host::showMessage(failureText(drive::FailureOf(caught)));
     }
 }
 

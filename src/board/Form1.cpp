@@ -280,6 +280,36 @@ void Form1::Degit_DblClick(int index) {
         m_controlPanel->setEnabled(true);
 }
 
+void Form1::showBus(const drive::BusState& state, drive::BusParts parts) {
+    if (parts & drive::BusPart::Cells) {
+        for (int cell = 1; cell <= Options::CellCount; ++cell) {
+            const drive::CellShow& show = state.cells[cell];
+            switch (show.kind) {
+                case drive::CellShow::Kind::Value:
+                    Degit(cell).setValue(show.value);
+                    break;
+                case drive::CellShow::Kind::AllSegments:
+                    Degit(cell).ResetDegit(true);
+                    break;
+                case drive::CellShow::Kind::Dark:
+                    Degit(cell).ResetDegit(false);
+                    break;
+            }
+        }
+    }
+    if (parts & drive::BusPart::StopName)
+        ChimeiCtl().SetChimei(state.stopName);
+    if (!(parts & drive::BusPart::Cleared))
+        return;
+    if (state.cleared) {
+        m_timer1.stop();
+        TimeDegit(0).setValue(QString());
+        TimeDegit(1).setValue(QString());
+    } else if (TimeDegit(0).isVisibleTo(this)) {
+        m_timer1.start();
+    }
+}
+
 void Form1::Timer1_Timer() {
     const QString now = host::currentDateTime().time().toString(QStringLiteral("HH:mm:ss"));
     TimeDegit(0).setValue(now.mid(0, 2).toInt());

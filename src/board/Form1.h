@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "board/CornerPlacement.h"
+#include "drive/BusState.h"
 #include "options/Options.h"
 
 class ChimeiCtl_A;
@@ -77,6 +78,10 @@ class Form1 : public QWidget {
 
     // The clock tick: hours and minutes of the time of day into the clock cells.
     void Timer1_Timer();
+
+    // Shows the parts of what the bus shows that changed: the fare cells, the stop name, and
+    // the clock, which stops while the display is cleared.
+    void showBus(const drive::BusState& state, drive::BusParts parts);
 
     // The window kept from input while a cell's settings dialog is open.
     void setControlPanel(QWidget* panel) { m_controlPanel = panel; }

@@ -20,7 +20,8 @@
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
 #include "control/RoutePicker.h"
-#include "control/TapePlayer.h"
+#include "drive/BusDrive.h"
+#include "drive/TapePlayer.h"
 #include "host/Clock.h"
 #include "host/ControlValues.h"
 #include "host/Executable.h"
@@ -34,6 +35,7 @@
 #include "host/WrappingButton.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/SpeechAdjustDialog.h"
 #include "sound/mdlSndAPI.h"
 #include "stopname/ChimeiCtl_A.h"
 #include "tickets/SetPlgin.h"
@@ -114,12 +116,12 @@ constexpr int KeyGrid[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 10, 11}};
 
 }  // namespace
 
-frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
+frmCtl::frmCtl(Form1& board, const Options& options, drive::BusDrive& drive)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_board(board),
       m_options(options),
-      m_tape(tape) {
+      m_drive(drive) {
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(353, 173);
     paint(this, Black, White);
@@ -134,7 +136,7 @@ frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
     setTextColor(m_check1, Black);
     m_check1->setEnabled(false);
     connect(m_check1, &QPushButton::toggled, this,
-            [this](bool checked) { m_fare.DisplayClear(checked); });
+            [this](bool checked) { m_drive.setDisplayCleared(checked); });
     const QString stepCaptions[2] = {QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
     const QRect stepRects[2] = {{138, 33, 43, 50}, {182, 33, 46, 50}};
     for (int i = 0; i < 2; ++i) {
@@ -142,7 +144,8 @@ frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
         paint(m_command2[i], Yellow, Black);
         m_command2[i]->setAutoFillBackground(false);
         m_command2[i]->setEnabled(false);
-        connect(m_command2[i], &QPushButton::clicked, this, [this, i] { m_fare.Step(i); });
+        connect(m_command2[i], &QPushButton::clicked, this,
+                [this, i] { i == 0 ? m_drive.stepBack() : m_drive.stepForward(); });
     }
 
     buildTapeGroup();
@@ -167,6 +170,53 @@ frmCtl::frmCtl(Form1& board, const Options& options, TapePlayer& tape)
     Frame1_DblClick(0);
     new PanelKeys(*this, m_board);
     showKeypadTarget();
+    connect(&m_drive.model(), &drive::BusModel::changed, this, &frmCtl::showBus);
+    connect(&m_drive, &drive::BusDrive::routeRefused, this, &frmCtl::ShowRouteInUse);
+    showBus(m_drive.state(), drive::BusPart::Route | drive::BusPart::Cleared |
+                                 drive::BusPart::Tape | drive::BusPart::NightFare);
+}
+
+drive::TapePlayer& frmCtl::tape() {
+    return m_drive.tape();
+}
+
+void frmCtl::showBus(const drive::BusState& state, drive::BusParts parts) {
+    using drive::BusPart;
+    if (parts & BusPart::Route)
+        m_check1->setEnabled(state.routeSet);
+    if (parts & (BusPart::Route | BusPart::Cleared)) {
+        for (QPushButton* step : m_command2)
+            step->setEnabled(state.routeSet && !state.cleared);
+        // The list frame not made yet takes the state when it is.
+        for (DoubleClickFrame* frame : m_frame1) {
+            if (frame)
+                frame->setEnabled(!state.cleared);
+        }
+        m_frame6->setEnabled(!state.cleared);
+    }
+    if (parts & (BusPart::Tape | BusPart::Cleared)) {
+        const drive::TapeShow& tape = state.tape;
+        m_grpH_Tape->setEnabled(tape.groupEnabled && !state.cleared);
+        m_grpH_Tape->setTitle(tape.speechAvailable ? QStringLiteral("音合使用可")
+                                                   : QStringLiteral("音合使用不可"));
+        m_grpH_Tape->setToolTip(tape.refusal);
+        for (QPushButton* button : {m_cmdTapeNext, m_cmdTapeBack, m_cmdTapeStop, m_cmdTapeSet})
+            button->setEnabled(tape.buttonsEnabled);
+    }
+    if (parts & BusPart::NightFare)
+        m_check2->setChecked(state.nightFare);
+    if (parts & BusPart::Ticket)
+        drawTicket(state.ticket);
+}
+
+void frmCtl::drawTicket(const std::optional<drive::TicketShow>& ticket) {
+    m_picSeirikenPrev->Clear();
+    if (!ticket)
+        return;
+    ApiLib::KN4_DrawSeiriken(m_options.TicketPluginFile, m_picSeirikenPrev->Image(),
+                             ticket->stopName, ticket->date, ticket->time, ticket->route,
+                             ticket->ticketNumber, ticket->stopIndex, ticket->company);
+    m_picSeirikenPrev->update();
 }
 
 frmCtl::~frmCtl() = default;
@@ -258,6 +308,7 @@ void frmCtl::buildListFrame() {
     m_command1[0]->setToolTip(m_command1[1]->toolTip());
     connect(m_command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(0); });
+    frame->setEnabled(!m_drive.state().cleared);
     // Made on demand, it stays behind the keypad until brought to the front.
     frame->hide();
 }
@@ -281,7 +332,6 @@ void frmCtl::buildTapeGroup() {
     connect(m_cmdTapeBack, &QPushButton::clicked, this, &frmCtl::cmdTapeBack_Click);
     connect(m_cmdTapeStop, &QPushButton::clicked, this, &frmCtl::cmdTapeStop_Click);
     connect(m_cmdTapeSet, &QPushButton::clicked, this, &frmCtl::cmdTapeSet_Click);
-    m_tape.setControls({m_grpH_Tape, {m_cmdTapeNext, m_cmdTapeBack, m_cmdTapeStop, m_cmdTapeSet}});
 }
 
 void frmCtl::buildBacklightFrame() {
@@ -332,7 +382,7 @@ void frmCtl::buildScrollFrame() {
     m_check2 = new QCheckBox(QStringLiteral("深夜料金"), m_frame6);
     m_check2->setGeometry(7, 75, 101, 18);
     paintCheckBox(m_check2, QColor(0, 0, 0x80), QColor(0xFF, 0xFF, 0xC0));
-    connect(m_check2, &QCheckBox::toggled, this, &frmCtl::boardStateChanged);
+    connect(m_check2, &QCheckBox::toggled, &m_drive, &drive::BusDrive::setNightFare);
 }
 
 void frmCtl::buildPreviewArea() {
@@ -341,6 +391,7 @@ void frmCtl::buildPreviewArea() {
     m_picSeirikenPrev->setGeometry(361, 26, 220, 93);
     m_combo1 = new QComboBox(this);
     m_combo1->setGeometry(362, 144, 200, 20);
+    connect(m_combo1, &QComboBox::currentIndexChanged, &m_drive, &drive::BusDrive::setCompany);
     m_mnuHide = new QMenu(this);
     m_mnuHideCopy = m_mnuHide->addAction(QStringLiteral("コピー(&C)"));
     connect(m_mnuHideCopy, &QAction::triggered, this, &frmCtl::MnuHideCopy_Click);
@@ -369,7 +420,7 @@ void frmCtl::Form_Load() {
         path.addRoundedRect(QRectF(2, 2, 26, 23), 1, 1);
         key->setMask(QRegion(path.toFillPolygon().toPolygon()));
     }
-    m_tape.InitSpeech();
+    tape().InitSpeech();
 }
 
 DoubleClickFrame& frmCtl::Frame1(int index) {
@@ -423,7 +474,7 @@ void frmCtl::showKeypadTarget() {
 }
 
 void frmCtl::ShowRouteInUse() {
-    const RouteState& route = m_fare.Route();
+    const RouteState& route = m_drive.route();
     m_keypad.Show(route.RouteText,
                   route.StartSection > 0 ? QString::number(route.StartSection) : QString());
     m_label2[0]->setText(m_keypad.RouteText());
@@ -454,7 +505,7 @@ void frmCtl::KeyRoute(int number) {
 
 void frmCtl::Command1_Click(int index) {
     if (index == 1) {
-        m_fare.RouteSet(m_label2[0]->text(), m_label2[2]->text());
+        m_drive.setRoute(m_label2[0]->text(), m_label2[2]->text());
         return;
     }
     // A list with no entry selected contributes nothing.
@@ -467,7 +518,7 @@ void frmCtl::Command1_Click(int index) {
         }
         return text;
     };
-    m_fare.RouteSet(joined(m_list2), joined(m_list3));
+    m_drive.setRoute(joined(m_list2), joined(m_list3));
 }
 
 void frmCtl::List_Click(bool routeList) {
@@ -513,8 +564,7 @@ void frmCtl::Command4_Click() {
     m_board.setEnabled(true);
     setEnabled(true);
     // Changed display options take effect on the stop name at once.
-    m_board.ChimeiCtl().SetChimei(QString());
-    m_board.ChimeiCtl().SetChimei(m_fare.Table().Slot(m_fare.Route().CurrentStop).StopName);
+    m_drive.showStopNameAgain();
 }
 
 void frmCtl::Command8_Click() {
@@ -528,7 +578,7 @@ void frmCtl::PluginChosen(const std::optional<PluginSetting>& plugin) {
     if (!plugin)
         return;
     TakePlugin(*plugin);
-    m_fare.RedrawTicketPreview();
+    m_drive.redrawTicket();
 }
 
 void frmCtl::TakePlugin(const PluginSetting& plugin) {
@@ -570,27 +620,21 @@ void frmCtl::SetCtrlDataInfo(const PanelState& state) {
     Frame1_DblClick(state.EntryMode);
 }
 
-// The step flag is read where the tape stands after the move, also when it could not move.
 void frmCtl::cmdTapeNext_Click() {
-    m_tape.TapeNext();
-    if (m_tape.Tape().GetStepFlag(m_tape.Tape().TapePos()) == 1)
-        m_fare.Step(1);
+    m_drive.tapeForward();
 }
 
 void frmCtl::cmdTapeBack_Click() {
-    m_tape.TapeBack();
-    if (m_tape.Tape().GetStepFlag(m_tape.Tape().TapePos()) == 1)
-        m_fare.Step(0);
+    m_drive.tapeBack();
 }
 
 void frmCtl::cmdTapeStop_Click() {
-    if (JapaneseSpeechEngine* engine = m_tape.SpeechEngine())
-        engine->EngineStop();
+    tape().StopSpeaking();
 }
 
 void frmCtl::cmdTapeSet_Click() {
-    if (JapaneseSpeechEngine* engine = m_tape.SpeechEngine())
-        engine->EngineAdjustDialog(this, QStringLiteral("音声の調節"));
+    if (JapaneseSpeechEngine* engine = tape().SpeechEngine())
+        AdjustSpeech(*engine, this, QStringLiteral("音声の調節"));
 }
 
 void frmCtl::closeEvent(QCloseEvent* event) {
@@ -607,7 +651,7 @@ void frmCtl::EndProgram() {
     m_board.ChimeiCtl().SetChimei(QString());
     m_board.DeleteRgn();
     mdlSndAPI::SndCloseAll();
-    m_tape.ReleaseSpeech();
+    tape().ReleaseSpeech();
     emit ending();
     host::EndProcess();
 }

@@ -4,15 +4,14 @@
 #include <array>
 #include <optional>
 
-#include "control/FareOperation.h"
 #include "control/PreviewWidening.h"
 #include "control/RouteEntry.h"
+#include "drive/BusState.h"
 #include "options/Options.h"
 
 class DoubleClickFrame;
 class Form1;
 class GroupFrame;
-class TapePlayer;
 struct PluginSetting;
 class QCheckBox;
 class QComboBox;
@@ -24,18 +23,26 @@ class QScrollBar;
 class RoutePicker;
 class TicketPreview;
 
+namespace drive {
+class BusDrive;
+class TapePlayer;
+}  // namespace drive
+
 // The operator's control panel "集中操作盤": route entry, stepping, display clear, the speech
-// tape, backlight, stop-name scroll settings, settings and version.
+// tape, backlight, stop-name scroll settings, settings and version. Its clicks and keys go to
+// the drive; its controls show the drive's state.
 class frmCtl : public QWidget {
     Q_OBJECT
   public:
-    // The panel drives `board` with `options` and plays `tape`, whose controls it hands over.
-    frmCtl(Form1& board, const Options& options, TapePlayer& tape);
+    // The panel starts `drive`'s operations and shows its state; the backlight and the
+    // stop-name scroll settings act on `board`.
+    frmCtl(Form1& board, const Options& options, drive::BusDrive& drive);
     ~frmCtl() override;
 
     Form1& board() { return m_board; }
     const Options& options() const { return m_options; }
-    TapePlayer& tape() { return m_tape; }
+    drive::BusDrive& drive() { return m_drive; }
+    drive::TapePlayer& tape();
 
     // The load step: board caption, key shapes, speech engine.
     void Form_Load();
@@ -99,8 +106,6 @@ class frmCtl : public QWidget {
     // The version dialog's text.
     static QString VersionText();
 
-    FareOperation& Fare() { return m_fare; }
-
     void CommandButton1_Click(int index);
     void Command1_Click(int index);
     void Frame1_DblClick(int index);
@@ -134,9 +139,6 @@ class frmCtl : public QWidget {
     void optionsRequested();
     // The program ends: what it keeps for the next run is to be saved now.
     void ending();
-    // What the board shows may have changed: a stop shown, the display cleared, the
-    // late-night switch turned.
-    void boardStateChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -151,10 +153,13 @@ class frmCtl : public QWidget {
     void HScroll1_Change(int index);
     void List_Click(bool routeList);
     void showKeypadTarget();
+    // Shows the parts of the drive's state that changed on the panel's controls.
+    void showBus(const drive::BusState& state, drive::BusParts parts);
+    void drawTicket(const std::optional<drive::TicketShow>& ticket);
 
     Form1& m_board;
     const Options& m_options;
-    TapePlayer& m_tape;
+    drive::BusDrive& m_drive;
     std::array<DoubleClickFrame*, 2> m_frame1{};
     QPushButton* m_check1 = nullptr;
     std::array<QPushButton*, 2> m_command2{};
@@ -188,7 +193,6 @@ class frmCtl : public QWidget {
     std::array<QListWidget*, 5> m_list2{};
     std::array<QListWidget*, 3> m_list3{};
     RouteEntry m_keypad;
-    FareOperation m_fare{*this};
     qint16 m_entryMode = 0;
     PreviewWidening m_previewWidening;
 };

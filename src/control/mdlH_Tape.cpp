@@ -1,12 +1,11 @@
 #include "control/mdlH_Tape.h"
 
-#include "control/TapePlayer.h"
-#include "options/Options.h"
+#include "drive/TapePlayer.h"
 
 namespace mdlH_Tape {
 namespace {
 
-TapePlayer* attached = nullptr;
+drive::TapePlayer* attached = nullptr;
 
 const SpeechTape& emptyTape() {
     static const SpeechTape tape;
@@ -15,7 +14,7 @@ const SpeechTape& emptyTape() {
 
 }  // namespace
 
-void Attach(TapePlayer* tape) {
+void Attach(drive::TapePlayer* tape) {
     attached = tape;
 }
 
@@ -80,22 +79,6 @@ qint16 GetStepFlag(qint32 i) {
 
 qint16 GetChimeFlag(qint32 i) {
     return Tape().GetChimeFlag(i);
-}
-
-QString ChimeFile(const Options& options, TapeChime chime) {
-    switch (chime) {
-        case TapeChime::None:
-            return {};
-        case TapeChime::Always:
-            return options.ChimeSound.File;
-        case TapeChime::Flag1:
-            return options.ChimeSound.Files[0];
-        case TapeChime::Flag2:
-            return options.ChimeSound.Files[1];
-        case TapeChime::Flag3:
-            return options.ChimeSound.Files[2];
-    }
-    return {};
 }
 
 }  // namespace mdlH_Tape

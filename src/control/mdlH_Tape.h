@@ -5,14 +5,15 @@
 #include "announce/SpeechTape.h"
 
 class JapaneseSpeechEngine;
+namespace drive {
 class TapePlayer;
-struct Options;
+}
 
 // The speech tape's procedures, on the tape the program's window registry attaches (see
 // TapePlayer). Without one attached they do nothing and report an empty tape.
 namespace mdlH_Tape {
 
-void Attach(TapePlayer* tape);
+void Attach(drive::TapePlayer* tape);
 
 void InitSpeech();
 void ReleaseSpeech();
@@ -29,8 +30,5 @@ qint32 GetTapePos();
 qint16 GetStepFlag(qint32 i);
 qint16 GetChimeFlag(qint32 i);
 const SpeechTape& Tape();
-
-// The sound file of a chime as the chime options name it; empty for no chime.
-QString ChimeFile(const Options& options, TapeChime chime);
 
 }  // namespace mdlH_Tape

@@ -5,9 +5,7 @@
 #include <algorithm>
 
 #include "announce/ReadingDictionary.h"
-#include "host/Modal.h"
 #include "sound/SentenceSpeech.h"
-#include "sound/SpeechAdjustDialog.h"
 #include "sound/VoiceModules.h"
 
 namespace {
@@ -110,13 +108,12 @@ qint32 JapaneseSpeechEngine::EngineFlag() const {
     return m_failed ? -1 : 0;
 }
 
-void JapaneseSpeechEngine::EngineAdjustDialog(QWidget* owner, const QString& title) {
-    SpeechAdjustDialog dialog(m_settings, title, owner);
-    QObject::connect(&dialog, &SpeechAdjustDialog::sampleRequested,
-                     [this](const SpeechSettings& settings) { speak(SampleText, settings); });
-    if (host::runDialog(dialog) != QDialog::Accepted)
-        return;
-    m_settings = dialog.settings();
+void JapaneseSpeechEngine::SpeakSample(const SpeechSettings& settings) {
+    speak(SampleText, settings);
+}
+
+void JapaneseSpeechEngine::SetSettings(const SpeechSettings& settings) {
+    m_settings = settings;
     m_settings.save();
 }
 

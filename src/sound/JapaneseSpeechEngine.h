@@ -13,7 +13,6 @@
 #include "sound/SpeechSettings.h"
 #include "sound/SpeechVoice.h"
 
-class QWidget;
 
 // The speech engine: the voice of the speech module reads the text and speaks it into memory,
 // and the speech plays on the mixer's speech channel, beside the sound channels "S1" to "S4".
@@ -48,8 +47,11 @@ class JapaneseSpeechEngine {
     // tape reads it right after every speak and stops the engine once more when it is −1,
     // which then only clears what was half started.
     qint32 EngineFlag() const;
-    // The modal dialog for rate, pitch and volume; accepted settings are kept and saved.
-    void EngineAdjustDialog(QWidget* owner, const QString& title);
+    // Speaks the sample sentence in `settings`, as the adjusting dialog asks, leaving the
+    // engine's own settings as they are.
+    void SpeakSample(const SpeechSettings& settings);
+    // Takes `settings` for all speech from now on and saves them.
+    void SetSettings(const SpeechSettings& settings);
 
     // True while speech is being synthesised or is sounding.
     bool Speaking() const;

@@ -7,6 +7,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "host/Modal.h"
+#include "sound/JapaneseSpeechEngine.h"
+
 SpeechAdjustDialog::SpeechAdjustDialog(const SpeechSettings& settings, const QString& title,
                                        QWidget* owner)
     : QDialog(owner) {
@@ -48,4 +51,13 @@ QSlider* SpeechAdjustDialog::addSlider(QFormLayout& form, const QString& caption
 
 SpeechSettings SpeechAdjustDialog::settings() const {
     return SpeechSettings{m_rate->value(), m_pitch->value(), m_volume->value()};
+}
+
+void AdjustSpeech(JapaneseSpeechEngine& engine, QWidget* owner, const QString& title) {
+    SpeechAdjustDialog dialog(engine.Settings(), title, owner);
+    QObject::connect(&dialog, &SpeechAdjustDialog::sampleRequested,
+                     [&engine](const SpeechSettings& settings) { engine.SpeakSample(settings); });
+    if (host::runDialog(dialog) != QDialog::Accepted)
+        return;
+    engine.SetSettings(dialog.settings());
 }

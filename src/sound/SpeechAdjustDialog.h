@@ -4,6 +4,7 @@
 
 #include "sound/SpeechSettings.h"
 
+class JapaneseSpeechEngine;
 class QFormLayout;
 class QSlider;
 
@@ -27,3 +28,7 @@ class SpeechAdjustDialog : public QDialog {
     QSlider* m_pitch;
     QSlider* m_volume;
 };
+
+// The modal dialog for the rate, pitch and volume of `engine`; accepted settings are kept and
+// saved.
+void AdjustSpeech(JapaneseSpeechEngine& engine, QWidget* owner, const QString& title);

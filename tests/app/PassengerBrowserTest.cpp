@@ -164,7 +164,7 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     panel().Command2(1).click();
     panel().Command2(1).click();
     ASSERT_TRUE(modal.messages.empty());
-    const QString stop = panel().Fare().Table().Slot(3).StopName;
+    const QString stop = panel().drive().table().Slot(3).StopName;
     ASSERT_FALSE(stop.isEmpty());
 
     HeadlessChromium chromium(program);
@@ -202,14 +202,14 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     // three more, more tickets than fit on one page.
     for (int step = 0; step < 6; ++step)
         panel().Command2(1).click();
-    ASSERT_EQ(panel().Fare().Table().Slot(9).StopName, u"東町");
+    ASSERT_EQ(panel().drive().table().Slot(9).StopName, u"東町");
     EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == u"東町"; }, 10000));
     EXPECT_EQ(chromium.evaluate(QStringLiteral("document.getElementById('reading').textContent"))
                   .toStdString(),
               "ひがしまち");
     for (int step = 0; step < 3; ++step)
         panel().Command2(1).click();
-    const QString laterStop = panel().Fare().Table().Slot(12).StopName;
+    const QString laterStop = panel().drive().table().Slot(12).StopName;
     EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == laterStop; }, 10000));
     EXPECT_EQ(
         chromium

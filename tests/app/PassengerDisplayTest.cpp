@@ -121,7 +121,7 @@ TEST_F(PassengerDisplay, EveryChangeOfTheBoardReachesThePages) {
 
     setSampleRoute();
     ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 2; }));
-    const FareTable& table = panel().Fare().Table();
+    const FareTable& table = panel().drive().table();
     QJsonObject state = parsed(page.messages.back());
     EXPECT_EQ(state.value(u"route").toString(), u"1");
     EXPECT_EQ(state.value(u"stop").toString(), table.Slot(1).StopName);

@@ -4,7 +4,7 @@
 
 #include "StartedProgram.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "control/TapePlayer.h"
+#include "drive/TapePlayer.h"
 #include "control/mdlH_Tape.h"
 
 namespace {

@@ -63,7 +63,7 @@ TEST_F(EndBySignal, ASignalDuringAnotherBoxEndsAfterIt) {
             terminate();
     };
     options().FareDataFolder = folder.path();
-    panel().Fare().RouteSet(QStringLiteral("5"), QStringLiteral("1"));
+    panel().drive().setRoute(QStringLiteral("5"), QStringLiteral("1"));
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, QStringLiteral("指定した系統のデータがありません..."));
     EXPECT_EQ(modal.dismissCount, 1);

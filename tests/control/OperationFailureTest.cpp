@@ -9,7 +9,7 @@
 
 #include "FareBytes.h"
 #include "StartedProgram.h"
-#include "control/OperationGuard.h"
+#include "drive/OperationGuard.h"
 #include "host/Failure.h"
 
 namespace {
@@ -35,7 +35,7 @@ class OutOfRangeOption : public StartedProgram, public testing::WithParamInterfa
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(FareBytes::route(6));
         file.close();
-        panel().Fare().RouteSet(QStringLiteral("5"), QStringLiteral("2"));
+        panel().drive().setRoute(QStringLiteral("5"), QStringLiteral("2"));
         ASSERT_TRUE(modal.messages.empty());
     }
 
@@ -48,7 +48,7 @@ class OutOfRangeOption : public StartedProgram, public testing::WithParamInterfa
 // message; the program runs on and the operation keeps what it had done.
 TEST_P(OutOfRangeOption, EndsTheOperationWithItsMessage) {
     GetParam().spoil(options());
-    const qint16 stopBefore = panel().Fare().Route().CurrentStop;
+    const qint16 stopBefore = panel().drive().route().CurrentStop;
     qint16 expectedStop = stopBefore;
     switch (GetParam().operation) {
         case Operation::StepForward:
@@ -65,13 +65,13 @@ TEST_P(OutOfRangeOption, EndsTheOperationWithItsMessage) {
             panel().Check1().click();
             break;
         case Operation::RouteSet:
-            panel().Fare().RouteSet(QStringLiteral("5"), QStringLiteral("2"));
+            panel().drive().setRoute(QStringLiteral("5"), QStringLiteral("2"));
             break;
     }
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, Failure::describe(Failure::IndexOutOfRange));
     EXPECT_EQ(modal.messages[0].buttons, host::MessageButtons::Ok);
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, expectedStop);
+    EXPECT_EQ(panel().drive().route().CurrentStop, expectedStop);
     EXPECT_TRUE(panel().Command2(1).isEnabled());
     EXPECT_EQ(endProcessCalls, 0);
 }
@@ -123,16 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadOptionCase>& info) { return std::string(info.param.name); });
 
 TEST(OperationGuard, EveryExceptionBecomesAFailureWithItsMessage) {
-    EXPECT_EQ(OperationGuard::FailureOf(Failure(Failure::FileNotFound)).code(),
+    EXPECT_EQ(drive::FailureOf(Failure(Failure::FileNotFound)).code(),
               Failure::FileNotFound);
-    EXPECT_EQ(OperationGuard::FailureOf(std::out_of_range("at")).code(), Failure::IndexOutOfRange);
-    EXPECT_EQ(OperationGuard::FailureOf(std::bad_alloc()).description(),
+    EXPECT_EQ(drive::FailureOf(std::out_of_range("at")).code(), Failure::IndexOutOfRange);
+    EXPECT_EQ(drive::FailureOf(std::bad_alloc()).description(),
               QStringLiteral("メモリが不足しています。"));
-    EXPECT_EQ(OperationGuard::FailureOf(std::runtime_error("x")).description(),
+    EXPECT_EQ(drive::FailureOf(std::runtime_error("x")).description(),
               Failure::describe(95));
 
     FakeModal modal;
-    OperationGuard::Run([] { throw std::length_error("too long"); });
+    drive::RunOperation([] { throw std::length_error("too long"); });
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, Failure::describe(95));
 }

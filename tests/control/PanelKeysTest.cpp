@@ -41,7 +41,7 @@ class PanelKeysTest : public StartedProgram {
         for (Qt::Key key : keys)
             QTest::keyClick(&window, key);
     }
-    qint16 currentStop() { return panel().Fare().Route().CurrentStop; }
+    qint16 currentStop() { return panel().drive().route().CurrentStop; }
 
     QTemporaryDir folder;
 };
@@ -57,7 +57,7 @@ TEST_F(PanelKeysTest, KeysRouteSectionAndResetFromEitherWindow) {
         EXPECT_EQ(panel().Label2(2).text(), u"2"_qs);
         type(*window, {Qt::Key_Return});
         EXPECT_TRUE(modal.messages.empty());
-        EXPECT_EQ(panel().Fare().Route().RouteText, u"04"_qs);
+        EXPECT_EQ(panel().drive().route().RouteText, u"04"_qs);
         EXPECT_EQ(currentStop(), 2);
         EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
 

@@ -60,23 +60,23 @@ TEST_F(PanelSounds, RouteAndSectionListsPlayDifferentSounds) {
 
 TEST_F(PanelSounds, RouteSetSoundPlaysAlsoWhenTheRouteIsRefused) {
     options().SoundRouteSet = reset();
-    panel().Fare().RouteSet(u"99"_qs, u"1"_qs);
+    panel().drive().setRoute(u"99"_qs, u"1"_qs);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_TRUE(playing("S1"));
 }
 
 TEST_F(PanelSounds, StepSoundOnS2ButNotAtTheEnds) {
     options().StepSound.File = folder.filePath(u"step.wav"_qs);
-    panel().Fare().RouteSet(u"4"_qs, u"1"_qs);
+    panel().drive().setRoute(u"4"_qs, u"1"_qs);
     panel().Command2(0).click();  // already at stop 1
     EXPECT_FALSE(playing("S2"));
     panel().Command2(1).click();
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 2);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 2);
     EXPECT_TRUE(playing("S2"));
     panel().Command2(1).click();
     mdlSndAPI::SndCloseAll();
     panel().Command2(1).click();  // stop 3 is the last
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 3);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 3);
     EXPECT_FALSE(playing("S2"));
 }
 

@@ -33,7 +33,7 @@ class QueuedClicks : public StartedProgram {
     // The stop-name display shows exactly what a display of its own settings shows for the
     // current stop's name.
     void expectCurrentStopShown() {
-        const qint16 current = panel().Fare().Route().CurrentStop;
+        const qint16 current = panel().drive().route().CurrentStop;
         ChimeiCtl_A& shown = board().ChimeiCtl();
         ChimeiCtl_A expected;
         expected.setBackColor(shown.BackColor());
@@ -41,7 +41,7 @@ class QueuedClicks : public StartedProgram {
         expected.setFontMode(shown.FontMode());
         expected.setFontBold(shown.FontBold());
         expected.setMode(shown.Mode());
-        expected.SetChimei(panel().Fare().Table().Slot(current).StopName);
+        expected.SetChimei(panel().drive().table().Slot(current).StopName);
         EXPECT_TRUE(shown.textSurface() == expected.textSurface()) << "current stop " << current;
         // Stop k of the route holds 10 k + 1 in column 1.
         EXPECT_EQ(board().Degit(1).Value(), QVariant(10 * current + 1));
@@ -57,24 +57,24 @@ TEST_F(QueuedClicks, ClicksDuringTheLampTestRunAfterIt) {
         if (milliseconds == 3000)
             postForwardClicks(3);
     };
-    panel().Fare().RouteSet(QStringLiteral("3"), QStringLiteral("1"));
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 4);
+    panel().drive().setRoute(QStringLiteral("3"), QStringLiteral("1"));
+    EXPECT_EQ(panel().drive().route().CurrentStop, 4);
     expectCurrentStopShown();
 }
 
 TEST_F(QueuedClicks, ClicksBeforeTheFirstDisplayEnds) {
-    panel().Fare().RouteSet(QStringLiteral("3"), QStringLiteral("1"));
+    panel().drive().setRoute(QStringLiteral("3"), QStringLiteral("1"));
     postForwardClicks(10);
     panel().Command2(1).click();
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 12);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 12);
     expectCurrentStopShown();
 }
 
 TEST_F(QueuedClicks, SingleClicksKeepTheirOrder) {
-    panel().Fare().RouteSet(QStringLiteral("3"), QStringLiteral("1"));
+    panel().drive().setRoute(QStringLiteral("3"), QStringLiteral("1"));
     for (int i = 0; i < 3; ++i)
         panel().Command2(1).click();
     panel().Command2(0).click();
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 3);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 3);
     expectCurrentStopShown();
 }

@@ -110,8 +110,8 @@ TEST_F(RouteList, ChoosingKeysTheRouteReadyForReset) {
 
     type(panel(), {Qt::Key_Return});
     EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(panel().Fare().Route().RouteText, u"3"_qs);
-    EXPECT_EQ(panel().Fare().Table().Slot(2).StopName, u"市役所前"_qs);
+    EXPECT_EQ(panel().drive().route().RouteText, u"3"_qs);
+    EXPECT_EQ(panel().drive().table().Slot(2).StopName, u"市役所前"_qs);
 }
 
 // Down in the filter passes over the refused route to the next one.

@@ -100,10 +100,10 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         if (!c.file.isNull())
             writeRoute(u"7"_qs, c.file);
         modal.messages.clear();
-        panel().Fare().RouteSet(u"007"_qs, c.section);
+        panel().drive().setRoute(u"007"_qs, c.section);
 
         const bool succeeds = c.message.isEmpty();
-        const RouteState& route = panel().Fare().Route();
+        const RouteState& route = panel().drive().route();
         EXPECT_EQ(route.RouteText, succeeds ? u"007"_qs : QString());
         EXPECT_EQ(route.StartSection, succeeds ? c.section.toShort() : 0);
         EXPECT_EQ(route.StopCount, c.stopCount);
@@ -112,7 +112,7 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
         if (!succeeds) {
             EXPECT_EQ(modal.messages.back().title, u"ヴェルタRov4"_qs);
             EXPECT_EQ(modal.messages.back().buttons, host::MessageButtons::Ok);
-            EXPECT_EQ(panel().Fare().Table().Slot(1).StopName, QString());
+            EXPECT_EQ(panel().drive().table().Slot(1).StopName, QString());
             EXPECT_EQ(modal.messages.back().details,
                       c.reason.isEmpty()
                           ? QString()
@@ -125,35 +125,35 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
 
 TEST_F(RouteSet, MoreThan301RecordsTakesNothing) {
     writeRoute(u"8"_qs, FareBytes::route(4));
-    panel().Fare().RouteSet(u"8"_qs, u"1"_qs);
+    panel().drive().setRoute(u"8"_qs, u"1"_qs);
     writeRoute(u"9"_qs, FareBytes::route(302));
-    panel().Fare().RouteSet(u"9"_qs, u"2"_qs);
+    panel().drive().setRoute(u"9"_qs, u"2"_qs);
     EXPECT_EQ(lastMessage(), Failure::describe(Failure::IndexOutOfRange));
-    EXPECT_EQ(panel().Fare().Table().Slot(5).StopName, QString());
-    EXPECT_EQ(panel().Fare().Route().RouteText, u"8"_qs);
-    EXPECT_EQ(panel().Fare().Route().StopCount, 4);
+    EXPECT_EQ(panel().drive().table().Slot(5).StopName, QString());
+    EXPECT_EQ(panel().drive().route().RouteText, u"8"_qs);
+    EXPECT_EQ(panel().drive().route().StopCount, 4);
 }
 
 TEST_F(RouteSet, AFileLargerThanAnyRouteLeavesTheTableAsItWas) {
     writeRoute(u"1"_qs, FareBytes::route(4));
-    panel().Fare().RouteSet(u"1"_qs, u"1"_qs);
+    panel().drive().setRoute(u"1"_qs, u"1"_qs);
     ASSERT_TRUE(modal.messages.empty());
     QByteArray huge = FareBytes::route(302);
     huge.resize(2 + 301 * (2 + 65535 + 302) + 1, '\0');
     writeRoute(u"2"_qs, huge);
-    panel().Fare().RouteSet(u"2"_qs, u"1"_qs);
+    panel().drive().setRoute(u"2"_qs, u"1"_qs);
     EXPECT_EQ(lastMessage(), Failure::describe(Failure::IndexOutOfRange));
-    EXPECT_EQ(panel().Fare().Table().Slot(1).StopName, u"停留所1"_qs);
-    EXPECT_EQ(panel().Fare().Table().Slot(5).StopName, QString());
+    EXPECT_EQ(panel().drive().table().Slot(1).StopName, u"停留所1"_qs);
+    EXPECT_EQ(panel().drive().table().Slot(5).StopName, QString());
 }
 
 TEST_F(RouteSet, FailureLeavesEarlierRouteInPlace) {
     writeRoute(u"1"_qs, FareBytes::route(4));
-    panel().Fare().RouteSet(u"1"_qs, u"1"_qs);
+    panel().drive().setRoute(u"1"_qs, u"1"_qs);
     ASSERT_TRUE(modal.messages.empty());
-    panel().Fare().RouteSet(u"2"_qs, u"1"_qs);
+    panel().drive().setRoute(u"2"_qs, u"1"_qs);
     EXPECT_EQ(lastMessage(), NoData);
-    EXPECT_EQ(panel().Fare().Table().Slot(1).StopName, u"停留所1"_qs);
+    EXPECT_EQ(panel().drive().table().Slot(1).StopName, u"停留所1"_qs);
     EXPECT_TRUE(panel().Command2(1).isEnabled());
 }
 
@@ -182,7 +182,7 @@ TEST_F(RouteSet, RefusedRouteLeavesTheRouteInUseOnBoardTapeAndPanel) {
     panel().Command1(1).click();
     for (int i = 0; i < 3; ++i)
         panel().Command2(1).click();
-    ASSERT_EQ(panel().Fare().Route().CurrentStop, 4);
+    ASSERT_EQ(panel().drive().route().CurrentStop, 4);
     const QVariant cell3 = board().Degit(3).Value();
     const QImage stopName = board().ChimeiCtl().textSurface();
 
@@ -195,15 +195,15 @@ TEST_F(RouteSet, RefusedRouteLeavesTheRouteInUseOnBoardTapeAndPanel) {
     EXPECT_EQ(board().Degit(3).Value(), cell3);
     EXPECT_EQ(board().ChimeiCtl().textSurface(), stopName);
     EXPECT_EQ(mdlH_Tape::Tape().Entry(1).Text, u"三番の放送"_qs);
-    const RouteState& route = panel().Fare().Route();
+    const RouteState& route = panel().drive().route();
     EXPECT_EQ(route.RouteText, u"3"_qs);
     EXPECT_EQ(route.StartSection, 1);
     EXPECT_EQ(route.StopCount, 6);
     EXPECT_EQ(route.CurrentStop, 4);
 
     panel().Command2(0).click();
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 3);
-    EXPECT_EQ(panel().Fare().Table().Slot(3).StopName, u"停留所3"_qs);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 3);
+    EXPECT_EQ(panel().drive().table().Slot(3).StopName, u"停留所3"_qs);
     EXPECT_EQ(board().Degit(3).Value(), QVariant(33));
     // Digits keyed after the refusal continue from the route in use.
     key({4});
@@ -219,7 +219,7 @@ TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
         }
     };
     options().TicketDateModeFlags = {-1, 0, 0};
-    panel().Fare().RouteSet(u"00012"_qs, u"2"_qs);
+    panel().drive().setRoute(u"00012"_qs, u"2"_qs);
     EXPECT_EQ(waits.sleeps, std::vector<int>{3000});
     EXPECT_TRUE(allLit);
     // Stop 2 from cell 2 upwards; cell 1 keeps the 0 of the lamp test's end.
@@ -227,21 +227,21 @@ TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
     EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
     EXPECT_EQ(board().Degit(3).Value(), QVariant(23));
     EXPECT_EQ(board().Degit(4).Value(), QVariant(0));
-    EXPECT_EQ(panel().Fare().RouteSetDate(), u"04-09-2009"_qs);
+    EXPECT_EQ(panel().drive().routeSetDate(), u"04-09-2009"_qs);
 }
 
 TEST_F(RouteSet, SectionRoundingAndTheFixedDate) {
     writeRoute(u"0"_qs, FareBytes::route(301));
     options().TicketDateModeFlags = {0, 0, -1};
     options().TicketFixedDate = u"2009/04/09"_qs;
-    panel().Fare().RouteSet(QString(), QString());
-    EXPECT_EQ(panel().Fare().Route().StartSection, 1);  // empty section is 0, which becomes 1
-    panel().Fare().RouteSet(QString(), u"999"_qs);
-    EXPECT_EQ(panel().Fare().Route().StartSection, 300);
+    panel().drive().setRoute(QString(), QString());
+    EXPECT_EQ(panel().drive().route().StartSection, 1);  // empty section is 0, which becomes 1
+    panel().drive().setRoute(QString(), u"999"_qs);
+    EXPECT_EQ(panel().drive().route().StartSection, 300);
     writeRoute(u"0"_qs, FareBytes::route(20));
-    panel().Fare().RouteSet(u"0"_qs, u"000"_qs);
-    EXPECT_EQ(panel().Fare().Route().StartSection, 1);
-    EXPECT_EQ(panel().Fare().RouteSetDate(), u"2009/04/09"_qs);
+    panel().drive().setRoute(u"0"_qs, u"000"_qs);
+    EXPECT_EQ(panel().drive().route().StartSection, 1);
+    EXPECT_EQ(panel().drive().routeSetDate(), u"2009/04/09"_qs);
 }
 
 class Stepping : public RouteSet {
@@ -249,9 +249,9 @@ class Stepping : public RouteSet {
     void SetUp() override {
         RouteSet::SetUp();
         writeRoute(u"3"_qs, FareBytes::route(4));
-        panel().Fare().RouteSet(u"3"_qs, u"2"_qs);
+        panel().drive().setRoute(u"3"_qs, u"2"_qs);
     }
-    int current() { return panel().Fare().Route().CurrentStop; }
+    int current() { return panel().drive().route().CurrentStop; }
 };
 
 TEST_F(Stepping, StopsAtBothEndsWithoutRedisplay) {
@@ -327,14 +327,14 @@ TEST_F(RouteSet, SampleRouteEndToEnd) {
     panel().Command1(1).click();
     ASSERT_TRUE(modal.messages.empty()) << lastMessage().toStdString();
     EXPECT_EQ(waits.sleeps, std::vector<int>{3000});
-    const FareTable& table = panel().Fare().Table();
+    const FareTable& table = panel().drive().table();
     EXPECT_FALSE(table.Slot(1).StopName.isEmpty());
     EXPECT_EQ(board().Degit(1).Value(), QVariant(static_cast<int>(table.Slot(1).Column(1))));
 
     panel().Command2(1).click();
     panel().Command2(1).click();
     panel().Command2(0).click();
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 2);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 2);
     for (int cell = 1; cell <= 32; ++cell) {
         EXPECT_EQ(board().Degit(cell).Value(),
                   QVariant(static_cast<int>(table.Slot(2).Column(cell))));

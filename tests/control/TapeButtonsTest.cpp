@@ -17,7 +17,7 @@
 #include "SoundFiles.h"
 #include "StartedProgram.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "control/TapePlayer.h"
+#include "drive/TapePlayer.h"
 #include "control/mdlH_Tape.h"
 #include "host/GroupFrame.h"
 #include "sound/JapaneseSpeechEngine.h"
@@ -69,7 +69,7 @@ class TapeButtons : public StartedProgram {
                panel().cmdTapeBack().isEnabled() && panel().cmdTapeStop().isEnabled() &&
                panel().cmdTapeSet().isEnabled();
     }
-    qint16 currentStop() { return panel().Fare().Route().CurrentStop; }
+    qint16 currentStop() { return panel().drive().route().CurrentStop; }
     static bool playing(const char* channel) {
         return mdlSndAPI::ChannelPlaying(QLatin1String(channel));
     }
@@ -83,7 +83,7 @@ class TapeButtons : public StartedProgram {
 class TapeStart : public TapeButtons {
   protected:
     void SetUp() override {
-        TapePlayer::SetSpeechEngineFactory(
+        drive::TapePlayer::SetSpeechEngineFactory(
             [this, gate = released.get_future().share()](const SpeechResources& resources) {
                 ++starts;
                 gate.wait();
@@ -95,7 +95,7 @@ class TapeStart : public TapeButtons {
     void TearDown() override {
         release();
         TapeButtons::TearDown();
-        TapePlayer::SetSpeechEngineFactory({});
+        drive::TapePlayer::SetSpeechEngineFactory({});
     }
 
     void release() {
@@ -134,7 +134,7 @@ TEST_F(TapeStart, TheGroupIsAvailableAtOnceAndTheFirstLoadStartsTheEngine) {
     QCoreApplication::processEvents();
     EXPECT_EQ(starts, 0);
 
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
     EXPECT_EQ(currentStop(), 1);
     EXPECT_TRUE(tapeReady());
@@ -144,14 +144,14 @@ TEST_F(TapeStart, TheGroupIsAvailableAtOnceAndTheFirstLoadStartsTheEngine) {
     ASSERT_NE(mdlH_Tape::SpeechEngine(), nullptr);
     EXPECT_TRUE(tapeReady());
     EXPECT_TRUE(available());
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_EQ(starts, 1);
 }
 
 TEST_F(TapeStart, AFailedFirstLoadDisablesTheGroupAndStartsNoEngine) {
     write(u"6.hy3"_qs, FareBytes::route(5));
     write(u"6tp.csv"_qs, "a,1,1\r\nb,x,1\r\n");
-    panel().Fare().RouteSet(u"6"_qs, u"1"_qs);
+    panel().drive().setRoute(u"6"_qs, u"1"_qs);
     EXPECT_FALSE(panel().grpH_Tape().isEnabled());
     EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
@@ -161,18 +161,18 @@ TEST_F(TapeStart, AFailedFirstLoadDisablesTheGroupAndStartsNoEngine) {
 
 TEST_F(TapeStart, AnEngineThatCannotStartMakesTheGroupUnavailable) {
     startFails = true;
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     release();
     ASSERT_TRUE(RunEventsUntil([&] { return unavailable(); }));
     EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
     EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_TRUE(unavailable());
     EXPECT_EQ(starts, 1);
 }
 
 TEST_F(TapeStart, ATapeButtonPressedBeforeTheEngineIsReadyWaitsForItAndSpeaks) {
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     release();
     panel().cmdTapeNext_Click();
     EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
@@ -183,7 +183,7 @@ TEST_F(TapeStart, ATapeButtonPressedBeforeTheEngineIsReadyWaitsForItAndSpeaks) {
 }
 
 TEST_F(TapeStart, ReleaseDuringTheStartEndsItAndTheLateReadyChangesNothing) {
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     ASSERT_TRUE(RunEventsUntil([&] { return starts == 1; }));
     release();
     mdlH_Tape::ReleaseSpeech();
@@ -202,7 +202,7 @@ TEST_F(TapeButtons, NextSpeaksAndStepsTheBoardAndStopEndsTheSpeech) {
     EXPECT_TRUE(panel().grpH_Tape().isEnabled());
     EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
 
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     ASSERT_TRUE(tapeReady());
     panel().cmdTapeNext().click();
     EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
@@ -216,7 +216,7 @@ TEST_F(TapeButtons, NextSpeaksAndStepsTheBoardAndStopEndsTheSpeech) {
 }
 
 TEST_F(TapeButtons, AtTheEndNextIsSilentButStillStepsTheBoard) {
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     for (int i = 0; i < 3; ++i)
         panel().cmdTapeNext().click();
     ASSERT_EQ(currentStop(), 3);
@@ -230,7 +230,7 @@ TEST_F(TapeButtons, AtTheEndNextIsSilentButStillStepsTheBoard) {
 }
 
 TEST_F(TapeButtons, BackRightAfterALoadIsSilentAndNextThenSpeaksEntry2) {
-    panel().Fare().RouteSet(u"5"_qs, u"2"_qs);
+    panel().drive().setRoute(u"5"_qs, u"2"_qs);
     panel().cmdTapeBack().click();
     EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
     EXPECT_FALSE(engine().Speaking());
@@ -242,7 +242,7 @@ TEST_F(TapeButtons, BackRightAfterALoadIsSilentAndNextThenSpeaksEntry2) {
 }
 
 TEST_F(TapeButtons, NextChimesOnS3AndBackOnS2ByTheFlag) {
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     panel().cmdTapeNext().click();
     EXPECT_TRUE(playing("S3"));
     EXPECT_FALSE(playing("S2"));
@@ -256,7 +256,7 @@ TEST_F(TapeButtons, NextChimesOnS3AndBackOnS2ByTheFlag) {
 }
 
 TEST_F(TapeButtons, AdjustShowsTheSpeechDialogOverThePanel) {
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     QString title;
     QWidget* owner = nullptr;
     modal.onDialog = [&](QDialog& dialog) {
@@ -271,18 +271,18 @@ TEST_F(TapeButtons, AdjustShowsTheSpeechDialogOverThePanel) {
 }
 
 TEST_F(TapeButtons, ChimeFilesFollowTheChimeOptions) {
-    EXPECT_EQ(mdlH_Tape::ChimeFile(options(), TapeChime::None), QString());
-    EXPECT_EQ(mdlH_Tape::ChimeFile(options(), TapeChime::Flag2), chime(2));
+    EXPECT_EQ(drive::TapePlayer::ChimeFile(options(), TapeChime::None), QString());
+    EXPECT_EQ(drive::TapePlayer::ChimeFile(options(), TapeChime::Flag2), chime(2));
     options().ChimeSound.File = chime(3);
-    EXPECT_EQ(mdlH_Tape::ChimeFile(options(), TapeChime::Always), chime(3));
+    EXPECT_EQ(drive::TapePlayer::ChimeFile(options(), TapeChime::Always), chime(3));
 }
 
 // A route whose fare file is missing is refused whole: the tape keeps the route in use.
 TEST_F(TapeButtons, ARefusedRouteLeavesTheTapeOfTheRouteInUse) {
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     ASSERT_EQ(mdlH_Tape::GetTapeCount(), 3);
     writeTape(u"8"_qs, {{u"回送中です"_qs, 0, 0}});
-    panel().Fare().RouteSet(u"8"_qs, u"1"_qs);
+    panel().drive().setRoute(u"8"_qs, u"1"_qs);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_TRUE(tapeReady());
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
@@ -291,7 +291,7 @@ TEST_F(TapeButtons, ARefusedRouteLeavesTheTapeOfTheRouteInUse) {
 
 TEST_F(TapeButtons, BadLinesOfTheReadingsFileAreShownByLineAndTheTapeStillSpeaks) {
     write(u"readings.csv"_qs, "東町,ひがしまち\n星見台\n西原,nishihara\n");
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     ASSERT_EQ(modal.messages.size(), 1u);
     const QString text = modal.messages[0].text;
     EXPECT_TRUE(text.contains(u"readings.csv"_qs)) << text.toStdString();
@@ -304,11 +304,11 @@ TEST_F(TapeButtons, BadLinesOfTheReadingsFileAreShownByLineAndTheTapeStillSpeaks
 }
 
 TEST_F(TapeButtons, AFailedLoadLeavesNothingToSpeakWhenDisplayClearGivesTheGroupBack) {
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     panel().cmdTapeNext().click();
     write(u"6.hy3"_qs, FareBytes::route(5));
     write(u"6tp.csv"_qs, "a,1,1\r\nb,x,1\r\n");
-    panel().Fare().RouteSet(u"6"_qs, u"1"_qs);
+    panel().drive().setRoute(u"6"_qs, u"1"_qs);
     EXPECT_FALSE(panel().grpH_Tape().isEnabled());
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
 
@@ -320,18 +320,18 @@ TEST_F(TapeButtons, AFailedLoadLeavesNothingToSpeakWhenDisplayClearGivesTheGroup
     EXPECT_FALSE(engine().Speaking());
     EXPECT_EQ(currentStop(), 1);
 
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_TRUE(tapeReady());
     EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
 }
 
 TEST_F(TapeButtons, ARefusedFileIsNamedWithItsReasonInTheGroupsToolTipUntilAFileLoads) {
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_TRUE(panel().grpH_Tape().toolTip().isEmpty());
 
     write(u"6.hy3"_qs, FareBytes::route(5));
     write(u"6tp.csv"_qs, "a,1,1\r\nb,0,x\r\n");
-    panel().Fare().RouteSet(u"6"_qs, u"1"_qs);
+    panel().drive().setRoute(u"6"_qs, u"1"_qs);
     EXPECT_TRUE(modal.messages.empty());
     const QString refused = panel().grpH_Tape().toolTip();
     EXPECT_TRUE(refused.contains(QDir::toNativeSeparators(folder.filePath(u"6tp.csv"_qs))))
@@ -347,10 +347,10 @@ TEST_F(TapeButtons, ARefusedFileIsNamedWithItsReasonInTheGroupsToolTipUntilAFile
 
     // A missing file is named too.
     write(u"7.hy3"_qs, FareBytes::route(5));
-    panel().Fare().RouteSet(u"7"_qs, u"1"_qs);
+    panel().drive().setRoute(u"7"_qs, u"1"_qs);
     EXPECT_TRUE(panel().grpH_Tape().toolTip().contains(u"7tp.csv"_qs));
 
-    panel().Fare().RouteSet(u"5"_qs, u"1"_qs);
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_TRUE(tapeReady());
     EXPECT_TRUE(panel().grpH_Tape().toolTip().isEmpty());
 }
@@ -372,7 +372,7 @@ TEST_F(StartedProgram, SampleRouteIsDrivenByTheTapeAlone) {
     // Departure words, stop 2, a notice without a step, stops 3 and 4.
     for (qint16 stop : {1, 2, 2, 3, 4}) {
         panel().cmdTapeNext().click();
-        EXPECT_EQ(panel().Fare().Route().CurrentStop, stop);
+        EXPECT_EQ(panel().drive().route().CurrentStop, stop);
         EXPECT_TRUE(mdlH_Tape::SpeechEngine()->Speaking());
     }
     panel().cmdTapeStop().click();

@@ -52,13 +52,13 @@ TEST_F(ImportedRouteDrive, KeyedRouteShowsTheImportedFares) {
         panel().CommandButton1(key).click();
     panel().Command1(1).click();
     ASSERT_TRUE(modal.messages.empty()) << modal.messages.front().text.toStdString();
-    EXPECT_EQ(panel().Fare().Route().StopCount, 4);
-    EXPECT_EQ(panel().Fare().Table().Slot(2).StopName, u"本町,一丁目"_qs);
+    EXPECT_EQ(panel().drive().route().StopCount, 4);
+    EXPECT_EQ(panel().drive().table().Slot(2).StopName, u"本町,一丁目"_qs);
     EXPECT_EQ(cells(3), (std::vector<QVariant>{170, 0, 0}));
 
     for (int step = 0; step < 3; ++step)
         panel().Command2(1).click();
-    EXPECT_EQ(panel().Fare().Route().CurrentStop, 4);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 4);
     EXPECT_EQ(cells(4), (std::vector<QVariant>{250, -1, 170, 0}));
 }
 

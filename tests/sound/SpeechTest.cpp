@@ -15,7 +15,7 @@
 #include "FakeModal.h"
 #include "SoundFiles.h"
 #include "WaitFor.h"
-#include "control/TapePlayer.h"
+#include "drive/TapePlayer.h"
 #include "host/GroupFrame.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
@@ -32,8 +32,7 @@ class SpeechTest : public testing::Test {
 
     void SetUp() override {
         QFile::remove(SpeechSettings::FilePath());
-        TapePlayer::SetSpeechResources({});
-        tape.setControls({&group, {}});
+        drive::TapePlayer::SetSpeechResources({});
         tape.InitSpeech();
         engine = tape.SpeechEngine();
         ASSERT_NE(engine, nullptr);
@@ -44,7 +43,7 @@ class SpeechTest : public testing::Test {
     }
 
     const Options options = DefaultOptions();
-    TapePlayer tape{options};
+    drive::TapePlayer tape{options};
     GroupFrame group{QString()};
     JapaneseSpeechEngine* engine = nullptr;
 };
@@ -53,7 +52,7 @@ class SpeechTest : public testing::Test {
 
 TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineIsInstalledAndItsStart) {
     const Options options = DefaultOptions();
-    TapePlayer tape(options);
+    drive::TapePlayer tape(options);
     QTemporaryDir emptyFolder;
     SpeechResources noDictionary;
     noDictionary.dictionaryFolder = emptyFolder.path();
@@ -68,27 +67,21 @@ TEST(InitSpeech, SetsTheTapeGroupByWhetherTheEngineIsInstalledAndItsStart) {
     } cases[] = {{"installed", {}, true, true},
                  {"no dictionary", noDictionary, false, false},
                  {"no voice", noVoice, true, false}};
-    const auto caption = [](bool available) {
-        return available ? QStringLiteral("音合使用可") : QStringLiteral("音合使用不可");
-    };
     for (const auto& row : cases) {
-        GroupFrame group(caption(!row.installed));
-        group.setEnabled(!row.installed);
-        TapePlayer::SetSpeechResources(row.resources);
-        tape.setControls({&group, {}});
+        drive::TapePlayer::SetSpeechResources(row.resources);
         tape.InitSpeech();
         EXPECT_EQ(tape.SpeechAvailable(), row.installed) << row.name;
-        EXPECT_EQ(group.isEnabled(), row.installed) << row.name;
-        EXPECT_EQ(group.title(), caption(row.installed)) << row.name;
+        EXPECT_EQ(tape.show().groupEnabled, row.installed) << row.name;
+        EXPECT_EQ(tape.show().speechAvailable, row.installed) << row.name;
 
         EXPECT_EQ(tape.SpeechEngine() != nullptr, row.starts) << row.name;
         EXPECT_EQ(tape.SpeechAvailable(), row.starts) << row.name;
-        EXPECT_EQ(group.isEnabled(), row.starts) << row.name;
-        EXPECT_EQ(group.title(), caption(row.starts)) << row.name;
+        EXPECT_EQ(tape.show().groupEnabled, row.starts) << row.name;
+        EXPECT_EQ(tape.show().speechAvailable, row.starts) << row.name;
         tape.ReleaseSpeech();
         EXPECT_FALSE(tape.SpeechAvailable());
     }
-    TapePlayer::SetSpeechResources({});
+    drive::TapePlayer::SetSpeechResources({});
 }
 
 TEST_F(SpeechTest, SpeaksOnItsOwnChannelWhileTheCallerGoesOn) {
@@ -158,7 +151,7 @@ TEST_F(SpeechTest, AdjustDialogKeepsAcceptedSettingsInItsOwnFile) {
         sampleSpoken = engine->Speaking();
         return int(QDialog::Accepted);
     };
-    engine->EngineAdjustDialog(&group, QStringLiteral("音声の調節"));
+    AdjustSpeech(*engine, &group, QStringLiteral("音声の調節"));
     EXPECT_TRUE(sampleSpoken);
     const SpeechSettings chosen{250, 70, 60};
     EXPECT_EQ(engine->Settings(), chosen);
@@ -168,12 +161,11 @@ TEST_F(SpeechTest, AdjustDialogKeepsAcceptedSettingsInItsOwnFile) {
         dialog.findChild<QSlider*>(QStringLiteral("rate"))->setValue(100);
         return int(QDialog::Rejected);
     };
-    engine->EngineAdjustDialog(&group, QStringLiteral("音声の調節"));
+    AdjustSpeech(*engine, &group, QStringLiteral("音声の調節"));
     EXPECT_EQ(engine->Settings(), chosen);
     EXPECT_EQ(modal.dialogCount, 2);
 
     // The next engine starts with what was kept.
-    tape.setControls({&group, {}});
     tape.InitSpeech();
     ASSERT_NE(tape.SpeechEngine(), nullptr);
     EXPECT_EQ(tape.SpeechEngine()->Settings(), chosen);

@@ -12,7 +12,7 @@
 
 #include "SoundFiles.h"
 #include "WaitFor.h"
-#include "control/TapePlayer.h"
+#include "drive/TapePlayer.h"
 #include "host/GroupFrame.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
@@ -33,15 +33,13 @@ void PrintTo(const LoadCase& testCase, std::ostream* out) {
 // What the sound player and the speech tape show, for each fault found.
 QStringList Faults(bool modulesFound) {
     QStringList faults;
-    GroupFrame group{QString()};
     const Options options = DefaultOptions();
-    TapePlayer tape(options);
-    tape.setControls({&group, {}});
+    drive::TapePlayer tape(options);
     tape.InitSpeech();
     if (tape.SpeechAvailable() != modulesFound)
         faults << QStringLiteral("speech availability");
-    if (group.title() != (modulesFound ? u"音合使用可"_qs : u"音合使用不可"_qs))
-        faults << QStringLiteral("tape caption ") + group.title();
+    if (tape.show().speechAvailable != modulesFound)
+        faults << QStringLiteral("tape caption");
     if (JapaneseSpeechEngine* engine = tape.SpeechEngine()) {
         engine->EngineSpeak(QStringLiteral("次は市役所前です"));
         if (engine->EngineFlag() != 0 ||

@@ -1,7 +1,5 @@
 #include "FakeModal.h"
 
-#include <QDialog>
-
 host::MessageAnswer FakeModal::message(const host::MessageRequest& request) {
     messages.push_back(request);
     if (whileShown)
@@ -17,5 +15,6 @@ host::MessageAnswer FakeModal::message(const host::MessageRequest& request) {
 
 int FakeModal::dialog(QDialog& dialog) {
     ++dialogCount;
-    return onDialog ? onDialog(dialog) : static_cast<int>(QDialog::Rejected);
+    // 0 is QDialog::Rejected: the fake needs no widget header.
+    return onDialog ? onDialog(dialog) : 0;
 }

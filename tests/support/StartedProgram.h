@@ -9,6 +9,7 @@
 #include "app/ProgramWindows.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
+#include "drive/BusDrive.h"
 #include "host/Executable.h"
 #include "host/Process.h"
 #include "options/Options.h"

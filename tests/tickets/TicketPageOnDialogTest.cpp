@@ -86,7 +86,7 @@ TEST_F(TicketPageOnDialog, PluginChosenAfterARouteSetDrawsTheStopAtOnce) {
     FakeClock clock;
     options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
     page().chkUseSeiriPrev().click();
-    panel().Fare().RouteSet(QStringLiteral("1"), QStringLiteral("3"));
+    panel().drive().setRoute(QStringLiteral("1"), QStringLiteral("3"));
     ASSERT_TRUE(modal.messages.empty());
     ASSERT_TRUE(blank(panel().picSeirikenPrev().Image()));
 
@@ -98,7 +98,7 @@ TEST_F(TicketPageOnDialog, PluginChosenAfterARouteSetDrawsTheStopAtOnce) {
     const QImage drawn = panel().picSeirikenPrev().Image();
     EXPECT_FALSE(blank(drawn));
     // The very ticket the stop's own display draws.
-    panel().Fare().DispData(panel().Fare().Route().CurrentStop);
+    panel().drive().showStop(panel().drive().route().CurrentStop);
     EXPECT_EQ(panel().picSeirikenPrev().Image(), drawn);
 }
 

@@ -77,11 +77,11 @@ TEST_P(DateMode, AcrossMidnight) {
     options().TicketDateModeFlags = c.flags;
     options().TicketFixedDate = QStringLiteral("2009/04/09");
     clock.time = QDateTime(QDate(2026, 12, 20), QTime(23, 59, 50));
-    panel().Fare().RouteSet(QStringLiteral("00012"), QStringLiteral("2"));
+    panel().drive().setRoute(QStringLiteral("00012"), QStringLiteral("2"));
     EXPECT_EQ(handed(), QStringLiteral("%1|23:59:50|12|2|2|").arg(c.dateBeforeMidnight));
 
     clock.time = QDateTime(QDate(2026, 12, 21), QTime(0, 0, 10));
-    panel().Fare().Step(1);
+    panel().drive().stepForward();
     EXPECT_EQ(handed(), QStringLiteral("%1|00:00:10|12|3|3|").arg(c.dateAfterMidnight));
 }
 
@@ -96,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PreviewStep, ChosenCompanyReachesThePluginAtTheNextStop) {
     panel().Combo1().addItems({QStringLiteral("Kita"), QStringLiteral("Minami")});
     panel().Combo1().setCurrentIndex(1);
-    panel().Fare().RouteSet(QStringLiteral("12"), QStringLiteral("1"));
+    panel().drive().setRoute(QStringLiteral("12"), QStringLiteral("1"));
     EXPECT_TRUE(handed().endsWith(QStringLiteral("|12|1|1|Minami")));
 }
 
 TEST_F(PreviewStep, UncheckingThePreviewBlanksItAtTheNextStop) {
-    panel().Fare().RouteSet(QStringLiteral("12"), QStringLiteral("1"));
+    panel().drive().setRoute(QStringLiteral("12"), QStringLiteral("1"));
     ASSERT_FALSE(blank());
     options().UseTicketPreview = 0;
     EXPECT_FALSE(blank());  // no immediate effect
-    panel().Fare().Step(1);
+    panel().drive().stepForward();
     EXPECT_TRUE(blank());
 }
 
@@ -122,7 +122,7 @@ TEST_F(PreviewStep, ToggleWidensThePanelAlsoWhenSetFromCode) {
 }
 
 TEST_F(PreviewStep, RightButtonOnThePreviewOnlyOffersTheCopy) {
-    panel().Fare().RouteSet(QStringLiteral("12"), QStringLiteral("1"));
+    panel().drive().setRoute(QStringLiteral("12"), QStringLiteral("1"));
     panel().Check4().setChecked(true);
     panel().show();
     auto rightPress = [](QWidget& widget) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "control/FareDisplay.h"
+#include "drive/FareDisplay.h"
 #include "options/Options.h"
 
 namespace {
+
+using drive::CellWrite;
 
 FareRecord stopWithFares() {
     FareRecord stop;
@@ -29,12 +31,12 @@ TEST(FareDisplay, FaresFromTheStartSectionUpToCell32) {
     RouteState route;
     route.StartSection = 7;
     const std::vector<CellWrite> writes =
-        FareDisplay::CellWrites(stopWithFares(), 3, route, Options(), false);
+        drive::CellWrites(stopWithFares(), 3, route, Options(), false);
     ASSERT_EQ(writes.size(), 26u);
     EXPECT_EQ(writes.front(), (CellWrite{7, 70}));
     EXPECT_EQ(writes.back(), (CellWrite{32, 320}));
     route.StartSection = 33;
-    EXPECT_TRUE(FareDisplay::CellWrites(stopWithFares(), 3, route, Options(), false).empty());
+    EXPECT_TRUE(drive::CellWrites(stopWithFares(), 3, route, Options(), false).empty());
 }
 
 TEST(FareDisplay, NightFareDoublesAllButTheMarker) {
@@ -44,7 +46,7 @@ TEST(FareDisplay, NightFareDoublesAllButTheMarker) {
         stop.Columns[i] = fares[i];
     RouteState route;
     route.StartSection = 1;
-    const std::vector<CellWrite> writes = FareDisplay::CellWrites(stop, 1, route, Options(), true);
+    const std::vector<CellWrite> writes = drive::CellWrites(stop, 1, route, Options(), true);
     EXPECT_EQ(valueOf(writes, 1), QVariant(360));
     EXPECT_EQ(valueOf(writes, 2), QVariant(0));
     EXPECT_EQ(valueOf(writes, 3), QVariant(-1));
@@ -66,7 +68,7 @@ TEST(FareDisplay, InformationDigitsOverrideInTheirOrder) {
     route.StartSection = 1;
     route.RouteText = QStringLiteral("00012");
     std::vector<CellWrite> writes =
-        FareDisplay::CellWrites(stopWithFares(), 1, route, options, false);
+        drive::CellWrites(stopWithFares(), 1, route, options, false);
     EXPECT_EQ(valueOf(writes, 5), QVariant(1));
     EXPECT_EQ(valueOf(writes, 6), QVariant(7));
     EXPECT_EQ(valueOf(writes, 7), QVariant(20));  // the column value wins over the route
@@ -74,7 +76,7 @@ TEST(FareDisplay, InformationDigitsOverrideInTheirOrder) {
 
     options.InfoDigits.ColumnValueOn = 0;
     options.InfoDigits.StopOrderFromZero = 1;
-    writes = FareDisplay::CellWrites(stopWithFares(), 1, route, options, false);
+    writes = drive::CellWrites(stopWithFares(), 1, route, options, false);
     EXPECT_EQ(valueOf(writes, 5), QVariant(0));
     EXPECT_EQ(valueOf(writes, 7), QVariant(QStringLiteral("00012")));
 }
@@ -86,12 +88,12 @@ TEST(FareDisplay, StepSoundByFileOrByColumnValue) {
                                QStringLiteral("three.wav")};
     FareRecord stop;
     stop.Columns[4] = 2;
-    EXPECT_EQ(FareDisplay::StepSoundFile(options, stop), QStringLiteral("step.wav"));
+    EXPECT_EQ(drive::StepSoundFile(options, stop), QStringLiteral("step.wav"));
     options.StepSound.ByColumnFlags = {0, -1};
     options.StepSound.ColumnPosition = 4;
-    EXPECT_EQ(FareDisplay::StepSoundFile(options, stop), QStringLiteral("two.wav"));
+    EXPECT_EQ(drive::StepSoundFile(options, stop), QStringLiteral("two.wav"));
     for (qint16 value : {0, 4, -1}) {
         stop.Columns[4] = value;
-        EXPECT_EQ(FareDisplay::StepSoundFile(options, stop), std::nullopt) << value;
+        EXPECT_EQ(drive::StepSoundFile(options, stop), std::nullopt) << value;
     }
 }

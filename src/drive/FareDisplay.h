@@ -10,14 +10,14 @@
 
 struct Options;
 
+namespace drive {
+
 // What one stop puts into the fare cells, in the order it is written.
 struct CellWrite {
     int cell;
     QVariant value;
     bool operator==(const CellWrite&) const = default;
 };
-
-namespace FareDisplay {
 
 // The fares from the start section up to cell 32 (doubled at night, except the marker -1),
 // then the information digits, each overriding what its cell held; an information digit
@@ -30,4 +30,4 @@ std::vector<CellWrite> CellWrites(const FareRecord& stop, int stopIndex, const R
 // when chosen by column; none for any other value.
 std::optional<QString> StepSoundFile(const Options& options, const FareRecord& stop);
 
-}  // namespace FareDisplay
+}  // namespace drive

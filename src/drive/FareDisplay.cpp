@@ -1,9 +1,9 @@
-#include "control/FareDisplay.h"
+#include "drive/FareDisplay.h"
 
 #include "host/Failure.h"
 #include "options/Options.h"
 
-namespace FareDisplay {
+namespace drive {
 namespace {
 
 // An information digit's cell, read from the options: a fare cell 1 .. 32 or a failure.
@@ -52,4 +52,4 @@ std::optional<QString> StepSoundFile(const Options& options, const FareRecord& s
     return options.StepSound.Files[value - 1];
 }
 
-}  // namespace FareDisplay
+}  // namespace drive

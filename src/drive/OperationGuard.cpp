@@ -1,4 +1,4 @@
-#include "control/OperationGuard.h"
+#include "drive/OperationGuard.h"
 
 #include <new>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include "host/Failure.h"
 #include "host/Modal.h"
 
-namespace OperationGuard {
+namespace drive {
 namespace {
 
 constexpr int OutOfMemory = 7;
@@ -24,7 +24,7 @@ Failure FailureOf(const std::exception& caught) {
     return Failure(ApplicationDefined);
 }
 
-void Run(const std::function<void()>& operation) {
+void RunOperation(const std::function<void()>& operation) {
     try {
         operation();
     } catch (const std::exception& caught) {
@@ -32,4 +32,4 @@ void Run(const std::function<void()>& operation) {
     }
 }
 
-}  // namespace OperationGuard
+}  // namespace drive

@@ -1,11 +1,7 @@
-#include "control/TapePlayer.h"
-
-#include <QPushButton>
+#include "drive/TapePlayer.h"
 
 #include "announce/AnnouncementFileReader.h"
-#include "control/mdlH_Tape.h"
 #include "host/Failure.h"
-#include "host/GroupFrame.h"
 #include "host/Modal.h"
 #include "host/OsInfo.h"
 #include "options/Options.h"
@@ -13,6 +9,7 @@
 #include "sound/SpeechEngineStart.h"
 #include "sound/mdlSndAPI.h"
 
+namespace drive {
 namespace {
 
 SpeechResources& speechResources() {
@@ -38,9 +35,14 @@ TapePlayer::~TapePlayer() {
     endEngine();
 }
 
-void TapePlayer::setControls(const TapeControls& controls) {
-    m_controls = controls;
-    m_group = controls.group;
+void TapePlayer::publish() {
+    m_show.position = m_tape.TapePos();
+    emit changed(m_show);
+}
+
+void TapePlayer::enableGroup() {
+    m_show.groupEnabled = m_speechExpected;
+    publish();
 }
 
 void TapePlayer::SetSpeechResources(const SpeechResources& resources) {
@@ -52,35 +54,27 @@ void TapePlayer::SetSpeechEngineFactory(EngineFactory factory) {
 }
 
 void TapePlayer::playChime(TapeChime chime, const QString& channel) {
-    const QString file = mdlH_Tape::ChimeFile(m_options, chime);
+    const QString file = ChimeFile(m_options, chime);
     if (!file.isEmpty())
         mdlSndAPI::SndPlay(file, channel, m_options.ChimeSoundSync(), 0);
 }
 
 void TapePlayer::showLoad(bool loaded) {
-    if (!m_group)
-        return;
     if (!loaded) {
-        m_group->setEnabled(false);
+        m_show.groupEnabled = false;
         return;
     }
     // A button pressed while the engine is still starting waits for it.
     if (!m_speechExpected)
         return;
-    m_group->setEnabled(true);
-    for (QPushButton* button : m_controls.buttons) {
-        if (button)
-            button->setEnabled(true);
-    }
+    m_show.groupEnabled = true;
+    m_show.buttonsEnabled = true;
 }
 
 void TapePlayer::showAvailability() {
-    if (!m_group)
-        return;
     // The tape buttons stay as they are: a loaded announcement file enables them.
-    m_group->setEnabled(m_speechExpected);
-    m_group->setTitle(m_speechExpected ? QStringLiteral("音合使用可")
-                                       : QStringLiteral("音合使用不可"));
+    m_show.groupEnabled = m_speechExpected;
+    m_show.speechAvailable = m_speechExpected;
 }
 
 // eSpeak NG holds one state per process: the old engine ends before a new one starts.
@@ -110,6 +104,7 @@ void TapePlayer::InitSpeech() {
     endEngine();
     m_speechExpected = !onVista() && JapaneseSpeechEngine::Installed(speechResources());
     showAvailability();
+    publish();
 }
 
 // An engine that could not start after all makes the group unavailable; one that did leaves
@@ -124,6 +119,7 @@ void TapePlayer::FinishSpeechStart() {
     if (m_loadedDuringStart)
         showLoad(*m_loadedDuringStart);
     m_loadedDuringStart.reset();
+    publish();
 }
 
 void TapePlayer::ReleaseSpeech() {
@@ -164,8 +160,7 @@ void TapePlayer::TakeTapeData(TapeData data) {
         m_tape.Clear();
     // The load fails silently: the group's tool tip alone says which file was refused and
     // why, until a file loads.
-    if (m_group)
-        m_group->setToolTip(data.refusal);
+    m_show.refusal = data.refusal;
     // The first file loaded starts the engine; a route set does not wait for it.
     if (loaded) {
         loadUserReadings(data.folder);
@@ -174,6 +169,7 @@ void TapePlayer::TakeTapeData(TapeData data) {
     if (m_start)
         m_loadedDuringStart = loaded;
     showLoad(loaded);
+    publish();
 }
 
 // The user's readings of the announcement folder; its bad lines are shown, and skipped.
@@ -190,6 +186,7 @@ void TapePlayer::loadUserReadings(const QString& folder) {
 void TapePlayer::TapeNext() {
     try {
         const std::optional<TapeMove> move = m_tape.Next(!m_options.ChimeSoundByFlag());
+        publish();
         if (!move)
             return;
         playChime(move->chime, QStringLiteral("S3"));
@@ -202,6 +199,7 @@ void TapePlayer::TapeNext() {
 void TapePlayer::TapeBack() {
     try {
         const std::optional<TapeMove> move = m_tape.Back();
+        publish();
         if (!move)
             return;
         playChime(move->chime, QStringLiteral("S2"));
@@ -222,3 +220,26 @@ void TapePlayer::TapeSpeak(qint32 pos) {
     if (engine->EngineFlag() == -1)
         engine->EngineStop();
 }
+
+void TapePlayer::StopSpeaking() {
+    if (JapaneseSpeechEngine* engine = SpeechEngine())
+        engine->EngineStop();
+}
+
+QString TapePlayer::ChimeFile(const Options& options, TapeChime chime) {
+    switch (chime) {
+        case TapeChime::None:
+            return {};
+        case TapeChime::Always:
+            return options.ChimeSound.File;
+        case TapeChime::Flag1:
+            return options.ChimeSound.Files[0];
+        case TapeChime::Flag2:
+            return options.ChimeSound.Files[1];
+        case TapeChime::Flag3:
+            return options.ChimeSound.Files[2];
+    }
+    return {};
+}
+
+}  // namespace drive

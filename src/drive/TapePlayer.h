@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointer>
+#include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
@@ -10,33 +10,30 @@
 
 #include "announce/ReadingDictionary.h"
 #include "announce/SpeechTape.h"
+#include "drive/BusState.h"
 #include "sound/SpeechResources.h"
 
-class GroupFrame;
 class JapaneseSpeechEngine;
-class QPushButton;
 class SpeechEngineStart;
 struct Options;
 
-// The tape group of the control panel and the four buttons in it: next, back, stop, adjust.
-struct TapeControls {
-    GroupFrame* group = nullptr;
-    std::array<QPushButton*, 4> buttons{};
-};
+namespace drive {
 
 // The speech tape as the panel plays it: the announcement entries of the route, the tape
-// position, the speech engine's life and the tape controls' state. Everything here fails
-// silently: at worst the tape group is disabled.
-class TapePlayer {
+// position, the speech engine's life and what the tape group shows of them (TapeShow).
+// Everything here fails silently: at worst the tape group is disabled.
+class TapePlayer : public QObject {
+    Q_OBJECT
   public:
     explicit TapePlayer(const Options& options);
     // Ends the engine, also one still starting.
-    ~TapePlayer();
-    TapePlayer(const TapePlayer&) = delete;
-    TapePlayer& operator=(const TapePlayer&) = delete;
+    ~TapePlayer() override;
 
-    // The controls that show the tape's state; the panel hands over its own.
-    void setControls(const TapeControls& controls);
+    // What the tape group shows now; `changed` tells of every change.
+    const TapeShow& show() const { return m_show; }
+    // After a display clear the group takes clicks again whenever speech is available, also
+    // when the last file could not be loaded.
+    void enableGroup();
 
     // Gives the tape group its caption and enabled state by whether the engine is installed, and
     // returns at once: the engine itself starts in the background when first needed, and an
@@ -74,6 +71,8 @@ class TapePlayer {
     void TapeBack();
     // Stops what is spoken and speaks entry `pos`.
     void TapeSpeak(qint32 pos);
+    // "■": ends what is spoken.
+    void StopSpeaking();
 
     const SpeechTape& Tape() const { return m_tape; }
 
@@ -85,6 +84,12 @@ class TapePlayer {
     static void SetSpeechResources(const SpeechResources& resources);
     static void SetSpeechEngineFactory(EngineFactory factory);
 
+    // The sound file of a chime as the chime options name it; empty for no chime.
+    static QString ChimeFile(const Options& options, TapeChime chime);
+
+  signals:
+    void changed(const TapeShow& show);
+
   private:
     void playChime(TapeChime chime, const QString& channel);
     void showLoad(bool loaded);
@@ -93,9 +98,10 @@ class TapePlayer {
     void startEngine();
     void loadUserReadings(const QString& folder);
 
+    void publish();
+
     const Options& m_options;
-    TapeControls m_controls;
-    QPointer<GroupFrame> m_group;
+    TapeShow m_show;
     std::unique_ptr<JapaneseSpeechEngine> m_engine;
     std::unique_ptr<SpeechEngineStart> m_start;
     // Whether the tape can speak: InitSpeech found the engine installed, and no start has failed
@@ -114,3 +120,5 @@ class TapePlayer {
     // Lives as long as this player: the engine's ready call checks it.
     std::shared_ptr<bool> m_alive;
 };
+
+}  // namespace drive

@@ -1,0 +1,238 @@
+#include "drive/BusDrive.h"
+
+#include <QCoreApplication>
+
+#include "drive/FareDisplay.h"
+#include "drive/OperationGuard.h"
+#include "drive/TapePlayer.h"
+#include "fares/FareFileReader.h"
+#include "fares/FareTableLoad.h"
+#include "fares/RouteRules.h"
+#include "host/Clock.h"
+#include "host/Failure.h"
+#include "host/Files.h"
+#include "host/Modal.h"
+#include "host/Wait.h"
+#include "options/Options.h"
+#include "sound/mdlSndAPI.h"
+#include "tickets/TicketDate.h"
+
+namespace drive {
+namespace {
+
+constexpr int LampTestMilliseconds = 3000;
+
+}  // namespace
+
+BusDrive::BusDrive(const Options& options, TapePlayer& tape) : m_options(options), m_tape(tape) {
+    connect(&m_tape, &TapePlayer::changed, this, [this](const TapeShow& show) {
+        m_model.update(BusPart::Tape, [&](BusState& state) { state.tape = show; });
+    });
+    m_model.update(BusPart::Tape, [&](BusState& state) { state.tape = m_tape.show(); });
+}
+
+BusDrive::~BusDrive() = default;
+
+void BusDrive::setRoute(const QString& routeText, const QString& sectionText) {
+    RunOperation([&] { routeSet(routeText, sectionText); });
+}
+
+void BusDrive::stepForward() {
+    RunOperation([&] { step(true); });
+}
+
+void BusDrive::stepBack() {
+    RunOperation([&] { step(false); });
+}
+
+void BusDrive::showStop(int n) {
+    RunOperation([&] { show(n); });
+}
+
+void BusDrive::setDisplayCleared(bool cleared) {
+    RunOperation([&] { displayClear(cleared); });
+}
+
+void BusDrive::setNightFare(bool night) {
+    if (state().nightFare == night)
+        return;
+    m_model.update(BusPart::NightFare, [&](BusState& state) { state.nightFare = night; });
+}
+
+void BusDrive::setCompany(int company) {
+    m_company = company;
+}
+
+void BusDrive::redrawTicket() {
+    RunOperation([&] {
+        if (m_displayGeneration == 0)
+            return;
+        const std::optional<TicketShow> ticket = ticketFor(route().CurrentStop);
+        m_model.update(BusPart::Ticket, [&](BusState& state) { state.ticket = ticket; });
+    });
+}
+
+void BusDrive::showStopNameAgain() {
+    const QString name = m_table->Slot(route().CurrentStop).StopName;
+    m_model.update(BusPart::StopName, [&](BusState& state) { state.stopName = name; });
+}
+
+// The step flag is read where the tape stands after the move, also when it could not move.
+void BusDrive::tapeForward() {
+    m_tape.TapeNext();
+    if (m_tape.Tape().GetStepFlag(m_tape.Tape().TapePos()) == 1)
+        stepForward();
+}
+
+void BusDrive::tapeBack() {
+    m_tape.TapeBack();
+    if (m_tape.Tape().GetStepFlag(m_tape.Tape().TapePos()) == 1)
+        stepBack();
+}
+
+void BusDrive::routeSet(const QString& routeText, const QString& sectionText) {
+    mdlSndAPI::SndPlay(m_options.SoundRouteSet, QStringLiteral("S1"), false, 0);
+    RouteState route = state().route;
+    route.RouteText = routeText;
+    route.StartSection = DataIo::SectionFromText(sectionText);
+    const QString routeNumber = DataIo::RouteNumberText(route.RouteText);
+    const QString path = DataIo::FareFilePath(m_options.FareDataFolder, route.RouteText);
+    // Whether the fare file was read whole: a failure after that is not the file's.
+    bool fileRead = false;
+    try {
+        TapePlayer::TapeData tape = TapePlayer::ReadTapeData(
+            DataIo::FolderWithSeparator(m_options.AnnounceDataFolder), routeNumber);
+        DataIo::FareFileReader reader(path);
+        const qint16 count = reader.ReadCount();
+        if (count == 0) {
+            reader.Close();
+            refuse(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."),
+                   host::FileFailureDetails(ApiLib::NativePath(path),
+                                            QStringLiteral("データの数が0です")));
+            return;
+        }
+        // The last record can never be the start.
+        if (count - 1 < route.StartSection) {
+            reader.Close();
+            refuse(
+                QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
+                               "  解決法：正しい区間を入力して下さい."));
+            return;
+        }
+        route.StopCount = count;
+        route.CurrentStop = route.StartSection;
+        auto table = std::make_unique<FareTable>();
+        DataIo::LoadFareTable(reader, *table);
+        reader.Close();
+        // Everything is read and checked: the new route is taken as a whole.
+        m_table = std::move(table);
+        m_model.update(BusPart::Route, [&](BusState& state) { state.route = route; });
+        m_tape.TakeTapeData(std::move(tape));
+        fileRead = true;
+        startSequence();
+    } catch (const std::exception& caught) {
+        const Failure failure = FailureOf(caught);
+        refuse(failure.code() == Failure::FileNotFound
+                   ? QStringLiteral("指定した系統のデータがありません...")
+                   : failure.description(),
+               fileRead
+                   ? QString()
+                   : host::FileFailureDetails(ApiLib::NativePath(path), failure.description()));
+    }
+}
+
+void BusDrive::refuse(const QString& message, const QString& details) {
+    host::showMessage(message, {}, host::MessageIcon::None, host::MessageButtons::Ok, details);
+    emit routeRefused();
+}
+
+void BusDrive::startSequence() {
+    m_model.update(BusPart::StopName | BusPart::Cells | BusPart::LampTest, [](BusState& state) {
+        state.stopName = QStringLiteral("系統設定");
+        state.cells = BusState::everyCell({CellShow::Kind::AllSegments, {}});
+        state.lampTest = true;
+    });
+    QCoreApplication::processEvents();
+    // The lamp test holds the panel: no input is taken while every segment is lit.
+    host::sleepMs(LampTestMilliseconds);
+    m_model.update(BusPart::Cells | BusPart::LampTest | BusPart::Route, [](BusState& state) {
+        state.cells = BusState::everyCell({CellShow::Kind::Value, 0});
+        state.lampTest = false;
+        state.routeSet = true;
+    });
+    m_routeSetDate = m_options.TicketDateMode() == 2
+                         ? m_options.TicketFixedDate
+                         : TicketDate::SystemDateText(host::currentDateTime().date());
+    show(route().CurrentStop);
+}
+
+void BusDrive::step(bool forward) {
+    RouteState route = state().route;
+    if (!forward) {
+        if (route.CurrentStop <= 1)
+            return;
+        --route.CurrentStop;
+    } else {
+        if (route.CurrentStop >= route.StopCount || route.CurrentStop >= FareTable::SlotCount)
+            return;
+        ++route.CurrentStop;
+    }
+    m_model.update(BusPart::Route, [&](BusState& state) { state.route = route; });
+    const std::optional<QString> sound =
+        StepSoundFile(m_options, m_table->Slot(route.CurrentStop));
+    if (sound)
+        mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), m_options.StepSoundSync(), 0);
+    show(route.CurrentStop);
+}
+
+// The cells and the ticket first, then the events that waited: the stop name follows unless
+// a step handled meanwhile has shown a newer stop, whose name then stands.
+void BusDrive::show(int n) {
+    const quint64 generation = ++m_displayGeneration;
+    const FareRecord& stop = m_table->Slot(n);
+    const std::vector<CellWrite> writes =
+        CellWrites(stop, n, route(), m_options, state().nightFare);
+    const std::optional<TicketShow> ticket = ticketFor(n);
+    m_model.update(BusPart::Cells | BusPart::Ticket, [&](BusState& state) {
+        for (const CellWrite& write : writes)
+            state.cells[write.cell] = {CellShow::Kind::Value, write.value};
+        state.ticket = ticket;
+    });
+    QCoreApplication::processEvents();
+    if (generation != m_displayGeneration)
+        return;
+    m_model.update(BusPart::StopName, [&](BusState& state) { state.stopName = stop.StopName; });
+}
+
+std::optional<TicketShow> BusDrive::ticketFor(int n) const {
+    if (!m_options.UseTicketPreviewOn())
+        return std::nullopt;
+    const QDateTime now = host::currentDateTime();
+    const FareRecord& stop = m_table->Slot(n);
+    return TicketShow{stop.StopName,
+                      TicketDate::DateText(m_options.TicketDateMode(), now, m_routeSetDate,
+                                           m_options.TicketFixedDate),
+                      TicketDate::TimeText(now),
+                      DataIo::RouteNumberText(route().RouteText).toInt(),
+                      stop.TicketNumber,
+                      static_cast<qint16>(n),
+                      static_cast<qint16>(m_company)};
+}
+
+void BusDrive::displayClear(bool cleared) {
+    if (cleared) {
+        // An engine still starting would enable the group under the cleared display.
+        m_tape.FinishSpeechStart();
+        m_model.update(BusPart::Cleared | BusPart::StopName | BusPart::Cells, [](BusState& state) {
+            state.cleared = true;
+            state.stopName.clear();
+            state.cells = BusState::everyCell({CellShow::Kind::Dark, {}});
+        });
+        return;
+    }
+    m_model.update(BusPart::Cleared, [](BusState& state) { state.cleared = false; });
+    m_tape.enableGroup();
+    show(route().CurrentStop);
+}
+
+}  // namespace drive

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QFlags>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <optional>
+
+#include "fares/RouteState.h"
+#include "options/Options.h"
+
+namespace drive {
+
+// What one fare cell shows: a value, every segment lit (the lamp test) or its unlit 8s only.
+struct CellShow {
+    enum class Kind { Value, AllSegments, Dark };
+    Kind kind = Kind::Value;
+    QVariant value = 0;
+    bool operator==(const CellShow&) const = default;
+};
+
+// The ticket the preview draws for the stop shown, as the plug-in is asked for it.
+struct TicketShow {
+    QString stopName;
+    QString date;
+    QString time;
+    qint32 route = 0;
+    qint16 ticketNumber = 0;
+    qint16 stopIndex = 0;
+    // An index into the plug-in's company names, -1 for none.
+    qint16 company = -1;
+    bool operator==(const TicketShow&) const = default;
+};
+
+// The speech tape as the panel's tape group shows it.
+struct TapeShow {
+    // The engine is installed and has not failed to start: "音合使用可".
+    bool speechAvailable = false;
+    // The group takes clicks: an announcement file is loaded and speech is available, or a
+    // display clear ended since.
+    bool groupEnabled = false;
+    // The four buttons, enabled by the first file loaded while speech was available.
+    bool buttonsEnabled = false;
+    // Why the last announcement file was refused; empty once one loads.
+    QString refusal;
+    qint32 position = 0;
+    bool operator==(const TapeShow&) const = default;
+};
+
+// What the bus shows now: the board, the stop-name display, the ticket preview, the tape
+// group and the panel's state all follow it.
+struct BusState {
+    RouteState route;
+    // A route has been set since start-up: stepping and display clear take clicks.
+    bool routeSet = false;
+    // Every segment of every cell is lit while the route set holds the panel.
+    bool lampTest = false;
+    // "表示消去": the board is blank.
+    bool cleared = false;
+    // "深夜料金": the fares shown from now on are doubled.
+    bool nightFare = false;
+    // The stop-name display's text.
+    QString stopName;
+    // Index 0 is a cell nothing uses; the fare cells are 1 .. Options::CellCount. They start
+    // dark, as the board comes up.
+    std::array<CellShow, Options::CellCount + 1> cells = everyCell({CellShow::Kind::Dark, {}});
+    // Nothing when the preview is blank.
+    std::optional<TicketShow> ticket;
+    TapeShow tape;
+
+    static std::array<CellShow, Options::CellCount + 1> everyCell(const CellShow& show) {
+        std::array<CellShow, Options::CellCount + 1> cells;
+        cells.fill(show);
+        return cells;
+    }
+};
+
+// The parts of the state a change touched. A text or a cell given again counts as a change:
+// the stop name starts again, and a cell's value overrides one set by hand meanwhile.
+enum class BusPart {
+    Route = 0x01,
+    Cells = 0x02,
+    StopName = 0x04,
+    Ticket = 0x08,
+    NightFare = 0x10,
+    Cleared = 0x20,
+    LampTest = 0x40,
+    Tape = 0x80,
+};
+Q_DECLARE_FLAGS(BusParts, BusPart)
+Q_DECLARE_OPERATORS_FOR_FLAGS(BusParts)
+
+}  // namespace drive
