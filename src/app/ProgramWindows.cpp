@@ -6,10 +6,10 @@
 #include "app/SetProp.h"
 #include "app/mdlIniIo.h"
 #include "board/Form1.h"
-#include "drive/TapePlayer.h"
 #include "control/frmCtl.h"
 #include "control/mdlH_Tape.h"
 #include "drive/BusDrive.h"
+#include "drive/TapePlayer.h"
 #include "host/Modal.h"
 #include "options/Options.h"
 #include "settings/frmOption.h"
@@ -58,8 +58,7 @@ drive::BusDrive& busDrive() {
     Registry& r = registry();
     if (!r.drive) {
         r.drive = std::make_unique<drive::BusDrive>(options(), tape());
-        QObject::connect(&r.drive->model(), &drive::BusModel::changed, &board(),
-                         &Form1::showBus);
+        QObject::connect(&r.drive->model(), &drive::BusModel::changed, &board(), &Form1::showBus);
     }
     return *r.drive;
 }

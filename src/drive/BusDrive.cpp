@@ -178,8 +178,7 @@ void BusDrive::step(bool forward) {
         ++route.CurrentStop;
     }
     m_model.update(BusPart::Route, [&](BusState& state) { state.route = route; });
-    const std::optional<QString> sound =
-        StepSoundFile(m_options, m_table->Slot(route.CurrentStop));
+    const std::optional<QString> sound = StepSoundFile(m_options, m_table->Slot(route.CurrentStop));
     if (sound)
         mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), m_options.StepSoundSync(), 0);
     show(route.CurrentStop);

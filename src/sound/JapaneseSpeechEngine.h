@@ -13,7 +13,6 @@
 #include "sound/SpeechSettings.h"
 #include "sound/SpeechVoice.h"
 
-
 // The speech engine: the voice of the speech module reads the text and speaks it into memory,
 // and the speech plays on the mixer's speech channel, beside the sound channels "S1" to "S4".
 // Its operations come from the UI thread and return at once; synthesis runs on the engine's

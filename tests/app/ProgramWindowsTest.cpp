@@ -4,8 +4,8 @@
 
 #include "StartedProgram.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "drive/TapePlayer.h"
 #include "control/mdlH_Tape.h"
+#include "drive/TapePlayer.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ using ProgramWindowsTest = StartedProgram;
 TEST_F(ProgramWindowsTest, StartingAgainStartsAfresh) {
     QFile file(folder.filePath(QStringLiteral("7tp.csv")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(DataIo::EncodeAnnouncementFile({{QStringLiteral("発車します"), 0, 0},
-                                               {QStringLiteral("次は終点です"), 1, 0}}));
+    file.write(DataIo::EncodeAnnouncementFile(
+        {{QStringLiteral("発車します"), 0, 0}, {QStringLiteral("次は終点です"), 1, 0}}));
     file.close();
     mdlH_Tape::LoadTapeData(folder.path() + QLatin1Char('/'), QStringLiteral("7"));
     ASSERT_EQ(mdlH_Tape::GetTapeCount(), 2);

@@ -123,13 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadOptionCase>& info) { return std::string(info.param.name); });
 
 TEST(OperationGuard, EveryExceptionBecomesAFailureWithItsMessage) {
-    EXPECT_EQ(drive::FailureOf(Failure(Failure::FileNotFound)).code(),
-              Failure::FileNotFound);
+    EXPECT_EQ(drive::FailureOf(Failure(Failure::FileNotFound)).code(), Failure::FileNotFound);
     EXPECT_EQ(drive::FailureOf(std::out_of_range("at")).code(), Failure::IndexOutOfRange);
     EXPECT_EQ(drive::FailureOf(std::bad_alloc()).description(),
               QStringLiteral("メモリが不足しています。"));
-    EXPECT_EQ(drive::FailureOf(std::runtime_error("x")).description(),
-              Failure::describe(95));
+    EXPECT_EQ(drive::FailureOf(std::runtime_error("x")).description(), Failure::describe(95));
 
     FakeModal modal;
     drive::RunOperation([] { throw std::length_error("too long"); });

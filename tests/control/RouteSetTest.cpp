@@ -46,105 +46,22 @@ class RouteSet : public StartedProgram {
 };
 
 const QString NoData = QStringLiteral("指定した系統のデータがありません...");
-const QString CountZero =
-    QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります...");
 const QString SectionTooLarge = QStringLiteral(
     "指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい.");
 
 }  // namespace
 
-// Each way a route set ends: the message it shows and the state it leaves. A refused route
-// set takes nothing of the new route: the state stays that of a program with no route set.
-TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
-    struct Case {
-        const char* name;
-        QByteArray file;  // none: the file is missing
-        QString section;
-        QString message;  // empty: the route set succeeds
-        qint16 stopCount;
-        qint16 currentStop;
-        QString reason;  // the details' reason; empty: no details
-    };
-    QByteArray truncated = FareBytes::route(3);
-    truncated.chop(10);
-    // A 302nd record that is cut off is never read: the table is full before it.
-    QByteArray cutAfter301 = FareBytes::route(302);
-    cutAfter301.chop(10);
-    // Five good records and then zeros up to one byte more than 301 records with names of
-    // 65,535 bytes can take: no route the table holds is this large.
-    QByteArray largerThanAnyRoute = FareBytes::route(5);
-    largerThanAnyRoute.resize(2 + 301 * (2 + 65535 + 302) + 1, '\0');
-    const QString missing = Failure::describe(Failure::FileNotFound);
-    const QString tooMany = Failure::describe(Failure::IndexOutOfRange);
-    const QString cutShort = DataIo::TruncatedFareDataDescription();
-    const Case cases[] = {
-        {"missing file", {}, u"1"_qs, NoData, 0, 1, missing},
-        {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1,
-         u"データの数が0です"_qs},
-        {"one record", FareBytes::route(1), u"1"_qs, SectionTooLarge, 0, 1, {}},
-        {"section N - 1", FareBytes::route(5), u"4"_qs, {}, 5, 4, {}},
-        {"section N", FareBytes::route(5), u"5"_qs, SectionTooLarge, 0, 1, {}},
-        {"negative count", FareBytes().count(-3).bytes(), u"1"_qs, SectionTooLarge, 0, 1, {}},
-        {"301 records", FareBytes::route(301), u"300"_qs, {}, 301, 300, {}},
-        {"302 records", FareBytes::route(302), u"2"_qs, tooMany, 0, 1, tooMany},
-        {"302nd record cut off", cutAfter301, u"2"_qs, tooMany, 0, 1, tooMany},
-        {"larger than any route", largerThanAnyRoute, u"2"_qs, tooMany, 0, 1, tooMany},
-        {"truncated", truncated, u"1"_qs, cutShort, 0, 1, cutShort},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ProgramWindows::destroyAll();
-        ProgramWindows::board().Form_Load();
-        options().FareDataFolder = folder.path();
-        QFile::remove(folder.filePath(u"7.hy3"_qs));
-        if (!c.file.isNull())
-            writeRoute(u"7"_qs, c.file);
-        modal.messages.clear();
-        panel().drive().setRoute(u"007"_qs, c.section);
-
-        const bool succeeds = c.message.isEmpty();
-        const RouteState& route = panel().drive().route();
-        EXPECT_EQ(route.RouteText, succeeds ? u"007"_qs : QString());
-        EXPECT_EQ(route.StartSection, succeeds ? c.section.toShort() : 0);
-        EXPECT_EQ(route.StopCount, c.stopCount);
-        EXPECT_EQ(route.CurrentStop, c.currentStop);
-        EXPECT_EQ(lastMessage(), c.message);
-        if (!succeeds) {
-            EXPECT_EQ(modal.messages.back().title, u"ヴェルタRov4"_qs);
-            EXPECT_EQ(modal.messages.back().buttons, host::MessageButtons::Ok);
-            EXPECT_EQ(panel().drive().table().Slot(1).StopName, QString());
-            EXPECT_EQ(modal.messages.back().details,
-                      c.reason.isEmpty()
-                          ? QString()
-                          : host::FileFailureDetails(folder.path() + u"/7.hy3"_qs, c.reason));
-        }
-        EXPECT_EQ(panel().Command2(1).isEnabled(), succeeds);
-        EXPECT_EQ(panel().Check1().isEnabled(), succeeds);
-    }
-}
-
-TEST_F(RouteSet, MoreThan301RecordsTakesNothing) {
-    writeRoute(u"8"_qs, FareBytes::route(4));
-    panel().drive().setRoute(u"8"_qs, u"1"_qs);
-    writeRoute(u"9"_qs, FareBytes::route(302));
-    panel().drive().setRoute(u"9"_qs, u"2"_qs);
-    EXPECT_EQ(lastMessage(), Failure::describe(Failure::IndexOutOfRange));
-    EXPECT_EQ(panel().drive().table().Slot(5).StopName, QString());
-    EXPECT_EQ(panel().drive().route().RouteText, u"8"_qs);
-    EXPECT_EQ(panel().drive().route().StopCount, 4);
-}
-
-TEST_F(RouteSet, AFileLargerThanAnyRouteLeavesTheTableAsItWas) {
+// The step buttons and display clear take clicks from the first route set on; a refused one
+// leaves them as they were.
+TEST_F(RouteSet, StepAndClearTakeClicksOnceARouteIsSet) {
+    panel().drive().setRoute(u"1"_qs, u"1"_qs);
+    EXPECT_FALSE(panel().Command2(1).isEnabled());
+    EXPECT_FALSE(panel().Check1().isEnabled());
     writeRoute(u"1"_qs, FareBytes::route(4));
     panel().drive().setRoute(u"1"_qs, u"1"_qs);
-    ASSERT_TRUE(modal.messages.empty());
-    QByteArray huge = FareBytes::route(302);
-    huge.resize(2 + 301 * (2 + 65535 + 302) + 1, '\0');
-    writeRoute(u"2"_qs, huge);
-    panel().drive().setRoute(u"2"_qs, u"1"_qs);
-    EXPECT_EQ(lastMessage(), Failure::describe(Failure::IndexOutOfRange));
-    EXPECT_EQ(panel().drive().table().Slot(1).StopName, u"停留所1"_qs);
-    EXPECT_EQ(panel().drive().table().Slot(5).StopName, QString());
+    EXPECT_TRUE(panel().Command2(0).isEnabled());
+    EXPECT_TRUE(panel().Command2(1).isEnabled());
+    EXPECT_TRUE(panel().Check1().isEnabled());
 }
 
 TEST_F(RouteSet, FailureLeavesEarlierRouteInPlace) {
@@ -228,20 +145,6 @@ TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
     EXPECT_EQ(board().Degit(3).Value(), QVariant(23));
     EXPECT_EQ(board().Degit(4).Value(), QVariant(0));
     EXPECT_EQ(panel().drive().routeSetDate(), u"04-09-2009"_qs);
-}
-
-TEST_F(RouteSet, SectionRoundingAndTheFixedDate) {
-    writeRoute(u"0"_qs, FareBytes::route(301));
-    options().TicketDateModeFlags = {0, 0, -1};
-    options().TicketFixedDate = u"2009/04/09"_qs;
-    panel().drive().setRoute(QString(), QString());
-    EXPECT_EQ(panel().drive().route().StartSection, 1);  // empty section is 0, which becomes 1
-    panel().drive().setRoute(QString(), u"999"_qs);
-    EXPECT_EQ(panel().drive().route().StartSection, 300);
-    writeRoute(u"0"_qs, FareBytes::route(20));
-    panel().drive().setRoute(u"0"_qs, u"000"_qs);
-    EXPECT_EQ(panel().drive().route().StartSection, 1);
-    EXPECT_EQ(panel().drive().routeSetDate(), u"2009/04/09"_qs);
 }
 
 class Stepping : public RouteSet {

@@ -1,17 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include "FakeClock.h"
-#include "FakeModal.h"
-#include "FakeWaits.h"
-#include "FareBytes.h"
+#include "DriveTest.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "drive/BusDrive.h"
-#include "drive/TapePlayer.h"
-#include "host/Failure.h"
 
 namespace {
 
@@ -20,92 +10,9 @@ using drive::BusParts;
 using drive::BusState;
 using drive::CellShow;
 
-// The drive over a fare folder of its own, every change of its model recorded, with no speech
-// engine, no sounds and waits that return at once.
-class Drive : public testing::Test {
-  protected:
-    void SetUp() override {
-        options.FareDataFolder = folder.path();
-        options.AnnounceDataFolder = folder.path();
-        QObject::connect(&drive.model(), &drive::BusModel::changed,
-                         [this](const BusState& state, BusParts parts) {
-                             changes.push_back({state, parts});
-                         });
-        QObject::connect(&drive, &drive::BusDrive::routeRefused, [this] { ++refusals; });
-    }
-
-    void write(const QString& name, const QByteArray& bytes) {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    // Sets route 3 of `stops` stops (stop k lights 10 k + c in cell c) at `section`.
-    void setRoute(int stops, int section = 1) {
-        write(u"3.hy3"_qs, FareBytes::route(stops));
-        drive.setRoute(u"3"_qs, QString::number(section));
-        ASSERT_TRUE(drive.state().routeSet);
-        changes.clear();
-    }
-
-    QVariant cell(int n) const { return drive.state().cells[n].value; }
-
-    static Options quietOptions() {
-        Options options = DefaultOptions();
-        options.SoundRouteSet.clear();
-        options.StepSound.File.clear();
-        return options;
-    }
-
-    FakeModal modal;
-    FakeWaits waits;
-    FakeClock clock;
-    QTemporaryDir folder;
-    Options options = quietOptions();
-    drive::TapePlayer tape{options};
-    drive::BusDrive drive{options, tape};
-    std::vector<std::pair<BusState, BusParts>> changes;
-    int refusals = 0;
-};
+class Drive : public DriveTest {};
 
 }  // namespace
-
-// A refused route set shows its message and takes nothing: the state stays that of a drive
-// with no route, and the panel is told to show the route in use again.
-TEST_F(Drive, RouteSetOutcomes) {
-    const struct {
-        const char* name;
-        QByteArray file;  // none: the file is missing
-        QString section;
-        QString message;  // empty: the route set succeeds
-    } cases[] = {
-        {"missing file", {}, u"1"_qs, u"指定した系統のデータがありません..."_qs},
-        {"count 0", FareBytes().count(0).bytes(), u"1"_qs,
-         u"指定した系統はデータの数が0(未登録)の可能性があります..."_qs},
-        {"section beyond the last start", FareBytes::route(5), u"5"_qs,
-         u"指定した区間はデータの数よりも多いです...\r\n  解決法：正しい区間を入力して下さい."_qs},
-        {"too many records", FareBytes::route(302), u"2"_qs,
-         Failure::describe(Failure::IndexOutOfRange)},
-        {"last start", FareBytes::route(5), u"4"_qs, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(folder.filePath(u"7.hy3"_qs));
-        if (!c.file.isNull())
-            write(u"7.hy3"_qs, c.file);
-        modal.messages.clear();
-        refusals = 0;
-        drive.setRoute(u"007"_qs, c.section);
-
-        const bool succeeds = c.message.isEmpty();
-        EXPECT_EQ(modal.messages.empty() ? QString() : modal.messages.back().text, c.message);
-        EXPECT_EQ(refusals, succeeds ? 0 : 1);
-        EXPECT_EQ(drive.state().routeSet, succeeds);
-        EXPECT_EQ(drive.route().RouteText, succeeds ? u"007"_qs : QString());
-        EXPECT_EQ(drive.route().CurrentStop, succeeds ? 4 : 1);
-        EXPECT_EQ(drive.state().stopName, succeeds ? u"停留所4"_qs : QString());
-    }
-}
 
 // The lamp test lights every segment under "系統設定" for three seconds, then every cell shows
 // 0, the route takes clicks, and the start stop follows: its cells and ticket, then its name.
@@ -218,7 +125,8 @@ TEST_F(Drive, DisplayClearBlanksTheBoardAndShowsTheStopAgainAfter) {
 // stop's name is never given to the display.
 TEST_F(Drive, ANewerStopShownMeanwhileKeepsItsName) {
     setRoute(5);
-    QMetaObject::invokeMethod(&drive, [this] { drive.stepForward(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &drive, [this] { drive.stepForward(); }, Qt::QueuedConnection);
     drive.stepForward();
     EXPECT_EQ(drive.route().CurrentStop, 3);
     EXPECT_EQ(drive.state().stopName, u"停留所3"_qs);

@@ -67,8 +67,7 @@ TEST(FareDisplay, InformationDigitsOverrideInTheirOrder) {
     RouteState route;
     route.StartSection = 1;
     route.RouteText = QStringLiteral("00012");
-    std::vector<CellWrite> writes =
-        drive::CellWrites(stopWithFares(), 1, route, options, false);
+    std::vector<CellWrite> writes = drive::CellWrites(stopWithFares(), 1, route, options, false);
     EXPECT_EQ(valueOf(writes, 5), QVariant(1));
     EXPECT_EQ(valueOf(writes, 6), QVariant(7));
     EXPECT_EQ(valueOf(writes, 7), QVariant(20));  // the column value wins over the route
