@@ -1,6 +1,5 @@
 #include "app/OptionInfo.h"
 
-#include "app/ProgramWindows.h"
 #include "control/frmCtl.h"
 #include "host/Failure.h"
 #include "options/OptionFields.h"
@@ -8,17 +7,17 @@
 #include "settings/pages/TicketPage.h"
 #include "tickets/SetPlgin.h"
 
-Options GetOptionInfo() {
-    return ProgramWindows::options();
+Options GetOptionInfo(const ProgramParts& parts) {
+    return parts.options();
 }
 
-void SetOptionInfo(const Options& stored) {
-    frmOption* dialog = ProgramWindows::createdOptionsDialog();
-    frmCtl& panel = ProgramWindows::panel();
+void SetOptionInfo(const ProgramParts& parts, const Options& stored) {
+    frmOption* dialog = parts.createdOptionsDialog();
+    frmCtl& panel = parts.panel();
     // The board shows the restored panel at once, in the backlight state now selected.
     const auto showBacklight = [&panel] { panel.Option4_Click(panel.BacklightState()); };
     try {
-        StoreOptionFields(stored, ProgramWindows::options(), showBacklight);
+        StoreOptionFields(stored, parts.options(), showBacklight);
     } catch (const Failure&) {
         if (dialog)
             dialog->ShowOptions();
@@ -28,8 +27,7 @@ void SetOptionInfo(const Options& stored) {
         dialog->ShowOptions();
     // The panel takes the stored plug-in's preview size and companies, and so does the page
     // once the dialog exists; a file that is gone or refused changes neither.
-    const std::optional<PluginSetting> plugin =
-        SetPlgin(ProgramWindows::options().TicketPluginFile);
+    const std::optional<PluginSetting> plugin = SetPlgin(parts.options().TicketPluginFile);
     if (!plugin)
         return;
     if (dialog)

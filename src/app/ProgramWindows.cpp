@@ -6,6 +6,7 @@
 #include "app/SetProp.h"
 #include "app/mdlIniIo.h"
 #include "board/Form1.h"
+#include "control/PanelKeys.h"
 #include "control/frmCtl.h"
 #include "control/mdlH_Tape.h"
 #include "drive/BusDrive.h"
@@ -33,7 +34,8 @@ Registry& registry() {
 }
 
 BoardLoadSteps boardLoadSteps() {
-    return {&mdl714_000::SetDefaultProp, []() -> QWidget& { return panel(); }, &mdlIniIo::LoadIni};
+    return {[] { mdl714_000::SetDefaultProp(parts()); }, []() -> QWidget& { return panel(); },
+            [] { mdlIniIo::LoadIni(parts()); }};
 }
 
 }  // namespace
@@ -67,9 +69,11 @@ frmCtl& panel() {
     Registry& r = registry();
     if (!r.panel) {
         r.panel = std::make_unique<frmCtl>(board(), options(), busDrive());
+        // The panel's keys work in both windows; they live as long as the panel.
+        new PanelKeys(*r.panel, board());
         QObject::connect(r.panel.get(), &frmCtl::optionsRequested,
                          [] { host::runDialog(optionsDialog()); });
-        QObject::connect(r.panel.get(), &frmCtl::ending, &mdlIniIo::SaveIni);
+        QObject::connect(r.panel.get(), &frmCtl::ending, [] { mdlIniIo::SaveIni(parts()); });
         r.panel->Form_Load();
     }
     return *r.panel;
@@ -87,7 +91,8 @@ frmOption& optionsDialog() {
     if (!r.optionsDialog) {
         r.optionsDialog =
             std::make_unique<frmOption>(options(), mdlIniIo::Image().state.CustomColors);
-        QObject::connect(r.optionsDialog.get(), &frmOption::optionsAccepted, &SetProp);
+        QObject::connect(r.optionsDialog.get(), &frmOption::optionsAccepted,
+                         [] { SetProp(parts()); });
         QObject::connect(
             &r.optionsDialog->ticketPage(), &TicketPage::pluginChosen,
             [](const std::optional<PluginSetting>& plugin) { panel().PluginChosen(plugin); });
@@ -98,6 +103,10 @@ frmOption& optionsDialog() {
 
 frmOption* createdOptionsDialog() {
     return registry().optionsDialog.get();
+}
+
+ProgramParts parts() {
+    return {&options, &board, &panel, &createdOptionsDialog};
 }
 
 void destroyAll() {

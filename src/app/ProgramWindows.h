@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProgramParts.h"
+
 class Form1;
 namespace drive {
 class BusDrive;
@@ -32,5 +34,8 @@ drive::TapePlayer& tape();
 // Ends every window, the speech tape and its engine, and starts the options and the settings
 // file image afresh (for tests).
 void destroyAll();
+
+// The registry's options and windows, for the steps that act on them.
+ProgramParts parts();
 
 }  // namespace ProgramWindows

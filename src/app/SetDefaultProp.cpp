@@ -1,6 +1,5 @@
 #include "app/SetDefaultProp.h"
 
-#include "app/ProgramWindows.h"
 #include "app/SetProp.h"
 #include "board/Form1.h"
 #include "options/Options.h"
@@ -8,17 +7,17 @@
 
 namespace mdl714_000 {
 
-void SetDefaultProp() {
-    Options& options = ProgramWindows::options();
+void SetDefaultProp(const ProgramParts& parts) {
+    Options& options = parts.options();
     options.AutoTicketNumbers = 1;
     options.TicketNumberColors = {0x00008000, 0x0000C000, 0x0000C000};
-    if (frmOption* dialog = ProgramWindows::createdOptionsDialog())
+    if (frmOption* dialog = parts.createdOptionsDialog())
         dialog->ShowOptions();
-    Form1& board = ProgramWindows::board();
+    Form1& board = parts.board();
     board.setPicture(board.imgRes(0));
     board.imgRes(1) = board.imgRes(0);
     board.imgRes(2) = board.imgRes(0);
-    SetProp();
+    SetProp(parts);
 }
 
 }  // namespace mdl714_000

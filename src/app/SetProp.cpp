@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "app/ProgramWindows.h"
 #include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
@@ -29,10 +28,10 @@ void SetDigitColors(Form1& board, const Options& options) {
     setDigitColors(board.TimeDegit(1), options);
 }
 
-void SetProp() {
-    const Options& options = ProgramWindows::options();
-    Form1& board = ProgramWindows::board();
-    frmCtl& panel = ProgramWindows::panel();
+void SetProp(const ProgramParts& parts) {
+    const Options& options = parts.options();
+    Form1& board = parts.board();
+    frmCtl& panel = parts.panel();
 
     for (int i = 1; i <= BoardLayout::CellCount; ++i)
         board.lblSeiriNum(i).setVisible(options.AutoTicketNumbersOn());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProgramParts.h"
+
 class Form1;
 struct Options;
 
@@ -7,7 +9,7 @@ struct Options;
 // colours of the fare and clock cells, the stop-name display's colours, face and weight, and
 // the panel picture of the control panel's backlight state. The control panel is created on
 // first use. Every run applies everything afresh, so running it twice equals running it once.
-void SetProp();
+void SetProp(const ProgramParts& parts);
 
 // The colours of the fare cells and the clock cells.
 void SetDigitColors(Form1& board, const Options& options);

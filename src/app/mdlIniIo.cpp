@@ -5,7 +5,6 @@
 #include <QSaveFile>
 
 #include "app/OptionInfo.h"
-#include "app/ProgramWindows.h"
 #include "app/SetProp.h"
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
@@ -61,15 +60,15 @@ void applyToBoard(const IniImage& image, Form1& board) {
 }
 
 // The image of the windows as they are now, with the custom colours of the run.
-IniImage collect() {
+IniImage collect(const ProgramParts& parts) {
     IniImage image = Image();
-    Form1& board = ProgramWindows::board();
+    Form1& board = parts.board();
     for (int i = 1; i <= BoardLayout::CellCount; ++i) {
         const H_Degit& cell = board.Degit(i);
         image.state.CellDigitSettings[i - 1] = {cell.Shift(), cell.ZeroMode(), cell.FillZero()};
     }
-    image.options = GetOptionInfo();
-    image.state.Panel = ProgramWindows::panel().GetCtrlDataInfo();
+    image.options = GetOptionInfo(parts);
+    image.state.Panel = parts.panel().GetCtrlDataInfo();
     image.state.BoardPosition = board.GetFormInfo();
     return image;
 }
@@ -94,16 +93,16 @@ void ForgetImage() {
     Image() = IniImage{};
 }
 
-void LoadIni() {
+void LoadIni(const ProgramParts& parts) {
     try {
         // What a short file does not hold stays as the windows show it.
-        Image() = DecodeIniImage(readFile(IniPath()), collect());
-        Form1& board = ProgramWindows::board();
+        Image() = DecodeIniImage(readFile(IniPath()), collect(parts));
+        Form1& board = parts.board();
         applyToBoard(Image(), board);
-        SetOptionInfo(Image().options);
-        ProgramWindows::panel().SetCtrlDataInfo(Image().state.Panel);
+        SetOptionInfo(parts, Image().options);
+        parts.panel().SetCtrlDataInfo(Image().state.Panel);
         board.SetFormInfo(Image().state.BoardPosition);
-        SetProp();
+        SetProp(parts);
     } catch (const std::exception& caught) {
         const Failure failure = drive::FailureOf(caught);
         if (failure.code() == Failure::FileNotFound || failure.code() == Failure::BadFileName)
@@ -113,9 +112,9 @@ void LoadIni() {
     }
 }
 
-void SaveIni() {
+void SaveIni(const ProgramParts& parts) {
     try {
-        Image() = collect();
+        Image() = collect(parts);
         writeFile(IniPath(), EncodeIniImage(Image()));
     } catch (const std::exception& caught) {
         host::showMessage(failureText(drive::FailureOf(caught)));

@@ -16,7 +16,6 @@
 #include "board/H_Degit.h"
 #include "board/PanelPicture.h"
 #include "board/PassengerDisplayEntry.h"
-#include "board/mdl714_000.h"
 #include "host/Clock.h"
 #include "host/Fonts.h"
 #include "host/OwnSettings.h"
@@ -201,7 +200,8 @@ void Form1::setPicture(const QImage& picture) {
 }
 
 void Form1::Form_Load() {
-    mdl714_000::ResetAllDegit(*this);
+    for (int cell = 1; cell <= BoardLayout::CellCount; ++cell)
+        Degit(cell).ResetDegit(false);
     m_loadSteps.setDefaults();
     QWidget& panel = m_loadSteps.panel();
     panel.show();

@@ -11,11 +11,6 @@
 
 namespace mdl714_000 {
 
-void ResetAllDegit(Form1& board) {
-    for (int i = 1; i <= BoardLayout::CellCount; ++i)
-        board.Degit(i).ResetDegit(false);
-}
-
 void SeirikenNumSet(Form1& board, qint16 scheme, qint16 zeroPad) {
     try {
         const TicketNumbers::Labels labels = TicketNumbers::LabelTexts(scheme, zeroPad != 0);

@@ -4,11 +4,9 @@
 
 class Form1;
 
-// This model's fare cells at start-up and its ticket-number labels.
+// The texts of this model's ticket-number labels.
 namespace mdl714_000 {
 
-// Every fare cell shows only its unlit 8s.
-void ResetAllDegit(Form1& board);
 // Writes the texts of labels 1 .. 32 by numbering scheme (-1: none chosen).
 void SeirikenNumSet(Form1& board, qint16 scheme, qint16 zeroPad);
 

@@ -16,7 +16,6 @@
 #include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/PassengerDisplayEntry.h"
-#include "control/PanelKeys.h"
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
 #include "control/RoutePicker.h"
@@ -168,7 +167,6 @@ frmCtl::frmCtl(Form1& board, const Options& options, drive::BusDrive& drive)
     buildPreviewArea();
     // The keypad is in front at first: the list frame is the one sent to the back.
     Frame1_DblClick(0);
-    new PanelKeys(*this, m_board);
     showKeypadTarget();
     connect(&m_drive.model(), &drive::BusModel::changed, this, &frmCtl::showBus);
     connect(&m_drive, &drive::BusDrive::routeRefused, this, &frmCtl::ShowRouteInUse);

@@ -2,7 +2,7 @@
 
 #include "sound/SpeechVoice.h"
 
-// The speech of an entry sentence by sentence (JapaneseSpeechEngine::speakPieces).
+// What the speech engine needs to speak an entry sentence by sentence.
 namespace SentenceSpeech {
 
 // How often the engine's thread looks whether the sentence sounding has ended, so that the

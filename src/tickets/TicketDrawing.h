@@ -8,9 +8,6 @@
 // Draws a described ticket in black onto whatever the image already holds.
 namespace TicketDrawing {
 
-// The face of texts that name none.
-inline const QString DefaultFace = QStringLiteral("ＭＳ ゴシック");
-
 void Draw(QImage& image, const TicketDescription& ticket, const TicketData& data);
 
 }  // namespace TicketDrawing

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "tickets/TicketDrawing.h"
-
 namespace {
 
 QString withoutTrailingSpace(QString line) {
@@ -68,7 +66,7 @@ QRect TicketTextLayout::LineBox(const QRect& box, int index) const {
 }
 
 QFont TicketTextFont(const TicketElement& element, int pixelSize) {
-    QFont font(element.face.isEmpty() ? TicketDrawing::DefaultFace : element.face);
+    QFont font(element.face.isEmpty() ? DefaultTicketFace : element.face);
     font.setPixelSize(pixelSize);
     font.setBold(element.bold);
     return font;

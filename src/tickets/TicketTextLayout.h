@@ -18,6 +18,9 @@ struct TicketTextLayout {
     QRect LineBox(const QRect& box, int index) const;
 };
 
+// The face of texts that name none.
+inline const QString DefaultTicketFace = QStringLiteral("ＭＳ ゴシック");
+
 // The font of `element` at `pixelSize`.
 QFont TicketTextFont(const TicketElement& element, int pixelSize);
 

@@ -141,7 +141,7 @@ TEST_P(IniFileKind, IsNotReplacedAndTheSaveSaysSo) {
     const mode_t iniType = typeAt(mdlIniIo::IniPath());
     const mode_t thingType = typeAt(thing);
     modal.messages.clear();
-    mdlIniIo::SaveIni();
+    mdlIniIo::SaveIni(ProgramWindows::parts());
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, SaveRefused);
     EXPECT_EQ(typeAt(mdlIniIo::IniPath()), iniType);
@@ -182,7 +182,7 @@ TEST_F(IniFileLink, IsFollowedAndStaysALink) {
     EXPECT_EQ(options().FareDataFolder, QStringLiteral("運賃資料"));
 
     options().FareDataFolder = QStringLiteral("新しい");
-    mdlIniIo::SaveIni();
+    mdlIniIo::SaveIni(ProgramWindows::parts());
     EXPECT_TRUE(modal.messages.empty());
     EXPECT_EQ(typeAt(mdlIniIo::IniPath()), mode_t(S_IFLNK));
     EXPECT_EQ(QFileInfo(mdlIniIo::IniPath()).symLinkTarget(), target);

@@ -137,7 +137,7 @@ TEST_F(SaveIni, AWriteThatFailsHalfWayKeepsTheOldFile) {
     options().FareDataFolder = QString(300, u'x');
     {
         const FileSizeLimit limit(200);
-        mdlIniIo::SaveIni();
+        mdlIniIo::SaveIni(ProgramWindows::parts());
     }
     EXPECT_EQ(ReadIniFile(), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
@@ -151,7 +151,7 @@ TEST_F(SaveIni, AWriteThatFailsHalfWayKeepsTheOldFile) {
 
 TEST_F(SaveIni, AMissingFolderIsReported) {
     host::setExecutableFolder(folder.filePath(QStringLiteral("gone")));
-    mdlIniIo::SaveIni();
+    mdlIniIo::SaveIni(ProgramWindows::parts());
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text,
               QStringLiteral("エラー Code:76\r\n内容:パスが見つかりません。"));
@@ -161,7 +161,7 @@ TEST_F(SaveIni, ATextTooLongForTheFormatIsRefusedAndTheOldFileKept) {
     const QByteArray old = EncodeIniImage(StoredImage());
     WriteIniFile(old);
     options().SoundReset = QString(0x10000, u'a');
-    mdlIniIo::SaveIni();
+    mdlIniIo::SaveIni(ProgramWindows::parts());
     EXPECT_EQ(ReadIniFile(), old);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text,

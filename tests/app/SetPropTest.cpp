@@ -54,7 +54,7 @@ TEST_F(ApplyingOptions, EveryOptionReachesItsControl) {
     options().StopNameColors = {0x00111111, 0x00222222};
     options().StopNameFontMode = 2;
     options().StopNameBold = 2;  // only 1 counts as on
-    SetProp();
+    SetProp(ProgramWindows::parts());
     // Hidden labels still take their texts and colour.
     for (int i = 1; i <= 32; ++i) {
         EXPECT_TRUE(board().lblSeiriNum(i).isHidden());
@@ -77,7 +77,7 @@ TEST_F(ApplyingOptions, EveryOptionReachesItsControl) {
     options().AutoTicketNumbers = 2;  // a greyed box counts as on
     options().StopNameBold = 1;
     options().StopNameFontMode = -1;
-    SetProp();
+    SetProp(ProgramWindows::parts());
     for (int i = 1; i <= 32; ++i)
         EXPECT_FALSE(board().lblSeiriNum(i).isHidden());
     EXPECT_TRUE(board().ChimeiCtl().FontBold());
@@ -87,7 +87,7 @@ TEST_F(ApplyingOptions, EveryOptionReachesItsControl) {
 TEST_F(ApplyingOptions, LabelColourFollowsTheSelectedBacklight) {
     options().TicketNumberColors = {0x00000011, 0x00000022, 0x00000033};
     panel().Option4(2).setChecked(true);
-    SetProp();
+    SetProp(ProgramWindows::parts());
     EXPECT_EQ(labelColor(9), toQColor(0x00000033));
     EXPECT_EQ(labelColor(0), toQColor(0x00008000));
 }
@@ -116,7 +116,7 @@ TEST_F(ApplyingOptions, ChangedPanelFileShowsAtTheNextApply) {
     EXPECT_EQ(boardPixel(), QColor(Qt::red));
     options().PanelFiles[1] = panelFile(QStringLiteral("blue.bmp"), Qt::blue);
     EXPECT_EQ(boardPixel(), QColor(Qt::red));
-    SetProp();
+    SetProp(ProgramWindows::parts());
     EXPECT_EQ(boardPixel(), QColor(Qt::blue));
     EXPECT_TRUE(modal.messages.empty());
 }
@@ -126,9 +126,9 @@ TEST_F(ApplyingOptions, TwiceIsOnce) {
     options().PanelFiles[2] = panelFile(QStringLiteral("green.bmp"), Qt::green);
     options().TicketNumberScheme = 5;
     panel().Option4(2).click();
-    SetProp();
+    SetProp(ProgramWindows::parts());
     const QImage once = board().grab().toImage();
-    SetProp();
+    SetProp(ProgramWindows::parts());
     EXPECT_EQ(board().grab().toImage(), once);
     EXPECT_EQ(board().lblSeiriNum(1).text(), QStringLiteral("無 券"));
     EXPECT_EQ(labelColor(32), toQColor(options().TicketNumberColors[2]));
