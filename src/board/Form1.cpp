@@ -88,6 +88,9 @@ Form1::Form1(BoardLoadSteps loadSteps)
         m_labels[i] = makeLabel(this, hidden ? HiddenLabelRect : BoardLayout::LabelRect(i));
         m_degit[i]->setVisible(!hidden);
         m_labels[i]->setVisible(!hidden);
+        // Each control keeps the name it has always been known by, with its index.
+        m_degit[i]->setObjectName(QStringLiteral("Degit_%1").arg(i));
+        m_labels[i]->setObjectName(QStringLiteral("lblSeiriNum_%1").arg(i));
         if (!hidden)
             connect(m_degit[i], &H_Degit::DblClick, this, [this, i] { Degit_DblClick(i); });
     }
@@ -95,14 +98,17 @@ Form1::Form1(BoardLoadSteps loadSteps)
         m_timeDegit[i] = new H_Degit(clockCellLayout(), this);
         m_timeDegit[i]->move(BoardLayout::Pixels(ClockLeft[i]), BoardLayout::Pixels(30));
         m_timeDegit[i]->hide();
+        m_timeDegit[i]->setObjectName(QStringLiteral("TimeDegit_%1").arg(i));
     }
     m_chimeiCtl = new ChimeiCtl_A(this);
+    m_chimeiCtl->setObjectName(QStringLiteral("ChimeiCtl"));
     m_chimeiCtl->setGeometry(BoardLayout::StopNameRect);
 
     // Drawn by the build (BuiltInPanelPicture): drawing it here would load two Japanese faces
     // and their fallbacks for a few words.
     m_imgRes[0] = BuiltInPanelPixels();
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
     buildScaleMenu();

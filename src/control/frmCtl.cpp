@@ -168,10 +168,53 @@ frmCtl::frmCtl(Form1& board, const Options& options, drive::BusDrive& drive)
     // The keypad is in front at first: the list frame is the one sent to the back.
     Frame1_DblClick(0);
     showKeypadTarget();
+    nameControls();
     connect(&m_drive.model(), &drive::BusModel::changed, this, &frmCtl::showBus);
     connect(&m_drive, &drive::BusDrive::routeRefused, this, &frmCtl::ShowRouteInUse);
     showBus(m_drive.state(), drive::BusPart::Route | drive::BusPart::Cleared |
                                  drive::BusPart::Tape | drive::BusPart::NightFare);
+}
+
+// Each control keeps the name it has always been known by as its object name, an element of a
+// control array with its index: a search for that name finds it. The list frame's controls
+// are named when it is made.
+void frmCtl::nameControls() {
+    const auto name = [](QObject* control, const QString& controlName) {
+        if (control)
+            control->setObjectName(controlName);
+    };
+    const auto nameArray = [&](const auto& controls, const QString& controlName) {
+        for (size_t i = 0; i < controls.size(); ++i)
+            name(controls[i], controlName + u'_' + QString::number(i));
+    };
+    nameArray(m_frame1, QStringLiteral("Frame1"));
+    name(m_check1, QStringLiteral("Check1"));
+    nameArray(m_command2, QStringLiteral("Command2"));
+    name(m_grpH_Tape, QStringLiteral("grpH_Tape"));
+    name(m_cmdTapeNext, QStringLiteral("cmdTapeNext"));
+    name(m_cmdTapeBack, QStringLiteral("cmdTapeBack"));
+    name(m_cmdTapeStop, QStringLiteral("cmdTapeStop"));
+    name(m_cmdTapeSet, QStringLiteral("cmdTapeSet"));
+    name(m_frame2, QStringLiteral("Frame2"));
+    nameArray(m_option4, QStringLiteral("Option4"));
+    name(m_frame6, QStringLiteral("Frame6"));
+    nameArray(m_label3, QStringLiteral("Label3"));
+    nameArray(m_label1, QStringLiteral("Label1"));
+    nameArray(m_hScroll1, QStringLiteral("HScroll1"));
+    name(m_check2, QStringLiteral("Check2"));
+    name(m_command4, QStringLiteral("Command4"));
+    name(m_command8, QStringLiteral("Command8"));
+    name(m_check4, QStringLiteral("Check4"));
+    name(m_label4, QStringLiteral("Label4"));
+    name(m_picSeirikenPrev, QStringLiteral("picSeirikenPrev"));
+    name(m_combo1, QStringLiteral("Combo1"));
+    name(m_mnuHide, QStringLiteral("MnuHide"));
+    name(m_mnuHideCopy, QStringLiteral("MnuHideCopy"));
+    nameArray(m_label2, QStringLiteral("Label2"));
+    nameArray(m_keys, QStringLiteral("CommandButton1"));
+    nameArray(m_command1, QStringLiteral("Command1"));
+    nameArray(m_list2, QStringLiteral("List2"));
+    nameArray(m_list3, QStringLiteral("List3"));
 }
 
 drive::TapePlayer& frmCtl::tape() {
@@ -307,6 +350,7 @@ void frmCtl::buildListFrame() {
     connect(m_command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(frame, &DoubleClickFrame::DblClick, this, [this] { Frame1_DblClick(0); });
     frame->setEnabled(!m_drive.state().cleared);
+    nameControls();
     // Made on demand, it stays behind the keypad until brought to the front.
     frame->hide();
 }

@@ -153,6 +153,7 @@ class frmCtl : public QWidget {
     void HScroll1_Change(int index);
     void List_Click(bool routeList);
     void showKeypadTarget();
+    void nameControls();
     // Shows the parts of the drive's state that changed on the panel's controls.
     void showBus(const drive::BusState& state, drive::BusParts parts);
     void drawTicket(const std::optional<drive::TicketShow>& ticket);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
@@ -16,13 +17,16 @@
 #include "FakeClock.h"
 #include "FakeFrames.h"
 #include "StartedProgram.h"
+#include "board/H_Degit.h"
 #include "control/PanelWidgets.h"
 #include "control/PreviewWidening.h"
 #include "host/Executable.h"
+#include "host/GroupFrame.h"
 #include "host/StandardLook.h"
 #include "host/VersionDialog.h"
 #include "host/WindowFrame.h"
 #include "stopname/ChimeiCtl_A.h"
+#include "tickets/TicketPreview.h"
 
 using ControlPanel = StartedProgram;
 
@@ -412,4 +416,37 @@ TEST(LeftwardShift, ByTheOverflowButNeverPastTheLeftEdge) {
     EXPECT_EQ(LeftwardShift(QRect(-40, 0, 355, 194), 1400, screen), 0);
     // A second screen to the right has its own edges.
     EXPECT_EQ(LeftwardShift(QRect(2200, 0, 355, 194), 602, QRect(1280, 0, 1280, 1024)), 242);
+}
+
+// Every control is found by the name it has always been known by, an element of a control
+// array by that name and its index.
+TEST_F(ControlPanel, ControlsAreFoundByTheirKnownNames) {
+    const std::pair<const char*, QObject*> known[] = {
+        {"Check1", &panel().Check1()},
+        {"Check2", &panel().Check2()},
+        {"Check4", &panel().Check4()},
+        {"Command2_0", &panel().Command2(0)},
+        {"Command2_1", &panel().Command2(1)},
+        {"Command4", &panel().Command4()},
+        {"Command8", &panel().Command8()},
+        {"Combo1", &panel().Combo1()},
+        {"Frame1_0", &panel().Frame1(0)},
+        {"Frame1_1", &panel().Frame1(1)},
+        {"Frame2", &panel().Frame2()},
+        {"Frame6", &panel().Frame6()},
+        {"grpH_Tape", &panel().grpH_Tape()},
+        {"picSeirikenPrev", &panel().picSeirikenPrev()},
+        {"CommandButton1_10", &panel().CommandButton1(10)},
+        {"List3_2", &panel().List3(2)},
+        {"Degit_32", &board().Degit(32)},
+        {"lblSeiriNum_1", &board().lblSeiriNum(1)},
+        {"TimeDegit_1", &board().TimeDegit(1)},
+        {"ChimeiCtl", &board().ChimeiCtl()},
+    };
+    for (const auto& [name, control] : known) {
+        QWidget* window = board().isAncestorOf(qobject_cast<QWidget*>(control))
+                              ? static_cast<QWidget*>(&board())
+                              : static_cast<QWidget*>(&panel());
+        EXPECT_EQ(window->findChild<QObject*>(QString::fromLatin1(name)), control) << name;
+    }
 }
