@@ -5,7 +5,6 @@
 #include "board/Form1.h"
 #include "control/frmCtl.h"
 #include "drive/BusDrive.h"
-#include "drive/TapePlayer.h"
 #include "fares/RouteRules.h"
 #include "options/Options.h"
 #include "passenger/BoardFares.h"
@@ -43,18 +42,15 @@ passenger::PassengerWindow& PassengerDisplayLink::Window() {
 
 passenger::PassengerState PassengerDisplayLink::BoardState() const {
     passenger::PassengerState state;
-    const drive::BusDrive& drive = m_panel.drive();
-    const RouteState& route = drive.route();
-    state.cleared = drive.state().cleared;
-    state.nightFare = drive.state().nightFare;
-    if (route.StopCount > 0) {
-        state.route = DataIo::RouteNumberText(route.RouteText);
-        state.headsign =
-            m_headsigns.Headsign(m_panel.options().FareDataFolder, state.route.toInt());
-        state.stop = drive.table().Slot(route.CurrentStop).StopName;
+    const drive::BusState& bus = m_panel.drive().state();
+    state.cleared = bus.cleared;
+    state.nightFare = bus.nightFare;
+    if (bus.route.StopCount > 0) {
+        state.route = DataIo::RouteNumberText(bus.route.RouteText);
+        state.headsign = bus.headsign;
+        state.stop = bus.stopName;
     }
     state.fares = passenger::FaresOnBoard(m_board);
-    const SpeechTape& tape = m_panel.tape().Tape();
-    passenger::AddTapeWords(state, tape.TapeEntries(), tape.TapePos());
+    passenger::AddTapeWords(state, bus.tape.entries, bus.tape.position);
     return state;
 }

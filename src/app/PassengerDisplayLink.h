@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "passenger/PassengerState.h"
-#include "passenger/RouteHeadsigns.h"
 
 class Form1;
 class frmCtl;
@@ -31,8 +30,6 @@ class PassengerDisplayLink {
     Form1& m_board;
     frmCtl& m_panel;
     std::unique_ptr<passenger::PassengerWindow> m_window;
-    // Read again only when routes.csv changes.
-    mutable passenger::RouteHeadsigns m_headsigns;
     // The connections to the windows' menus and the panel live as long as this link.
     QObject m_connections;
 };

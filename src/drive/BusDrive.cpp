@@ -200,7 +200,17 @@ void BusDrive::show(int n) {
     QCoreApplication::processEvents();
     if (generation != m_displayGeneration)
         return;
-    m_model.update(BusPart::StopName, [&](BusState& state) { state.stopName = stop.StopName; });
+    QStringList after;
+    for (int later = n + 1; later <= std::min<int>(route().StopCount, FareTable::SlotCount);
+         ++later)
+        after << m_table->Slot(later).StopName;
+    const QString headsign = m_headsigns.Headsign(
+        m_options.FareDataFolder, DataIo::RouteNumberText(route().RouteText).toInt());
+    m_model.update(BusPart::StopName, [&](BusState& state) {
+        state.stopName = stop.StopName;
+        state.stopsAfter = after;
+        state.headsign = headsign;
+    });
 }
 
 std::optional<TicketShow> BusDrive::ticketFor(int n) const {

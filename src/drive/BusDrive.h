@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drive/BusModel.h"
+#include "drive/RouteHeadsigns.h"
 #include "fares/FareTable.h"
 
 struct Options;
@@ -80,6 +81,8 @@ class BusDrive : public QObject {
     std::unique_ptr<FareTable> m_table = std::make_unique<FareTable>();
     QString m_routeSetDate;
     int m_company = -1;
+    // Read again only when routes.csv changes.
+    RouteHeadsigns m_headsigns;
     // Counts the stops shown, so that a display that let events run can tell a newer one
     // happened meanwhile.
     quint64 m_displayGeneration = 0;

@@ -5,7 +5,10 @@
 #include <QVariant>
 #include <array>
 #include <optional>
+#include <vector>
 
+#include "announce/SentenceSplit.h"
+#include "announce/TapeEntry.h"
 #include "fares/RouteState.h"
 #include "options/Options.h"
 
@@ -43,7 +46,11 @@ struct TapeShow {
     bool buttonsEnabled = false;
     // Why the last announcement file was refused; empty once one loads.
     QString refusal;
+    // The entries of the route's announcement file and the one the tape stands on (0 before
+    // the first is spoken), with that entry's sentences, each in its language.
+    std::vector<TapeEntry> entries;
     qint32 position = 0;
+    std::vector<SentenceSplit::Sentence> sentences;
     bool operator==(const TapeShow&) const = default;
 };
 
@@ -61,6 +68,10 @@ struct BusState {
     bool nightFare = false;
     // The stop-name display's text.
     QString stopName;
+    // Where the route goes, as the fare folder's routes.csv names it; empty when it does not.
+    QString headsign;
+    // The names of the route's stops after the one shown, in order.
+    QStringList stopsAfter;
     // Index 0 is a cell nothing uses; the fare cells are 1 .. Options::CellCount. They start
     // dark, as the board comes up.
     std::array<CellShow, Options::CellCount + 1> cells = everyCell({CellShow::Kind::Dark, {}});

@@ -36,7 +36,9 @@ TapePlayer::~TapePlayer() {
 }
 
 void TapePlayer::publish() {
+    m_show.entries = m_tape.TapeEntries();
     m_show.position = m_tape.TapePos();
+    m_show.sentences = SentenceSplit::Split(m_tape.Entry(m_show.position).Text);
     emit changed(m_show);
 }
 

@@ -183,3 +183,26 @@ TEST_F(Drive, TapeEntriesWithTheStepFlagStepTheBus) {
     drive.tapeBack();
     expectAt(2, 1);
 }
+
+// With a stop the model gives where the route goes and the stops still to come; with the tape
+// the entry it stands on, sentence by sentence in its language.
+TEST_F(Drive, AStopShownNamesTheHeadsignTheStopsAfterItAndTheTapesSentences) {
+    write(u"routes.csv"_qs, "route,headsign\n3,星見台営業所\n");
+    write(u"3tp.csv"_qs, DataIo::EncodeAnnouncementFile(
+                             {{u"次は停留所2です。The next stop is Teiryujo 2."_qs, 0, 0}}));
+    setRoute(4);
+    drive.stepForward();
+    EXPECT_EQ(drive.state().headsign, u"星見台営業所"_qs);
+    EXPECT_EQ(drive.state().stopsAfter, (QStringList{u"停留所3"_qs, u"停留所4"_qs}));
+    drive.stepForward();
+    drive.stepForward();
+    EXPECT_TRUE(drive.state().stopsAfter.isEmpty());
+
+    EXPECT_TRUE(drive.state().tape.sentences.empty());
+    drive.tapeForward();
+    ASSERT_EQ(drive.state().tape.entries.size(), 1u);
+    const std::vector<SentenceSplit::Sentence> expected = {
+        {u"次は停留所2です。"_qs, SpeechLanguage::Japanese},
+        {u"The next stop is Teiryujo 2."_qs, SpeechLanguage::English}};
+    EXPECT_EQ(drive.state().tape.sentences, expected);
+}

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "drive/RouteHeadsigns.h"
 #include "opendata/RouteList.h"
-#include "passenger/RouteHeadsigns.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void write(const QString& path, const QByteArray& bytes) {
 TEST(RouteHeadsigns, AreReadFromTheFareFoldersRouteListAndAgainWhenItChanges) {
     QTemporaryDir folder;
     const QString routes = QDir(folder.path()).filePath(QStringLiteral("routes.csv"));
-    passenger::RouteHeadsigns headsigns;
+    drive::RouteHeadsigns headsigns;
     EXPECT_EQ(headsigns.Headsign(folder.path(), 1), QString());
 
     write(routes, "route,short_name,headsign\n1,A,星見台営業所\n31,B,\"駅前,北口\"\n");

@@ -1,4 +1,4 @@
-#include "passenger/RouteHeadsigns.h"
+#include "drive/RouteHeadsigns.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include "host/Failure.h"
 #include "host/Files.h"
 
-namespace passenger {
+namespace drive {
 
 QString RouteHeadsigns::Headsign(const QString& fareFolder, int route) {
     const QString folder =
@@ -32,4 +32,4 @@ QString RouteHeadsigns::Headsign(const QString& fareFolder, int route) {
     return found == m_entries.end() ? QString() : found->second.Headsign;
 }
 
-}  // namespace passenger
+}  // namespace drive

@@ -6,7 +6,7 @@
 
 #include "opendata/RouteList.h"
 
-namespace passenger {
+namespace drive {
 
 // The headsigns the open-data import's routes.csv of a fare folder gives its routes. The
 // file is read again only when it changes, so asking at every step costs one look at it.
@@ -23,4 +23,4 @@ class RouteHeadsigns {
     std::map<int, OpenData::RouteListEntry> m_entries;
 };
 
-}  // namespace passenger
+}  // namespace drive
