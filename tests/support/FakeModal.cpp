@@ -1,7 +1,5 @@
 #include "FakeModal.h"
 
-#include <QDialog>
-
 host::MessageAnswer FakeModal::message(const host::MessageRequest& request) {
     messages.push_back(request);
     if (whileShown)
@@ -17,5 +15,5 @@ host::MessageAnswer FakeModal::message(const host::MessageRequest& request) {
 
 int FakeModal::dialog(QDialog& dialog) {
     ++dialogCount;
-    return onDialog ? onDialog(dialog) : static_cast<int>(QDialog::Rejected);
+    return onDialog ? onDialog(dialog) : host::DialogRejected;
 }
