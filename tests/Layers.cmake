@@ -7,6 +7,7 @@
 # Lowest first; the folders of one layer, joined by commas, do not include each other.
 set(layers
   host
+  desktop
   fares,options
   announce
   opendata,sound,stopname,tickets

@@ -5,7 +5,7 @@
 #include "app/SettingsFileLock.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
-#include "host/DesktopModal.h"
+#include "desktop/DesktopModal.h"
 #include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
 #include "host/WindowImages.h"
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     host::SendWindowImagesOverTheConnection();
     QApplication app(argc, argv);
     host::SetUpApplication();
-    host::InstallDesktopModal();
+    desktop::InstallDesktopModal();
 
     // Until the windows exist an ending signal only closes the box it meets, so that a start
     // refused below ends at once without touching the settings file.

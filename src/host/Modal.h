@@ -40,7 +40,7 @@ class ModalHandler {
 ModalHandler& modalHandler();
 void setModalHandler(ModalHandler* handler);
 // The handler that nullptr restores: the program installs its desktop boxes here where it
-// starts (host/DesktopModal.h). With none, a box is written to the log and answered as Escape
+// starts (desktop/DesktopModal.h). With none, a box is written to the log and answered as Escape
 // would answer it, and a dialog is rejected; nullptr restores that.
 void setDefaultModalHandler(ModalHandler* handler);
 

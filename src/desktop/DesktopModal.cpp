@@ -1,4 +1,4 @@
-#include "host/DesktopModal.h"
+#include "desktop/DesktopModal.h"
 
 #include <QDialog>
 #include <QList>
@@ -8,14 +8,14 @@
 
 #include "host/Modal.h"
 
-namespace host {
+namespace desktop {
 namespace {
 
-static_assert(DialogRejected == QDialog::Rejected);
+static_assert(host::DialogRejected == QDialog::Rejected);
 
-class DesktopModal final : public ModalHandler {
+class DesktopModal final : public host::ModalHandler {
   public:
-    MessageAnswer message(const MessageRequest& request) override {
+    host::MessageAnswer message(const host::MessageRequest& request) override {
         // Application-modal and without a parent, so the box keeps the standard look rather than
         // the colours of the window it was asked from.
         QMessageBox box(iconOf(request.icon), request.title, request.text,
@@ -25,17 +25,17 @@ class DesktopModal final : public ModalHandler {
         const int result = run(box);
         if (m_dismissed.contains(&box)) {
             m_dismissed.removeOne(&box);
-            return escapeAnswer(request.buttons);
+            return host::escapeAnswer(request.buttons);
         }
         switch (result) {
             case QMessageBox::Yes:
-                return MessageAnswer::Yes;
+                return host::MessageAnswer::Yes;
             case QMessageBox::No:
-                return MessageAnswer::No;
+                return host::MessageAnswer::No;
             case QMessageBox::Cancel:
-                return MessageAnswer::Cancel;
+                return host::MessageAnswer::Cancel;
             default:
-                return MessageAnswer::Ok;
+                return host::MessageAnswer::Ok;
         }
     }
 
@@ -62,29 +62,29 @@ class DesktopModal final : public ModalHandler {
         return result;
     }
 
-    static QMessageBox::Icon iconOf(MessageIcon icon) {
+    static QMessageBox::Icon iconOf(host::MessageIcon icon) {
         switch (icon) {
-            case MessageIcon::Information:
+            case host::MessageIcon::Information:
                 return QMessageBox::Information;
-            case MessageIcon::Warning:
+            case host::MessageIcon::Warning:
                 return QMessageBox::Warning;
-            case MessageIcon::Error:
+            case host::MessageIcon::Error:
                 return QMessageBox::Critical;
-            case MessageIcon::Question:
+            case host::MessageIcon::Question:
                 return QMessageBox::Question;
-            case MessageIcon::None:
+            case host::MessageIcon::None:
                 break;
         }
         return QMessageBox::NoIcon;
     }
 
-    static QMessageBox::StandardButtons buttonsOf(MessageButtons buttons) {
+    static QMessageBox::StandardButtons buttonsOf(host::MessageButtons buttons) {
         switch (buttons) {
-            case MessageButtons::OkCancel:
+            case host::MessageButtons::OkCancel:
                 return QMessageBox::Ok | QMessageBox::Cancel;
-            case MessageButtons::YesNo:
+            case host::MessageButtons::YesNo:
                 return QMessageBox::Yes | QMessageBox::No;
-            case MessageButtons::Ok:
+            case host::MessageButtons::Ok:
                 break;
         }
         return QMessageBox::Ok;
@@ -98,7 +98,7 @@ class DesktopModal final : public ModalHandler {
 
 void InstallDesktopModal() {
     static DesktopModal desktopModal;
-    setDefaultModalHandler(&desktopModal);
+    host::setDefaultModalHandler(&desktopModal);
 }
 
-}  // namespace host
+}  // namespace desktop

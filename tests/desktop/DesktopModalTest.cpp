@@ -9,7 +9,7 @@
 #include <ostream>
 
 #include "FakeModal.h"
-#include "host/DesktopModal.h"
+#include "desktop/DesktopModal.h"
 #include "host/Modal.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // The desktop's boxes as the program installs them, removed again after each test.
 class DesktopBoxes : public testing::Test {
   protected:
-    void SetUp() override { host::InstallDesktopModal(); }
+    void SetUp() override { desktop::InstallDesktopModal(); }
     void TearDown() override { host::setDefaultModalHandler(nullptr); }
 
     // Runs `act` on the box shown once the event loop turns; with none shown, closes whatever

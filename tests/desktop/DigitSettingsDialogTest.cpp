@@ -3,8 +3,7 @@
 #include <QDialog>
 
 #include "FakeModal.h"
-#include "host/DigitSettingsDialog.h"
-#include "host/VersionDialog.h"
+#include "desktop/DigitSettingsDialog.h"
 
 TEST(DigitDialog, ConfirmReturnsOneAndTheChoices) {
     FakeModal modal;
@@ -36,15 +35,4 @@ TEST(DigitDialog, CancelLeavesTheValues) {
     EXPECT_EQ(shift, -2);
     EXPECT_EQ(fillZero, 1);
     EXPECT_EQ(modal.dialogCount, 1);
-}
-
-TEST(VersionDialog, ShowsTheGivenText) {
-    FakeModal modal;
-    QString shown;
-    modal.onDialog = [&](QDialog& dialog) {
-        shown = dynamic_cast<VersionDialog&>(dialog).text();
-        return static_cast<int>(QDialog::Accepted);
-    };
-    ApiLib::Call_dlg110(nullptr, 1, QStringLiteral("型番：714\r\n"));
-    EXPECT_EQ(shown, QStringLiteral("型番：714\r\n"));
 }

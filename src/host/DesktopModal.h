@@ -1,9 +1,0 @@
-#pragma once
-
-namespace host {
-
-// Makes the desktop's message boxes and dialogs, shown and waited for, the modal handler that
-// setModalHandler(nullptr) restores (host/Modal.h). The program installs them where it starts.
-void InstallDesktopModal();
-
-}  // namespace host
