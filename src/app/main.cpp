@@ -5,6 +5,7 @@
 #include "app/SettingsFileLock.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
+#include "desktop/DesktopModal.h"
 #include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
 #include "host/WindowImages.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     host::SendWindowImagesOverTheConnection();
     QApplication app(argc, argv);
     host::SetUpApplication();
+    desktop::InstallDesktopModal();
 
     // Until the windows exist an ending signal only closes the box it meets, so that a start
     // refused below ends at once without touching the settings file.

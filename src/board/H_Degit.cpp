@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "board/DegitText.h"
-#include "host/DigitSettingsDialog.h"
+#include "desktop/DigitSettingsDialog.h"
 #include "host/Fonts.h"
 
 namespace {

@@ -1,110 +1,31 @@
 #include "host/Modal.h"
 
 #include <QCoreApplication>
-#include <QDialog>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <vector>
 
 namespace host {
 namespace {
 
-class DesktopModal final : public ModalHandler {
+// Where no box can be shown: the box goes to the log so that what was asked is not lost.
+class LoggedModal final : public ModalHandler {
   public:
     MessageAnswer message(const MessageRequest& request) override {
-        // Application-modal and without a parent, so the box keeps the standard look rather than
-        // the colours of the window it was asked from.
-        QMessageBox box(iconOf(request.icon), request.title, request.text,
-                        buttonsOf(request.buttons));
-        if (!request.details.isEmpty())
-            box.setDetailedText(request.details);
-        const int result = run(box);
-        if (m_dismissed.contains(&box)) {
-            m_dismissed.removeOne(&box);
-            return refusal(request.buttons);
-        }
-        switch (result) {
-            case QMessageBox::Yes:
-                return MessageAnswer::Yes;
-            case QMessageBox::No:
-                return MessageAnswer::No;
-            case QMessageBox::Cancel:
-                return MessageAnswer::Cancel;
-            default:
-                return MessageAnswer::Ok;
-        }
+        qWarning("A message box with no handler to show it, answered as Escape would: %s: %s%s%s",
+                 qUtf8Printable(request.title), qUtf8Printable(request.text),
+                 request.details.isEmpty() ? "" : "\n", qUtf8Printable(request.details));
+        return escapeAnswer(request.buttons);
     }
-
-    int dialog(QDialog& dialog) override {
-        const int result = run(dialog);
-        m_dismissed.removeOne(&dialog);
-        return result;
+    int dialog(QDialog&) override {
+        qWarning("A dialog with no handler to show it, rejected");
+        return DialogRejected;
     }
-
-    void dismiss() override {
-        for (const QPointer<QDialog>& shown : m_shown) {
-            if (!shown)
-                continue;
-            m_dismissed << shown.data();
-            shown->reject();
-        }
-    }
-
-  private:
-    int run(QDialog& dialog) {
-        m_shown.emplace_back(&dialog);
-        const int result = dialog.exec();
-        m_shown.pop_back();
-        return result;
-    }
-
-    static MessageAnswer refusal(MessageButtons buttons) {
-        switch (buttons) {
-            case MessageButtons::OkCancel:
-                return MessageAnswer::Cancel;
-            case MessageButtons::YesNo:
-                return MessageAnswer::No;
-            case MessageButtons::Ok:
-                break;
-        }
-        return MessageAnswer::Ok;
-    }
-
-    static QMessageBox::Icon iconOf(MessageIcon icon) {
-        switch (icon) {
-            case MessageIcon::Information:
-                return QMessageBox::Information;
-            case MessageIcon::Warning:
-                return QMessageBox::Warning;
-            case MessageIcon::Error:
-                return QMessageBox::Critical;
-            case MessageIcon::Question:
-                return QMessageBox::Question;
-            case MessageIcon::None:
-                break;
-        }
-        return QMessageBox::NoIcon;
-    }
-
-    static QMessageBox::StandardButtons buttonsOf(MessageButtons buttons) {
-        switch (buttons) {
-            case MessageButtons::OkCancel:
-                return QMessageBox::Ok | QMessageBox::Cancel;
-            case MessageButtons::YesNo:
-                return QMessageBox::Yes | QMessageBox::No;
-            case MessageButtons::Ok:
-                break;
-        }
-        return QMessageBox::Ok;
-    }
-
-    std::vector<QPointer<QDialog>> m_shown;
-    QList<QDialog*> m_dismissed;
+    void dismiss() override {}
 };
 
-DesktopModal desktopModal;
-ModalHandler* current = &desktopModal;
+LoggedModal loggedModal;
+ModalHandler* defaultHandler = &loggedModal;
+ModalHandler* current = &loggedModal;
 
 // Boxes and dialogs asked for and not yet returned, and what waits for the last of them.
 int shownCount = 0;
@@ -146,7 +67,26 @@ ModalHandler& modalHandler() {
 }
 
 void setModalHandler(ModalHandler* handler) {
-    current = handler ? handler : &desktopModal;
+    current = handler ? handler : defaultHandler;
+}
+
+void setDefaultModalHandler(ModalHandler* handler) {
+    ModalHandler* const replaced = defaultHandler;
+    defaultHandler = handler ? handler : &loggedModal;
+    if (current == replaced)
+        current = defaultHandler;
+}
+
+MessageAnswer escapeAnswer(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::OkCancel:
+            return MessageAnswer::Cancel;
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::Ok:
+            break;
+    }
+    return MessageAnswer::Ok;
 }
 
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,

@@ -36,9 +36,19 @@ class ModalHandler {
     virtual void dismiss() = 0;
 };
 
-// The handler in use; tests install their own and restore the real one with nullptr.
+// The handler in use; tests install their own and restore the default one with nullptr.
 ModalHandler& modalHandler();
 void setModalHandler(ModalHandler* handler);
+// The handler that nullptr restores: the program installs its desktop boxes here where it
+// starts (desktop/DesktopModal.h). With none, a box is written to the log and answered as Escape
+// would answer it, and a dialog is rejected; nullptr restores that.
+void setDefaultModalHandler(ModalHandler* handler);
+
+// The answer Escape gives a box: its only or its refusing button (OK, Cancel, No).
+MessageAnswer escapeAnswer(MessageButtons buttons);
+
+// QDialog::Rejected, for code that names no widget.
+inline constexpr int DialogRejected = 0;
 
 // A message box; an empty title becomes ApplicationTitle. Details, when given, are shown on
 // request below the text, which stays as it is.

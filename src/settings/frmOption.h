@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "host/ColorChooser.h"
+#include "desktop/ColorChooser.h"
 
 class DigitPage;
 class FarePage;

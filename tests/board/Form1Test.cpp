@@ -9,7 +9,7 @@
 #include "FakeClock.h"
 #include "StartedProgram.h"
 #include "board/H_Degit.h"
-#include "host/DigitSettingsDialog.h"
+#include "desktop/DigitSettingsDialog.h"
 
 using BoardStartUp = StartedProgram;
 

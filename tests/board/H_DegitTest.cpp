@@ -5,7 +5,7 @@
 
 #include "FakeModal.h"
 #include "board/H_Degit.h"
-#include "host/DigitSettingsDialog.h"
+#include "desktop/DigitSettingsDialog.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,16 +11,13 @@
 #include <csignal>
 
 #include "FakeModal.h"
-#include "host/DigitSettingsDialog.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
 #include "host/Fonts.h"
 #include "host/InstallLayout.h"
 #include "host/OsInfo.h"
 #include "host/SettingsFolder.h"
-#include "host/StandardLook.h"
 #include "host/TerminationSignals.h"
-#include "host/VersionDialog.h"
 
 TEST(Failure, CarriesCodeAndJapaneseDescription) {
     const Failure failure(Failure::FileNotFound);
@@ -103,49 +99,6 @@ TEST(MessageBox, UntitledBoxCarriesApplicationTitle) {
     EXPECT_EQ(modal.messages[1].title, QStringLiteral("題"));
 }
 
-TEST(DigitDialog, ConfirmReturnsOneAndTheChoices) {
-    FakeModal modal;
-    modal.onDialog = [](QDialog& dialog) {
-        auto& digits = dynamic_cast<DigitSettingsDialog&>(dialog);
-        EXPECT_EQ(digits.zeroMode(), 2);
-        EXPECT_EQ(digits.shift(), 1);
-        digits.setZeroMode(3);
-        digits.setShift(9);  // the dialog offers 0 .. Keta - 1 only
-        digits.setFillZero(2);
-        return static_cast<int>(QDialog::Accepted);
-    };
-    qint16 zeroMode = 2, shift = 1, fillZero = 0;
-    EXPECT_EQ(ApiLib::Call_dlg100(nullptr, 4, zeroMode, shift, fillZero), 1);
-    EXPECT_EQ(zeroMode, 3);
-    EXPECT_EQ(shift, 3);
-    EXPECT_EQ(fillZero, 2);
-}
-
-TEST(DigitDialog, CancelLeavesTheValues) {
-    FakeModal modal;
-    modal.onDialog = [](QDialog& dialog) {
-        dynamic_cast<DigitSettingsDialog&>(dialog).setFillZero(4);
-        return static_cast<int>(QDialog::Rejected);
-    };
-    qint16 zeroMode = 7, shift = -2, fillZero = 1;
-    EXPECT_EQ(ApiLib::Call_dlg100(nullptr, 4, zeroMode, shift, fillZero), 0);
-    EXPECT_EQ(zeroMode, 7);
-    EXPECT_EQ(shift, -2);
-    EXPECT_EQ(fillZero, 1);
-    EXPECT_EQ(modal.dialogCount, 1);
-}
-
-TEST(VersionDialog, ShowsTheGivenText) {
-    FakeModal modal;
-    QString shown;
-    modal.onDialog = [&](QDialog& dialog) {
-        shown = dynamic_cast<VersionDialog&>(dialog).text();
-        return static_cast<int>(QDialog::Accepted);
-    };
-    ApiLib::Call_dlg110(nullptr, 1, QStringLiteral("型番：714\r\n"));
-    EXPECT_EQ(shown, QStringLiteral("型番：714\r\n"));
-}
-
 TEST(TerminationSignals, ReachTheHandlerThroughTheEventLoop) {
     int calls = 0;
     host::OnTerminationSignal([&calls] { ++calls; });
@@ -174,18 +127,4 @@ TEST(InstallLayout, TheSamplesOfAnInstallLieUnderItsPrefix) {
     EXPECT_EQ(host::InstalledSamplesFolder(bin), QString());
     ASSERT_TRUE(QDir(prefix.path()).mkpath(u"share/fareboard/samples"_qs));
     EXPECT_EQ(host::InstalledSamplesFolder(bin), prefix.filePath(u"share/fareboard/samples"_qs));
-}
-
-// Made once for the many controls that ask, the standard palette still follows the application's.
-TEST(StandardLook, TheStandardPaletteFollowsTheApplicationPalette) {
-    const QPalette before = QApplication::palette();
-    EXPECT_EQ(host::StandardPalette().color(QPalette::Window), before.color(QPalette::Window));
-    QPalette changed = before;
-    changed.setColor(QPalette::Window, QColor(1, 2, 3));
-    QApplication::setPalette(changed);
-    const QPalette standard = host::StandardPalette();
-    QApplication::setPalette(before);
-    EXPECT_EQ(standard.color(QPalette::Window), QColor(1, 2, 3));
-    EXPECT_TRUE(standard.isBrushSet(QPalette::Disabled, QPalette::ButtonText));
-    EXPECT_EQ(host::StandardPalette().color(QPalette::Window), before.color(QPalette::Window));
 }

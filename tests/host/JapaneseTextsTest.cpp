@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "host/DateDialog.h"
+#include "desktop/DateDialog.h"
 
 // The test programs set up Qt's texts as the program does.
 

@@ -15,6 +15,5 @@ host::MessageAnswer FakeModal::message(const host::MessageRequest& request) {
 
 int FakeModal::dialog(QDialog& dialog) {
     ++dialogCount;
-    // 0 is QDialog::Rejected: the fake needs no widget header.
-    return onDialog ? onDialog(dialog) : 0;
+    return onDialog ? onDialog(dialog) : host::DialogRejected;
 }

@@ -14,7 +14,7 @@
 
 #include "FakeClock.h"
 #include "StartedProgram.h"
-#include "host/DateDialog.h"
+#include "desktop/DateDialog.h"
 #include "settings/frmOption.h"
 #include "settings/pages/TicketPage.h"
 #include "tickets/TicketPreview.h"

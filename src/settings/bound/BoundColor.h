@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/ColorChooser.h"
+#include "desktop/ColorChooser.h"
 #include "settings/bound/BoundControl.h"
 
 class QPushButton;

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "board/UserPanelPicture.h"
-#include "host/FileChooser.h"
+#include "desktop/FileChooser.h"
 
 namespace OptionChoosers {
 namespace {

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "board/H_Degit.h"
-#include "host/ColorFaceButton.h"
+#include "desktop/ColorFaceButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundColor.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/ColorChooser.h"
+#include "desktop/ColorChooser.h"
 #include "settings/bound/BoundControl.h"
 
 struct Options;

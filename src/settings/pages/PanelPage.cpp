@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "host/ColorFaceButton.h"
+#include "desktop/ColorFaceButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundChoice.h"

@@ -11,8 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "desktop/WrappingRadioButton.h"
 #include "host/Failure.h"
-#include "host/WrappingRadioButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundChoice.h"
 #include "settings/bound/BoundList.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "host/ColorFaceButton.h"
+#include "desktop/ColorFaceButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundColor.h"

@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "host/DateDialog.h"
-#include "host/FileChooser.h"
+#include "desktop/DateDialog.h"
+#include "desktop/FileChooser.h"
 #include "host/Modal.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCaption.h"

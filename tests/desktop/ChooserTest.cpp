@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "FakeModal.h"
-#include "host/ColorChooser.h"
-#include "host/FileChooser.h"
+#include "desktop/ColorChooser.h"
+#include "desktop/FileChooser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "host/FileChooser.h"
+#include "desktop/FileChooser.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "host/ColorChooser.h"
+#include "desktop/ColorChooser.h"
 
 #include <QColorDialog>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "host/WrappingRadioButton.h"
+#include "desktop/WrappingRadioButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "host/DateDialog.h"
+#include "desktop/DateDialog.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "host/ColorFaceButton.h"
+#include "desktop/ColorFaceButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

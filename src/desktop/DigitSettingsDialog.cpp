@@ -1,4 +1,4 @@
-#include "host/DigitSettingsDialog.h"
+#include "desktop/DigitSettingsDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
