@@ -11,7 +11,7 @@
 
 #include "app/ProgramWindows.h"
 #include "board/Form1.h"
-#include "host/StandardLook.h"
+#include "desktop/StandardLook.h"
 #include "settings/frmOption.h"
 #include "settings/pages/PanelPage.h"
 #include "settings/pages/TicketPage.h"
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: optionshots <folder>\n");
         return 2;
     }
-    host::SetUpApplication();
+    desktop::SetUpApplication();
     ProgramWindows::board().Form_Load();
     frmOption& dialog = ProgramWindows::optionsDialog();
     // Show the per-state panel frames that the default state keeps hidden.

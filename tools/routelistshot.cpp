@@ -10,7 +10,7 @@
 #include "board/Form1.h"
 #include "control/RoutePicker.h"
 #include "control/frmCtl.h"
-#include "host/StandardLook.h"
+#include "desktop/StandardLook.h"
 #include "options/Options.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: routelistshot <fare folder> <filter> <picture file>\n");
         return 2;
     }
-    host::SetUpApplication();
+    desktop::SetUpApplication();
 
     ProgramWindows::board().Form_Load();
     const QString folder = QString::fromLocal8Bit(argv[1]);

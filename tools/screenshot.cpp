@@ -9,7 +9,7 @@
 #include "app/ProgramWindows.h"
 #include "board/Form1.h"
 #include "control/frmCtl.h"
-#include "host/StandardLook.h"
+#include "desktop/StandardLook.h"
 #include "options/Options.h"
 #include "sound/VoiceModules.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: screenshot <data folder> <picture file>\n");
         return 2;
     }
-    host::SetUpApplication();
+    desktop::SetUpApplication();
     VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
 
     Form1& board = ProgramWindows::board();

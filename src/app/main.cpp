@@ -6,14 +6,14 @@
 #include "board/Form1.h"
 #include "control/frmCtl.h"
 #include "desktop/DesktopModal.h"
-#include "host/StandardLook.h"
+#include "desktop/StandardLook.h"
 #include "host/TerminationSignals.h"
 #include "host/WindowImages.h"
 
 int main(int argc, char** argv) {
     host::SendWindowImagesOverTheConnection();
     QApplication app(argc, argv);
-    host::SetUpApplication();
+    desktop::SetUpApplication();
     desktop::InstallDesktopModal();
 
     // Until the windows exist an ending signal only closes the box it meets, so that a start

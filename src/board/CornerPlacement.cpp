@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 
 void CornerPlacement::place(QWidget& window) {
     watch(window);
@@ -30,19 +30,19 @@ void CornerPlacement::watch(QWidget& window) {
 }
 
 void CornerPlacement::moveIntoPlace() {
-    m_placedMargins = host::FrameMargins(*m_window);
+    m_placedMargins = desktop::FrameMargins(*m_window);
     m_placedSize = m_window->size();
     QPoint corner;
     if (m_frameCorner) {
         corner = *m_frameCorner;
     } else {
         const QSize screen = QGuiApplication::primaryScreen()->size();
-        const QSize outer = host::FrameGeometry(*m_window).size();
+        const QSize outer = desktop::FrameGeometry(*m_window).size();
         corner = QPoint(screen.width() - outer.width(), screen.height() - outer.height());
     }
     // Known before the move, whose own events come back here at once.
     m_placedClient = corner + QPoint(m_placedMargins.left(), m_placedMargins.top());
-    host::MoveFrameTo(*m_window, corner);
+    desktop::MoveFrameTo(*m_window, corner);
 }
 
 bool CornerPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -51,7 +51,7 @@ bool CornerPlacement::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::Show:
-                if (host::FrameMargins(*m_window) != m_placedMargins ||
+                if (desktop::FrameMargins(*m_window) != m_placedMargins ||
                     (!m_frameCorner && m_window->size() != m_placedSize))
                     moveIntoPlace();
                 else if (m_window->geometry().topLeft() != m_placedClient)

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 
 int LeftwardShift(const QRect& frame, int widenedFrameWidth, const QRect& screen) {
     const int overflow = frame.left() + widenedFrameWidth - (screen.right() + 1);
@@ -12,8 +12,8 @@ int LeftwardShift(const QRect& frame, int widenedFrameWidth, const QRect& screen
 }
 
 void PreviewWidening::setWidth(QWidget& window, int width) {
-    const QRect frame = host::FrameGeometry(window);
-    const QMargins margins = host::FrameMargins(window);
+    const QRect frame = desktop::FrameGeometry(window);
+    const QMargins margins = desktop::FrameMargins(window);
     const int frameWidth = width + margins.left() + margins.right();
     const QScreen* screen = window.screen();
     if (width > window.width()) {
@@ -21,7 +21,7 @@ void PreviewWidening::setWidth(QWidget& window, int width) {
         // Moved before it grows, so that no part of it lies beyond the edge on the way.
         if (m_shift > 0) {
             m_shiftedCorner = frame.topLeft() - QPoint(m_shift, 0);
-            host::MoveFrameTo(window, m_shiftedCorner);
+            desktop::MoveFrameTo(window, m_shiftedCorner);
         }
         window.setFixedWidth(width);
         return;
@@ -31,7 +31,7 @@ void PreviewWidening::setWidth(QWidget& window, int width) {
         // Back by the shift, but never so far that the narrowed panel crosses the edge.
         const QRect back(frame.topLeft() + QPoint(m_shift, 0), QSize(frameWidth, frame.height()));
         const int overflow = back.right() - screen->geometry().right();
-        host::MoveFrameTo(window, back.topLeft() - QPoint(std::clamp(overflow, 0, m_shift), 0));
+        desktop::MoveFrameTo(window, back.topLeft() - QPoint(std::clamp(overflow, 0, m_shift), 0));
     }
     m_shift = 0;
 }

@@ -19,19 +19,19 @@
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
 #include "control/RoutePicker.h"
+#include "desktop/GroupFrame.h"
+#include "desktop/StandardLook.h"
+#include "desktop/VersionDialog.h"
+#include "desktop/WindowFrame.h"
+#include "desktop/WrappingButton.h"
 #include "drive/BusDrive.h"
 #include "drive/TapePlayer.h"
 #include "host/Clock.h"
 #include "host/ControlValues.h"
 #include "host/Executable.h"
 #include "host/Failure.h"
-#include "host/GroupFrame.h"
 #include "host/Modal.h"
 #include "host/Process.h"
-#include "host/StandardLook.h"
-#include "host/VersionDialog.h"
-#include "host/WindowFrame.h"
-#include "host/WrappingButton.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/SpeechAdjustDialog.h"
@@ -55,7 +55,7 @@ const QColor TapeGrey(96, 96, 96);
 // standard greyed text and button face, so that it looks disabled.
 void paint(QWidget* widget, const QColor& background, const QColor& text) {
     QPalette palette = widget->palette();
-    const QPalette standard = host::StandardPalette();
+    const QPalette standard = desktop::StandardPalette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
             palette.setColor(group, role, background);
@@ -74,7 +74,7 @@ void paint(QWidget* widget, const QColor& background, const QColor& text) {
 void paintCheckBox(QWidget* widget, const QColor& background, const QColor& text) {
     paint(widget, background, text);
     QPalette palette = widget->palette();
-    const QPalette standard = host::StandardPalette();
+    const QPalette standard = desktop::StandardPalette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (auto role : {QPalette::Base, QPalette::Text})
             palette.setColor(group, role, standard.color(group, role));
@@ -84,7 +84,7 @@ void paintCheckBox(QWidget* widget, const QColor& background, const QColor& text
 
 // A standard grey button face with its own text colour, whatever the frame around it.
 void setTextColor(QWidget* widget, const QColor& text) {
-    QPalette palette = host::StandardPalette();
+    QPalette palette = desktop::StandardPalette();
     palette.setColor(QPalette::Active, QPalette::ButtonText, text);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
     widget->setPalette(palette);
@@ -637,7 +637,7 @@ PanelState frmCtl::GetCtrlDataInfo() const {
     state.NightFare = m_check2->isChecked() ? 1 : 0;
     state.PreviewOpen = m_check4->isChecked() ? 1 : 0;
     // The frame's corner, as the window manager has framed the panel.
-    const QPoint corner = host::FrameGeometry(*this).topLeft();
+    const QPoint corner = desktop::FrameGeometry(*this).topLeft();
     state.PanelPosition = {corner.x() * BoardLayout::TwipsPerPixel,
                            corner.y() * BoardLayout::TwipsPerPixel};
     return state;

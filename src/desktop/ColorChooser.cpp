@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "desktop/StandardLook.h"
 #include "host/Modal.h"
-#include "host/StandardLook.h"
 
 int NextCustomSlot(const CustomColorTable& custom, int previous) {
     int last = CustomSlotCount - 1;
@@ -54,7 +54,7 @@ qint32 Kn3ChooseColor(QWidget* owner, BgrColor& color, CustomColorTable& custom)
         QColorDialog::setCustomColor(i, toQColor(custom[i]));
     QColorDialog dialog(toQColor(color), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    host::UseStandardLook(dialog);
+    desktop::UseStandardLook(dialog);
     addAtTheNextFreeSlot(dialog);
     const bool confirmed = host::runDialog(dialog) == QDialog::Accepted;
     for (int i = 0; i < slotCount; ++i)

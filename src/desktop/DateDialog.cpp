@@ -4,13 +4,13 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
+#include "desktop/StandardLook.h"
 #include "host/Clock.h"
 #include "host/Modal.h"
-#include "host/StandardLook.h"
 
 DateDialog::DateDialog(QWidget* owner) : QDialog(owner), m_calendar(new QCalendarWidget(this)) {
     setWindowTitle(QStringLiteral("日付の選択"));
-    host::UseStandardLook(*this);
+    desktop::UseStandardLook(*this);
     m_calendar->setSelectedDate(host::currentDateTime().date());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

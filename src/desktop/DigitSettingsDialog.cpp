@@ -5,8 +5,8 @@
 #include <QFormLayout>
 #include <QSpinBox>
 
+#include "desktop/StandardLook.h"
 #include "host/Modal.h"
-#include "host/StandardLook.h"
 
 DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zeroMode, qint16 shift,
                                          qint16 fillZero)
@@ -15,7 +15,7 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zer
       m_shift(new QSpinBox(this)),
       m_fillZero(new QSpinBox(this)) {
     setWindowTitle(QStringLiteral("デジタル部品の設定"));
-    host::UseStandardLook(*this);
+    desktop::UseStandardLook(*this);
     m_zeroMode->addItems({
         QStringLiteral("0: 0と空欄は何も表示しない"),
         QStringLiteral("1: 0と空欄は「0」を表示する"),

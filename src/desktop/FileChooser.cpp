@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "desktop/StandardLook.h"
 #include "host/Modal.h"
-#include "host/StandardLook.h"
 
 namespace ApiLib {
 namespace {
@@ -46,7 +46,7 @@ QString Kn3FileDlg(QWidget* owner, qint32 flags, const QString& filter, const QS
                    const QString& title) {
     Q_UNUSED(flags);
     QFileDialog dialog(owner, title);
-    host::UseStandardLook(dialog);
+    desktop::UseStandardLook(dialog);
     useOwnChooser(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FileFilters(filter));
@@ -57,7 +57,7 @@ QString Kn3FileDlg(QWidget* owner, qint32 flags, const QString& filter, const QS
 
 QString Kn3FolderDlg(QWidget* owner, const QString& prompt) {
     QFileDialog dialog(owner, prompt);
-    host::UseStandardLook(dialog);
+    desktop::UseStandardLook(dialog);
     useOwnChooser(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -6,7 +6,7 @@
 #include <QStackedWidget>
 
 #include "board/BoardLayout.h"
-#include "host/WrappingButton.h"
+#include "desktop/WrappingButton.h"
 #include "options/Options.h"
 #include "settings/pages/DigitPage.h"
 #include "settings/pages/FarePage.h"

@@ -11,7 +11,7 @@
 #include "FakeFrames.h"
 #include "IniFiles.h"
 #include "board/H_Degit.h"
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 #include "settings/frmOption.h"
 #include "settings/pages/PanelPage.h"
 
@@ -91,16 +91,16 @@ class FramedSaveIni : public SaveIni {
 // to its frame's place run after run.
 TEST_F(FramedSaveIni, ThePanelsFrameComesBackToThePixelEveryRun) {
     const QPoint placed(400, 380);
-    host::MoveFrameTo(panel(), placed);
+    desktop::MoveFrameTo(panel(), placed);
     for (int run = 1; run <= 3; ++run) {
         SCOPED_TRACE(run);
         closeWith(host::MessageAnswer::Yes);
         EXPECT_EQ(ReadIniFile().mid(152 + 10, 8), le32(placed.x() * 15) + le32(placed.y() * 15));
         frames.framed = false;
         Restart();
-        EXPECT_EQ(host::FrameGeometry(panel()).topLeft(), placed);
+        EXPECT_EQ(desktop::FrameGeometry(panel()).topLeft(), placed);
         frames.frameArrives(panel());
-        EXPECT_EQ(host::FrameGeometry(panel()).topLeft(), placed);
+        EXPECT_EQ(desktop::FrameGeometry(panel()).topLeft(), placed);
         EXPECT_EQ(panel().geometry().topLeft(), placed + QPoint(1, 20));
     }
 }

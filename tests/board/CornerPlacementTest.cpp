@@ -9,7 +9,7 @@
 
 #include "FakeFrames.h"
 #include "board/CornerPlacement.h"
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 // and a 24-pixel title bar once `framed` is set.
 class LateFrame : public testing::Test {
   protected:
-    QPoint placedBottomRight() const { return host::FrameGeometry(window).bottomRight(); }
+    QPoint placedBottomRight() const { return desktop::FrameGeometry(window).bottomRight(); }
     static QPoint screenCorner() {
         const QSize screen = QGuiApplication::primaryScreen()->size();
         return {screen.width() - 1, screen.height() - 1};
@@ -81,9 +81,9 @@ TEST_F(LateFrame, AStoredCornerIsTheFrameCornerOnceTheFrameIsKnown) {
     window.resize(200, 100);
     placement.place(window);
     placement.placeAt(window, QPoint(40, 30));
-    EXPECT_EQ(host::FrameGeometry(window).topLeft(), QPoint(40, 30));
+    EXPECT_EQ(desktop::FrameGeometry(window).topLeft(), QPoint(40, 30));
     frameArrives();
-    EXPECT_EQ(host::FrameGeometry(window).topLeft(), QPoint(40, 30));
+    EXPECT_EQ(desktop::FrameGeometry(window).topLeft(), QPoint(40, 30));
     EXPECT_EQ(window.pos(), QPoint(44, 54));
 }
 
@@ -92,7 +92,7 @@ TEST_F(LateFrame, AStoredCornerStaysWhenTheWindowGrows) {
     placement.placeAt(window, QPoint(40, 30));
     frameArrives();
     resizeTo(QSize(600, 100));
-    EXPECT_EQ(host::FrameGeometry(window).topLeft(), QPoint(40, 30));
+    EXPECT_EQ(desktop::FrameGeometry(window).topLeft(), QPoint(40, 30));
 }
 
 TEST_F(LateFrame, AMoveAwayFromAStoredCornerStands) {

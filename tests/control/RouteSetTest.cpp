@@ -15,9 +15,9 @@
 #include "control/PanelWidgets.h"
 #include "control/RouteEntry.h"
 #include "control/mdlH_Tape.h"
+#include "desktop/GroupFrame.h"
 #include "fares/FareFileReader.h"
 #include "host/Failure.h"
-#include "host/GroupFrame.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace {

@@ -20,11 +20,11 @@
 #include "board/H_Degit.h"
 #include "control/PanelWidgets.h"
 #include "control/PreviewWidening.h"
+#include "desktop/GroupFrame.h"
+#include "desktop/StandardLook.h"
+#include "desktop/VersionDialog.h"
+#include "desktop/WindowFrame.h"
 #include "host/Executable.h"
-#include "host/GroupFrame.h"
-#include "host/StandardLook.h"
-#include "host/VersionDialog.h"
-#include "host/WindowFrame.h"
 #include "stopname/ChimeiCtl_A.h"
 #include "tickets/TicketPreview.h"
 
@@ -296,7 +296,7 @@ bool isWhite(QColor color) {
 }  // namespace
 
 TEST_F(ControlPanel, DisabledButtonsLookDisabled) {
-    const QPalette standard = host::StandardPalette();
+    const QPalette standard = desktop::StandardPalette();
     QWidget* const yellowButtons[] = {&panel().Command2(0), &panel().Command2(1),
                                       &panel().CommandButton1(10)};
     panel().Frame1(1).setEnabled(false);
@@ -359,7 +359,7 @@ namespace {
 // The panel under a window manager whose frames have a 1-pixel border and a 20-pixel title bar.
 class FramedPanel : public StartedProgram {
   protected:
-    QRect frame() { return host::FrameGeometry(panel()); }
+    QRect frame() { return desktop::FrameGeometry(panel()); }
     QRect screen() { return panel().screen()->geometry(); }
 
     FakeFrames frames{QMargins(1, 20, 1, 1)};
@@ -385,7 +385,7 @@ TEST_F(FramedPanel, ThePreviewOfAPanelInTheCornerOpensOnTheScreen) {
 TEST_F(FramedPanel, ClosingThePreviewMovesThePanelBackByItsShift) {
     // 400 pixels left of the right edge: room for the closed panel, not for the open one.
     const QPoint placed(screen().right() + 1 - 400, 50);
-    host::MoveFrameTo(panel(), placed);
+    desktop::MoveFrameTo(panel(), placed);
     panel().Check4().click();
     EXPECT_EQ(frame().topLeft(), QPoint(screen().right() + 1 - 602, 50));
     panel().Check4().click();
@@ -394,13 +394,13 @@ TEST_F(FramedPanel, ClosingThePreviewMovesThePanelBackByItsShift) {
 
 TEST_F(FramedPanel, APanelMovedWhileWideKeepsItsPlaceWhenNarrowed) {
     panel().Check4().click();
-    host::MoveFrameTo(panel(), QPoint(20, 30));
+    desktop::MoveFrameTo(panel(), QPoint(20, 30));
     panel().Check4().click();
     EXPECT_EQ(frame().topLeft(), QPoint(20, 30));
 }
 
 TEST_F(FramedPanel, APanelWithRoomOnItsRightDoesNotMove) {
-    host::MoveFrameTo(panel(), QPoint(20, 30));
+    desktop::MoveFrameTo(panel(), QPoint(20, 30));
     panel().Check4().click();
     EXPECT_EQ(frame().topLeft(), QPoint(20, 30));
     panel().Check4().click();

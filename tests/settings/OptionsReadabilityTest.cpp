@@ -10,8 +10,8 @@
 #include <QRadioButton>
 
 #include "StartedProgram.h"
+#include "desktop/WrappingButton.h"
 #include "host/BgrColor.h"
-#include "host/WrappingButton.h"
 #include "settings/frmOption.h"
 #include "settings/pages/DigitPage.h"
 #include "settings/pages/PanelPage.h"

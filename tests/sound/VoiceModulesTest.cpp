@@ -12,8 +12,8 @@
 
 #include "SoundFiles.h"
 #include "WaitFor.h"
+#include "desktop/GroupFrame.h"
 #include "drive/TapePlayer.h"
-#include "host/GroupFrame.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/VoiceModules.h"

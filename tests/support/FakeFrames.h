@@ -5,7 +5,7 @@
 #include <QMoveEvent>
 #include <QWidget>
 
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 
 // Stands in for a window manager while it lives: every framed top-level window gets `margins`
 // once `framed` is set, as a window manager frames a window some time after it is shown.
@@ -14,12 +14,12 @@ class FakeFrames {
   public:
     explicit FakeFrames(QMargins frame, bool framedAtOnce = true)
         : margins(frame), framed(framedAtOnce) {
-        host::setFrameMarginsSource([this](const QWidget& window) {
+        desktop::setFrameMarginsSource([this](const QWidget& window) {
             return framed && !(window.windowFlags() & Qt::FramelessWindowHint) ? margins
                                                                                : QMargins();
         });
     }
-    ~FakeFrames() { host::setFrameMarginsSource({}); }
+    ~FakeFrames() { desktop::setFrameMarginsSource({}); }
     FakeFrames(const FakeFrames&) = delete;
     FakeFrames& operator=(const FakeFrames&) = delete;
 

@@ -1,4 +1,4 @@
-#include "host/StandardLook.h"
+#include "desktop/StandardLook.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -9,14 +9,14 @@
 #include "host/InstallLayout.h"
 #include "host/JapaneseTexts.h"
 
-namespace host {
+namespace desktop {
 
 void SetUpApplication() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    InstallFontStandIns();
-    UseJapaneseTexts();
-    StartInInstalledSamples();
+    host::InstallFontStandIns();
+    host::UseJapaneseTexts();
+    host::StartInInstalledSamples();
 }
 
 // The panel asks for it once for every control it colours: it is made again only when the
@@ -44,4 +44,4 @@ void UseStandardLook(QWidget& widget) {
     widget.setAutoFillBackground(true);
 }
 
-}  // namespace host
+}  // namespace desktop

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPalette>
 
+#include "desktop/GroupFrame.h"
 #include "host/Fonts.h"
-#include "host/GroupFrame.h"
 
 namespace {
 

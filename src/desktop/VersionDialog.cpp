@@ -1,15 +1,15 @@
-#include "host/VersionDialog.h"
+#include "desktop/VersionDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "desktop/StandardLook.h"
 #include "host/Modal.h"
-#include "host/StandardLook.h"
 
 VersionDialog::VersionDialog(QWidget* owner, const QString& text) : QDialog(owner), m_text(text) {
     setWindowTitle(QStringLiteral("バージョン情報"));
-    host::UseStandardLook(*this);
+    desktop::UseStandardLook(*this);
     auto* label =
         new QLabel(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,8 +1,8 @@
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 
 #include <QWidget>
 
-namespace host {
+namespace desktop {
 namespace {
 
 QMargins windowSystemMargins(const QWidget& window) {
@@ -39,4 +39,4 @@ void MoveFrameTo(QWidget& window, QPoint corner) {
     window.setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), window.size()));
 }
 
-}  // namespace host
+}  // namespace desktop

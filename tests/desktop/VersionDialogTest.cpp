@@ -3,7 +3,7 @@
 #include <QDialog>
 
 #include "FakeModal.h"
-#include "host/VersionDialog.h"
+#include "desktop/VersionDialog.h"
 
 TEST(VersionDialog, ShowsTheGivenText) {
     FakeModal modal;

@@ -1,4 +1,4 @@
-#include "host/GroupFrame.h"
+#include "desktop/GroupFrame.h"
 
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>

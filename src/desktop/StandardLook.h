@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace host {
+namespace desktop {
 
 // The application's look on every desktop: the Fusion style (the panel's coloured buttons rely
 // on its palette), the stand-ins of the faces the program asks for and Qt's own texts in
@@ -19,4 +19,4 @@ QPalette StandardPalette();
 // Gives a host dialog the standard look whatever window owns it.
 void UseStandardLook(QWidget& widget);
 
-}  // namespace host
+}  // namespace desktop

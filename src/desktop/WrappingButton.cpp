@@ -1,4 +1,4 @@
-#include "host/WrappingButton.h"
+#include "desktop/WrappingButton.h"
 
 #include <QRegularExpression>
 #include <QStyleOptionButton>

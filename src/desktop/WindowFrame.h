@@ -10,7 +10,7 @@ class QWidget;
 // The frame the window system puts around a top-level window. A window manager tells it only
 // once it has framed the window, some time after the window is shown; until then a window has
 // none. Tests stand in for a window manager with frames of their own.
-namespace host {
+namespace desktop {
 
 using FrameMarginsSource = std::function<QMargins(const QWidget&)>;
 
@@ -24,4 +24,4 @@ QRect FrameGeometry(const QWidget& window);
 // Puts the top-left corner of the window's frame at `corner`, with the frame it has now.
 void MoveFrameTo(QWidget& window, QPoint corner);
 
-}  // namespace host
+}  // namespace desktop
