@@ -27,13 +27,13 @@ QByteArray LongTape() {
                                          : QStringLiteral("次は、本町%1丁目です。").arg(i);
         entries.push_back({text, 1, qint16(i % 4)});
     }
-    return DataIo::EncodeAnnouncementFile(entries);
+    return announce::EncodeAnnouncementFile(entries);
 }
 
 void BM_DecodeAnnouncementFileOf300Entries(benchmark::State& state) {
     const QByteArray bytes = LongTape();
     for (auto _ : state)
-        benchmark::DoNotOptimize(DataIo::DecodeAnnouncementFile(bytes));
+        benchmark::DoNotOptimize(announce::DecodeAnnouncementFile(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
@@ -51,8 +51,8 @@ void BM_ReadAnnouncementFileOf300Entries(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            DataIo::ReadAnnouncementFile(folder.path() + QLatin1Char('/'), QStringLiteral("300")));
+        benchmark::DoNotOptimize(announce::ReadAnnouncementFile(folder.path() + QLatin1Char('/'),
+                                                                QStringLiteral("300")));
     }
 }
 
@@ -62,7 +62,7 @@ void BM_TapeNextUntilFirstSampleReachesTheMixer(benchmark::State& state) {
     QTemporaryDir folder;
     const QString twenty = QStringLiteral("次は、市役所前です。お降りの方はどうぞ。");
     if (!WriteTape(folder, QStringLiteral("1tp.csv"),
-                   DataIo::EncodeAnnouncementFile({{twenty, 0, 0}}))) {
+                   announce::EncodeAnnouncementFile({{twenty, 0, 0}}))) {
         state.SkipWithError("cannot write the tape");
         return;
     }
@@ -136,7 +136,7 @@ QString Entry(int kind) {
         case 3:
             return repeated(10000);
         default:
-            return repeated(DataIo::EntryTextLimit);
+            return repeated(announce::EntryTextLimit);
     }
 }
 
@@ -146,7 +146,7 @@ QString Entry(int kind) {
 void BM_EntryUntilFirstSample(benchmark::State& state) {
     QTemporaryDir folder;
     if (!WriteTape(folder, QStringLiteral("1tp.csv"),
-                   DataIo::EncodeAnnouncementFile({{Entry(int(state.range(0))), 0, 0}}))) {
+                   announce::EncodeAnnouncementFile({{Entry(int(state.range(0))), 0, 0}}))) {
         state.SkipWithError("cannot write the tape");
         return;
     }

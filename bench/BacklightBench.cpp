@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "board/Backlight.h"
-#include "board/Form1.h"
+#include "board/FareBoardWindow.h"
 #include "board/UserPanelPicture.h"
 #include "options/Options.h"
 
@@ -51,7 +51,7 @@ static void BM_SwitchToUserPanel(benchmark::State& state) {
     options.PanelMode = {0, -1};
     options.PanelSources[1] = {0, -1};
     options.PanelFiles[1] = path;
-    Form1 board;
+    FareBoardWindow board;
     board.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {

@@ -37,10 +37,10 @@ void ReadFullRouteFile(benchmark::State& state) {
         state.SkipWithError("cannot write the route file");
         return;
     }
-    file.write(DataIo::EncodeFareFile(fullRoute()));
+    file.write(fares::EncodeFareFile(fullRoute()));
     file.close();
     for (auto _ : state) {
-        DataIo::FareFileReader reader(path);
+        fares::FareFileReader reader(path);
         benchmark::DoNotOptimize(reader.ReadCount());
         std::vector<FareRecord> records = reader.ReadRecords();
         benchmark::DoNotOptimize(records.data());
@@ -52,7 +52,7 @@ void FillFullTable(benchmark::State& state) {
     const std::vector<FareRecord> records = fullRoute();
     FareTable table;
     for (auto _ : state) {
-        DataIo::FillFareTable(table, records);
+        fares::FillFareTable(table, records);
         benchmark::ClobberMemory();
     }
 }
@@ -109,9 +109,9 @@ void readIntoTable(benchmark::State& state, const QString& path) {
         resetPeakMemory();
         const auto start = std::chrono::steady_clock::now();
         try {
-            DataIo::FareFileReader reader(path);
+            fares::FareFileReader reader(path);
             benchmark::DoNotOptimize(reader.ReadCount());
-            DataIo::LoadFareTable(reader, table);
+            fares::LoadFareTable(reader, table);
         } catch (const Failure&) {
         }
         const std::chrono::duration<double, std::milli> took =
@@ -145,7 +145,7 @@ BENCHMARK(RouteSetOfA2GigabyteFile)->Unit(benchmark::kMillisecond)->Iterations(5
 void RouteSetOfTheLargestTableFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("largest.hy3"));
-    if (!writeLongNameFile(path, 32767, FareTable::SlotCount, DataIo::LargestFareFileSize)) {
+    if (!writeLongNameFile(path, 32767, FareTable::SlotCount, fares::LargestFareFileSize)) {
         state.SkipWithError("cannot write the largest fare file");
         return;
     }
@@ -174,7 +174,7 @@ void ConvertFareCsvAtTheInputLimit(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         peak = PeakBytesOf([&] {
-            const DataIo::FareConversion conversion = DataIo::ConvertCsvToFareFile(csv);
+            const fares::FareConversion conversion = fares::ConvertCsvToFareFile(csv);
             benchmark::DoNotOptimize(conversion.Errors.size());
         });
     }

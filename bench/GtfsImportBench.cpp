@@ -21,8 +21,8 @@ constexpr int StopTimeCount = 100000;
 // A city feed: 200 routes of 25 stops over 3000 stops, each route out and back, with trips
 // enough for 100 000 stop times, fares for every zone pair each route passes, and a kana
 // reading for every stop.
-OpenData::FeedFiles cityFeed() {
-    OpenData::FeedFiles files;
+opendata::FeedFiles cityFeed() {
+    opendata::FeedFiles files;
     QByteArray stops = "stop_id,stop_name,stop_lat,stop_lon,zone_id\n";
     QByteArray translations = "table_name,field_name,language,translation,record_id\n";
     for (int s = 0; s < StopCount; ++s) {
@@ -78,10 +78,10 @@ constexpr double MiB = 1024 * 1024;
 // What `faretool gtfs` does between reading the zip file and writing the files: inflate,
 // parse, import and encode every fare file and announcement file.
 size_t importAndEncode(const QByteArray& zip) {
-    const OpenData::FeedImport imported = OpenData::ImportFeed(OpenData::FeedArchive(zip));
-    for (const OpenData::ImportedRoute& route : imported.Routes) {
-        benchmark::DoNotOptimize(DataIo::EncodeFareFile(route.Stops));
-        benchmark::DoNotOptimize(DataIo::EncodeAnnouncementFile(route.Announcements));
+    const opendata::FeedImport imported = opendata::ImportFeed(opendata::FeedArchive(zip));
+    for (const opendata::ImportedRoute& route : imported.Routes) {
+        benchmark::DoNotOptimize(fares::EncodeFareFile(route.Stops));
+        benchmark::DoNotOptimize(announce::EncodeAnnouncementFile(route.Announcements));
     }
     return imported.Routes.size();
 }
@@ -105,10 +105,10 @@ BENCHMARK(ImportCityFeedFromZip)->Unit(benchmark::kMillisecond);
 
 // The city's routes with 1000 trips each, 5 000 000 stop times in all, written as tersely as a
 // feed can be (ids in base 36, no times) so stop_times.txt stays within the import's cap.
-OpenData::FeedFiles largeFeed() {
+opendata::FeedFiles largeFeed() {
     constexpr int TripsPerRoute = 1000;
     const auto id = [](char kind, int number) { return kind + QByteArray::number(number, 36); };
-    OpenData::FeedFiles files;
+    opendata::FeedFiles files;
     QByteArray stops = "stop_id,stop_name,zone_id\n";
     for (int s = 0; s < StopCount; ++s)
         stops += id('s', s) + "," + QStringLiteral("中央%1丁目").arg(s).toUtf8() + "," +
@@ -150,13 +150,13 @@ OpenData::FeedFiles largeFeed() {
 }
 
 // A feed of the city's files with `file` replaced by `bytes`.
-OpenData::FeedFiles hostileFeed(const QString& file, const QByteArray& bytes) {
-    OpenData::FeedFiles files = cityFeed();
+opendata::FeedFiles hostileFeed(const QString& file, const QByteArray& bytes) {
+    opendata::FeedFiles files = cityFeed();
     files[file] = bytes;
     return files;
 }
 
-qsizetype largestFile(const OpenData::FeedFiles& files) {
+qsizetype largestFile(const opendata::FeedFiles& files) {
     qsizetype largest = 0;
     for (const auto& [name, bytes] : files)
         largest = std::max(largest, bytes.size());
@@ -166,7 +166,7 @@ qsizetype largestFile(const OpenData::FeedFiles& files) {
 // Imports (or fails to import) the zip archive of `files` as `faretool gtfs` does. Goals: the
 // peak under three times the largest file inflated and under 512 MiB, the CPU time under
 // `cpuGoalMs`.
-void importZip(benchmark::State& state, const OpenData::FeedFiles& files, double cpuGoalMs) {
+void importZip(benchmark::State& state, const opendata::FeedFiles& files, double cpuGoalMs) {
     const QByteArray zip = ZipFeed(files);
     if (zip.isEmpty()) {
         state.SkipWithError("cannot make the feed's zip archive");

@@ -13,8 +13,8 @@
 #include "announce/AnnouncementFileWriter.h"
 #include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
-#include "board/Form1.h"
-#include "control/frmCtl.h"
+#include "board/FareBoardWindow.h"
+#include "control/ControlPanel.h"
 #include "drive/BusDrive.h"
 #include "fares/FareCsv.h"
 #include "host/Executable.h"
@@ -70,7 +70,7 @@ class ServingWithPages {
                 csv += QStringLiteral(",%1").arg(100 + 10 * column);
             csv += QLatin1Char('\n');
         }
-        file.write(DataIo::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
+        file.write(fares::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
         file.close();
         // The longest two-language tape a route has, its stops' entries last, and the import's
         // route list: what every update reads of them is measured too.
@@ -89,15 +89,15 @@ class ServingWithPages {
         }
         QFile tapeFile(m_folder.filePath(QStringLiteral("5tp.csv")));
         tapeFile.open(QIODevice::WriteOnly);
-        tapeFile.write(DataIo::EncodeAnnouncementFile(tape));
+        tapeFile.write(announce::EncodeAnnouncementFile(tape));
         tapeFile.close();
         QFile routes(m_folder.filePath(QStringLiteral("routes.csv")));
         routes.open(QIODevice::WriteOnly);
         routes.write("route,headsign\n5,県立中央病院北口前3\n");
         routes.close();
         host::setWaitService(&m_waits);
-        Form1& board = ProgramWindows::board();
-        board.Form_Load();
+        FareBoardWindow& board = ProgramWindows::board();
+        board.startUp();
         ProgramWindows::options().FareDataFolder = m_folder.path();
         ProgramWindows::options().AnnounceDataFolder = m_folder.path();
 
@@ -131,7 +131,7 @@ class ServingWithPages {
     // Shows stops 1 and 2 in turn; each iteration's time is that of the last page to hear of
     // it.
     void stepThrough(benchmark::State& state) {
-        frmCtl& panel = ProgramWindows::panel();
+        ControlPanel& panel = ProgramWindows::panel();
         int stop = 1;
         int expected = m_pages.front()->messages;
         double slowest = 0;
@@ -168,11 +168,11 @@ class ServingWithPages {
     std::vector<std::unique_ptr<TimedPage>> m_pages;
 };
 
-// From DispData on the panel to the state arriving at the last of 50 pages on the loopback.
-void BM_DispDataToFiftyPages(benchmark::State& state) {
+// From ShowStop on the panel to the state arriving at the last of 50 pages on the loopback.
+void BM_ShowStopToFiftyPages(benchmark::State& state) {
     ServingWithPages serving;
     serving.stepThrough(state);
 }
-BENCHMARK(BM_DispDataToFiftyPages)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowStopToFiftyPages)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

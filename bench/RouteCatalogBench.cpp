@@ -28,8 +28,8 @@ bool writeFolder(const QString& folder, int count) {
         QFile tape(QStringLiteral("%1/%2tp.csv").arg(folder).arg(route));
         if (!fare.open(QIODevice::WriteOnly) || !tape.open(QIODevice::WriteOnly))
             return false;
-        fare.write(DataIo::EncodeFareFile(stops));
-        tape.write(DataIo::EncodeAnnouncementFile(announcements));
+        fare.write(fares::EncodeFareFile(stops));
+        tape.write(announce::EncodeAnnouncementFile(announcements));
         table += QStringLiteral("%1,R%1,%1,若葉台線,若葉台%1丁目0,若葉台%1丁目39,駅前\n")
                      .arg(route)
                      .toUtf8();

@@ -12,8 +12,8 @@
 #include "FirstMixedSample.h"
 #include "SoundFiles.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/SoundPlayer.h"
 #include "sound/VoiceModules.h"
-#include "sound/mdlSndAPI.h"
 
 namespace {
 
@@ -50,18 +50,18 @@ const LongFiles& Files() {
 // calls the previous play gets time to decode and sound, so each call also cuts it off.
 void AsyncPlay(benchmark::State& state, const QString& file) {
     for (auto _ : state) {
-        mdlSndAPI::SndPlay(file, QStringLiteral("S1"), false, 0);
+        sound::Play(file, QStringLiteral("S1"), false, 0);
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         state.ResumeTiming();
     }
-    mdlSndAPI::SndCloseAll();
+    sound::CloseAll();
 }
 
-void BM_AsyncSndPlayThreeMinuteMp3(benchmark::State& state) {
+void BM_AsyncPlayThreeMinuteMp3(benchmark::State& state) {
     AsyncPlay(state, Files().mp3);
 }
-void BM_AsyncSndPlayThreeMinuteMidi(benchmark::State& state) {
+void BM_AsyncPlayThreeMinuteMidi(benchmark::State& state) {
     AsyncPlay(state, Files().midi);
 }
 
@@ -76,14 +76,14 @@ std::map<std::string, double>& FirstSampleMs() {
 void FirstSample(benchmark::State& state, const QString& file, const std::string& kind) {
     double total = 0;
     for (auto _ : state) {
-        mdlSndAPI::SndCloseAll();
+        sound::CloseAll();
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         const double seconds = FirstMixedSample::SecondsUntilHeard(
-            [&] { mdlSndAPI::SndPlay(file, QStringLiteral("S1"), false, 0); });
+            [&] { sound::Play(file, QStringLiteral("S1"), false, 0); });
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    mdlSndAPI::SndCloseAll();
+    sound::CloseAll();
     FirstSampleMs()[kind] = total * 1000 / double(state.iterations());
 }
 
@@ -121,19 +121,19 @@ void BM_ResidentMemoryWhileFourLongFilesPlay(benchmark::State& state) {
                                 QStringLiteral("S4")};
     double above = 0;
     for (auto _ : state) {
-        mdlSndAPI::SndCloseAll();
+        sound::CloseAll();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const double idle = ResidentMegabytes();
         for (int channel = 0; channel < 4; ++channel)
-            mdlSndAPI::SndPlay(files[channel], channels[channel], false, 0);
+            sound::Play(files[channel], channels[channel], false, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         above = std::max(above, ResidentMegabytes() - idle);
         for (const QString& channel : channels) {
-            if (!mdlSndAPI::ChannelPlaying(channel))
+            if (!sound::ChannelPlaying(channel))
                 state.SkipWithError("a channel stopped early");
         }
     }
-    mdlSndAPI::SndCloseAll();
+    sound::CloseAll();
     state.counters["MB_above_idle"] = above;
     FourLongFilesMegabytes() = above;
 }
@@ -173,8 +173,8 @@ void BM_EngineSpeakUntilFirstSampleReachesTheMixer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AsyncSndPlayThreeMinuteMp3)->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(BM_AsyncSndPlayThreeMinuteMidi)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_AsyncPlayThreeMinuteMp3)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_AsyncPlayThreeMinuteMidi)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_FirstSampleOfShortWav)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_FirstSampleOfThreeMinuteWav)
     ->Unit(benchmark::kMillisecond)
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
     // The process's first play opens the audio device, probing the drivers; that happens once
     // and is not what the benchmarks measure.
-    mdlSndAPI::SndPlay(Files().click, QStringLiteral("S4"), true, 0);
+    sound::Play(Files().click, QStringLiteral("S4"), true, 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

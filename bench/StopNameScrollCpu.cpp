@@ -16,7 +16,7 @@
 
 #include "host/Fonts.h"
 #include "host/WindowImages.h"
-#include "stopname/ChimeiCtl_A.h"
+#include "stopname/StopNameDisplay.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
 
     QWidget board;
     board.resize(120, 250);
-    ChimeiCtl_A ctl(&board);
+    StopNameDisplay ctl(&board);
     const qint16 defaultSpeed = ctl.Speed();
     const auto speed = static_cast<qint16>(args.size() > 2 ? args.at(2).toInt() : defaultSpeed);
     const qint32 startWait = args.size() > 3 ? args.at(3).toInt() : 0;
@@ -71,13 +71,13 @@ int main(int argc, char** argv) {
     ctl.setScrollStartWait(startWait);
     const QString name = QStringLiteral("県立中央病院北口前駅東口");
     // The program reads the font configuration once at start: that is not the scroll's cost.
-    ctl.SetChimei(name);
+    ctl.showStopName(name);
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
 
     QElapsedTimer wall;
     wall.start();
     const CpuTime before = cpuSeconds();
-    ctl.SetChimei(name);
+    ctl.showStopName(name);
     QApplication::exec();
     const CpuTime after = cpuSeconds();
     const double user = after.user - before.user;

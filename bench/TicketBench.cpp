@@ -24,18 +24,15 @@ static void BM_ReadTicketPlugin(benchmark::State& state) {
 BENCHMARK(BM_ReadTicketPlugin)->Unit(benchmark::kMicrosecond);
 
 // One ticket as the preview step draws it: cleared, then drawn by the plug-in.
-static void BM_DrawSeiriken(benchmark::State& state) {
+static void BM_DrawTicket(benchmark::State& state) {
     QImage image(232, 112, QImage::Format_RGB32);
     qint16 ticket = 1;
     for (auto _ : state) {
         image.fill(Qt::white);
-        ApiLib::KN4_DrawSeiriken(Rural, image, QStringLiteral("県立中央病院北口前"),
-                                 QStringLiteral("12-20-2026"), QStringLiteral("07:45:00"), 12,
-                                 ticket, ticket, 1);
+        tickets::DrawTicket(Rural, image, QStringLiteral("県立中央病院北口前"),
+                            QStringLiteral("12-20-2026"), QStringLiteral("07:45:00"), 12, ticket,
+                            ticket, 1);
         ticket = static_cast<qint16>(ticket % 99 + 1);
     }
 }
-BENCHMARK(BM_DrawSeiriken)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawTicket)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

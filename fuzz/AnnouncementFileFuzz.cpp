@@ -13,9 +13,9 @@
 
 namespace {
 
-std::optional<DataIo::AnnouncementFile> decoded(const QByteArray& bytes) {
+std::optional<announce::AnnouncementFile> decoded(const QByteArray& bytes) {
     try {
-        return DataIo::DecodeAnnouncementFile(bytes);
+        return announce::DecodeAnnouncementFile(bytes);
     } catch (const Failure&) {
         return std::nullopt;
     }
@@ -26,15 +26,15 @@ std::optional<DataIo::AnnouncementFile> decoded(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzBytes(data, size);
     try {
-        const DataIo::AnnouncementFile csv = DataIo::DecodeAnnouncementCsv(bytes);
+        const announce::AnnouncementFile csv = announce::DecodeAnnouncementCsv(bytes);
         FUZZ_CHECK(csv.entries.size() <= static_cast<size_t>(csv.lineCount));
     } catch (const Failure&) {
     }
 
     // A quoted text may span lines when read, but no writer puts a line break in a text: such
     // a file is read and refused by the conversion to CSV alone.
-    const std::optional<DataIo::AnnouncementFile> file = decoded(bytes);
-    const DataIo::FareConversion tape = DataIo::ConvertAnnouncementFileToTapeCsv(bytes);
+    const std::optional<announce::AnnouncementFile> file = decoded(bytes);
+    const fares::FareConversion tape = announce::ConvertAnnouncementFileToTapeCsv(bytes);
     if (!file) {
         FUZZ_CHECK(!tape.ok());
         return 0;
@@ -58,10 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         entry.Text = ShiftJis::decode(ShiftJis::encode(entry.Text));
     // Shift_JIS that happens to be valid UTF-8 (a few pairs of half-width katakana) is read as
     // UTF-8: the round trip holds for the rest.
-    const QByteArray written = DataIo::EncodeAnnouncementFile(expected);
-    const std::optional<DataIo::AnnouncementFile> again = decoded(written);
+    const QByteArray written = announce::EncodeAnnouncementFile(expected);
+    const std::optional<announce::AnnouncementFile> again = decoded(written);
     FUZZ_CHECK(again.has_value());
     FUZZ_CHECK(TextEncoding::IsUtf8(written) || again->entries == expected);
-    FUZZ_CHECK(DataIo::DecodeAnnouncementCsv(tape.Bytes).entries == file->entries);
+    FUZZ_CHECK(announce::DecodeAnnouncementCsv(tape.Bytes).entries == file->entries);
     return 0;
 }

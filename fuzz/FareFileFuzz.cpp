@@ -33,9 +33,9 @@ bool namesFitTheLayout(const std::vector<FareRecord>& records) {
 // The route set's reading into the table: the failure code it ends with (0 for none).
 int loadTable(const QByteArray& bytes, FareTable& table) {
     try {
-        DataIo::FareFileReader reader(bytes);
+        fares::FareFileReader reader(bytes);
         reader.ReadCount();
-        DataIo::LoadFareTable(reader, table);
+        fares::LoadFareTable(reader, table);
     } catch (const Failure& failure) {
         return failure.code();
     }
@@ -46,7 +46,7 @@ int loadTable(const QByteArray& bytes, FareTable& table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzBytes(data, size);
-    const DataIo::FareFileReport report = DataIo::CheckFareFile(bytes);
+    const fares::FareFileReport report = fares::CheckFareFile(bytes);
     FUZZ_CHECK(report.ok() == report.Errors.isEmpty());
     // The table takes the records the reader reads, up to its 301 slots: a 302nd record fails
     // unread, a file cut short before it fails as the reader does.
@@ -60,19 +60,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
         FUZZ_CHECK(loaded == 0);
     if (loaded != Failure::InputPastEnd) {
-        DataIo::FareFileReader again(bytes);
+        fares::FareFileReader again(bytes);
         again.ReadCount();
         for (int slot = 1; slot <= fitting; ++slot)
             FUZZ_CHECK(table.Slot(slot) == again.ReadRecord());
     }
 
-    std::optional<DataIo::FareFileContents> contents;
+    std::optional<fares::FareFileContents> contents;
     try {
-        contents = DataIo::ReadFareBytes(bytes);
+        contents = fares::ReadFareBytes(bytes);
     } catch (const Failure& failure) {
         FUZZ_CHECK(failure.code() == Failure::InputPastEnd);
         FUZZ_CHECK(report.Truncated && !report.ok());
-        FUZZ_CHECK(!DataIo::ConvertFareFileToCsv(bytes).ok());
+        FUZZ_CHECK(!fares::ConvertFareFileToCsv(bytes).ok());
         return 0;
     }
     // The checker reads what the reader reads.
@@ -83,20 +83,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Written back and read again: the same records.
     const std::vector<FareRecord> expected = oneRoundOfNames(contents->Records);
     if (namesFitTheLayout(contents->Records)) {
-        const QByteArray written = DataIo::EncodeFareFile(contents->Records);
-        FUZZ_CHECK(DataIo::ReadFareBytes(written).Records == expected);
+        const QByteArray written = fares::EncodeFareFile(contents->Records);
+        FUZZ_CHECK(fares::ReadFareBytes(written).Records == expected);
     }
 
     // What becomes CSV is a route the checker passes, and it comes back whole:
     // .hy3 -> CSV -> .hy3 gives the same records, and CSV again the same text.
-    const DataIo::FareConversion csv = DataIo::ConvertFareFileToCsv(bytes);
+    const fares::FareConversion csv = fares::ConvertFareFileToCsv(bytes);
     if (!csv.ok())
         return 0;
     FUZZ_CHECK(report.ok());
-    const DataIo::FareConversion back = DataIo::ConvertCsvToFareFile(csv.Bytes);
+    const fares::FareConversion back = fares::ConvertCsvToFareFile(csv.Bytes);
     FUZZ_CHECK(back.ok());
-    FUZZ_CHECK(DataIo::ReadFareBytes(back.Bytes).Records == expected);
-    const DataIo::FareConversion again = DataIo::ConvertFareFileToCsv(back.Bytes);
+    FUZZ_CHECK(fares::ReadFareBytes(back.Bytes).Records == expected);
+    const fares::FareConversion again = fares::ConvertFareFileToCsv(back.Bytes);
     FUZZ_CHECK(again.ok() && again.Bytes == csv.Bytes);
     return 0;
 }

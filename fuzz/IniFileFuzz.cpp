@@ -8,7 +8,7 @@
 #include "options/IniFileCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace mdlIniIo;
+    using namespace options;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const IniImage image = DecodeIniImage(bytes);
     QByteArray written;

@@ -15,10 +15,10 @@ namespace {
 // Small enough that every input runs quickly, large enough for any committed input.
 constexpr qsizetype MaxFileBytes = 1024 * 1024;
 
-OpenData::FeedFiles splitFiles(const QByteArray& bytes) {
-    OpenData::FeedFiles files;
+opendata::FeedFiles splitFiles(const QByteArray& bytes) {
+    opendata::FeedFiles files;
     const QList<QByteArray> parts = bytes.split('\0');
-    const QStringList& names = OpenData::FeedFileNames();
+    const QStringList& names = opendata::FeedFileNames();
     for (qsizetype i = 0; i < parts.size() && i < names.size(); ++i)
         files[names[i]] = parts[i];
     return files;
@@ -28,26 +28,26 @@ OpenData::FeedFiles splitFiles(const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzBytes(data, size);
-    OpenData::FeedImport imported;
+    opendata::FeedImport imported;
     try {
-        const OpenData::FeedFiles files = bytes.startsWith("PK")
-                                              ? OpenData::ReadFeedArchive(bytes, MaxFileBytes)
+        const opendata::FeedFiles files = bytes.startsWith("PK")
+                                              ? opendata::ReadFeedArchive(bytes, MaxFileBytes)
                                               : splitFiles(bytes);
         for (const auto& [name, contents] : files)
             FUZZ_CHECK(contents.size() <= MaxFileBytes);
-        imported = OpenData::ImportFeed(files);
+        imported = opendata::ImportFeed(files);
     } catch (const Failure&) {
         return 0;
     }
-    for (const OpenData::ImportedRoute& route : imported.Routes) {
+    for (const opendata::ImportedRoute& route : imported.Routes) {
         FUZZ_CHECK(route.Part >= 1 && route.Part <= route.PartCount);
-        FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= OpenData::MaxTicketNumbers);
+        FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= opendata::MaxTicketNumbers);
         FUZZ_CHECK(route.Stops.size() >= 2 && route.Stops.size() <= 301);
         // The fare file made from the route reads back as its stops.
         std::vector<FareRecord> expected = route.Stops;
         for (FareRecord& stop : expected)
             stop.StopName = ShiftJis::decode(ShiftJis::encode(stop.StopName));
-        FUZZ_CHECK(DataIo::ReadFareBytes(DataIo::EncodeFareFile(route.Stops)).Records == expected);
+        FUZZ_CHECK(fares::ReadFareBytes(fares::EncodeFareFile(route.Stops)).Records == expected);
     }
     return 0;
 }

@@ -27,7 +27,7 @@ TEST_P(RejectedCsv, IsAFaultForTheReaderAndTheConverter) {
     const Csv::Table table = Csv::Parse(GetParam().bytes);
     EXPECT_FALSE(table.ok());
     EXPECT_EQ(table.errorLine, 1);
-    const DataIo::FareConversion conversion = DataIo::ConvertCsvToFareFile(GetParam().bytes);
+    const fares::FareConversion conversion = fares::ConvertCsvToFareFile(GetParam().bytes);
     EXPECT_FALSE(conversion.ok());
     EXPECT_TRUE(conversion.Bytes.isEmpty());
 }
@@ -48,12 +48,12 @@ class RejectedFareFile : public testing::TestWithParam<FareFileCase> {};
 
 TEST_P(RejectedFareFile, EndsEarlyForTheReaderTheCheckerAndTheConverter) {
     const QByteArray bytes = GetParam().bytes;
-    EXPECT_EQ(failureCode([&] { DataIo::ReadFareBytes(bytes); }), Failure::InputPastEnd);
-    const DataIo::FareFileReport report = DataIo::CheckFareFile(bytes);
+    EXPECT_EQ(failureCode([&] { fares::ReadFareBytes(bytes); }), Failure::InputPastEnd);
+    const fares::FareFileReport report = fares::CheckFareFile(bytes);
     EXPECT_TRUE(report.Truncated);
     EXPECT_EQ(report.CompleteRecords, 0);
     EXPECT_FALSE(report.ok());
-    EXPECT_FALSE(DataIo::ConvertFareFileToCsv(bytes).ok());
+    EXPECT_FALSE(fares::ConvertFareFileToCsv(bytes).ok());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RejectedPath, ADirectoryGivenAsAFareFileIsNotFound) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    EXPECT_EQ(failureCode([&] { DataIo::FareFileReader reader(folder.path()); }),
+    EXPECT_EQ(failureCode([&] { fares::FareFileReader reader(folder.path()); }),
               Failure::FileNotFound);
 
     QString out;

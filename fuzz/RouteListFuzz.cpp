@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzBytes(data, size);
     try {
-        const std::map<int, OpenData::RouteListEntry> entries = OpenData::ReadRouteList(bytes);
+        const std::map<int, opendata::RouteListEntry> entries = opendata::ReadRouteList(bytes);
         for (const auto& [number, entry] : entries) {
             FUZZ_CHECK(number >= 0 && number <= 99999);
             FUZZ_CHECK(entry.LongName.size() <= bytes.size());

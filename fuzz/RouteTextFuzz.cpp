@@ -12,20 +12,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString folder = split < 0 ? QString() : input.left(split);
     const QString entered = split < 0 ? input : input.mid(split + 1);
 
-    const double value = DataIo::NumericValue(entered);
+    const double value = fares::NumericValue(entered);
     FUZZ_CHECK(!std::isnan(value));
 
-    const qint16 section = DataIo::SectionFromText(entered);
+    const qint16 section = fares::SectionFromText(entered);
     FUZZ_CHECK(section >= 1 && section <= 300);
 
     // A finite route number is canonical: its own numeric value gives it back. (A value
     // beyond the double range is written "inf" and names a file no route has.)
-    const QString number = DataIo::RouteNumberText(entered);
+    const QString number = fares::RouteNumberText(entered);
     FUZZ_CHECK(!number.isEmpty());
-    FUZZ_CHECK(!std::isfinite(value) || DataIo::RouteNumberText(number) == number);
+    FUZZ_CHECK(!std::isfinite(value) || fares::RouteNumberText(number) == number);
 
-    const QString path = DataIo::FareFilePath(folder, entered);
-    FUZZ_CHECK(path == DataIo::FolderWithSeparator(folder) + number + QStringLiteral(".hy3"));
+    const QString path = fares::FareFilePath(folder, entered);
+    FUZZ_CHECK(path == fares::FolderWithSeparator(folder) + number + QStringLiteral(".hy3"));
     FUZZ_CHECK(folder.isEmpty() || path.startsWith(folder));
     return 0;
 }

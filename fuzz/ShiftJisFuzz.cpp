@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(encoded.size() <= 2 * wide.toUcs4().size());
 
     // A slice is at most `count` bytes, taken from where the 1-based position says.
-    FUZZ_CHECK(ApiLib::LenB_ASCII(bytes) == bytes.size());
+    FUZZ_CHECK(host::ByteLength(bytes) == bytes.size());
     if (bytes.size() >= 8) {
         const qint32 position = qFromLittleEndian<qint32>(bytes.constData());
         const qint32 count = qFromLittleEndian<qint32>(bytes.constData() + 4);
-        const QByteArray slice = ApiLib::MidB_ASCII(bytes, position, count);
+        const QByteArray slice = host::ByteSlice(bytes, position, count);
         FUZZ_CHECK(slice.size() <= qMax(count, 0));
         if (!slice.isEmpty())
             FUZZ_CHECK(bytes.mid(position - 1, slice.size()) == slice);

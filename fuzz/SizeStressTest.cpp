@@ -23,7 +23,7 @@
 #include "opendata/GtfsImport.h"
 #include "opendata/RouteList.h"
 #include "options/IniFileCodec.h"
-#include "stopname/ChimeiLayout.h"
+#include "stopname/StopNameLayout.h"
 #include "tickets/TicketPluginReader.h"
 
 // Each reader of outside bytes fed an input at its size limit and one byte over it: the fuzz
@@ -122,11 +122,11 @@ void fareFileInTheProgram(const QString& path, qint64 size, bool) {
     writeFile(path, longNameFareFile(FareTable::SlotCount, size));
     FareTable table;
     const int code = outcome([&] {
-        DataIo::FareFileReader reader(path);
+        fares::FareFileReader reader(path);
         reader.ReadCount();
-        DataIo::LoadFareTable(reader, table);
+        fares::LoadFareTable(reader, table);
     });
-    if (size <= DataIo::LargestFareFileSize) {
+    if (size <= fares::LargestFareFileSize) {
         EXPECT_EQ(code, 0);
         EXPECT_EQ(table.Slot(301).StopName.size(), 0xFFFF);
     } else {
@@ -201,16 +201,16 @@ void openDataFeed(const QString&, qint64 size, bool over) {
     stops.clear();
     ASSERT_FALSE(zip.isEmpty());
     try {
-        OpenData::ImportFeed(OpenData::FeedArchive(zip));
+        opendata::ImportFeed(opendata::FeedArchive(zip));
         ADD_FAILURE() << "imported";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.description(),
                   over ? QStringLiteral("stops.txt in the archive inflates to more than %1 bytes")
-                             .arg(OpenData::MaxFeedFileBytes)
+                             .arg(opendata::MaxFeedFileBytes)
                        : QStringLiteral("stops.txt line %1: more than %2 rows in the feed's files "
                                         "besides stop_times.txt")
-                             .arg(QString::number(OpenData::MaxFeedRows + 2),
-                                  QString::number(OpenData::MaxFeedRows)));
+                             .arg(QString::number(opendata::MaxFeedRows + 2),
+                                  QString::number(opendata::MaxFeedRows)));
     }
 }
 
@@ -222,8 +222,8 @@ void announcementFile(const QString& path, qint64 size, bool over) {
     writeFile(path, bytes);
     const QFileInfo file(path);
     const int code = outcome([&] {
-        DataIo::ReadAnnouncementFile(file.absolutePath() + QLatin1Char('/'),
-                                     file.completeBaseName().chopped(2));  // "<route>tp"
+        announce::ReadAnnouncementFile(file.absolutePath() + QLatin1Char('/'),
+                                       file.completeBaseName().chopped(2));  // "<route>tp"
     });
     EXPECT_EQ(code, over ? Failure::Overflow : 0);
 }
@@ -241,9 +241,9 @@ void ticketPlugin(const QString& path, qint64 size, bool over) {
 
 void settingsFile(const QString& path, qint64 size, bool) {
     writeFile(path, QByteArray(size, '\xFF'));
-    const QByteArray read = ApiLib::ReadRegularFile(path, mdlIniIo::LongestFileSize);
-    EXPECT_EQ(read.size(), std::min(size, qint64(mdlIniIo::LongestFileSize)));
-    mdlIniIo::DecodeIniImage(read);
+    const QByteArray read = host::ReadRegularFile(path, options::LongestFileSize);
+    EXPECT_EQ(read.size(), std::min(size, qint64(options::LongestFileSize)));
+    options::DecodeIniImage(read);
 }
 
 void panelPicture(const QString& path, qint64 size, bool over) {
@@ -261,7 +261,7 @@ void panelPicture(const QString& path, qint64 size, bool over) {
 void stopNameLayout(const QString&, qint64 size, bool) {
     QByteArray name = ShiftJis::encode(QStringLiteral("駅")).repeated(int(size / 2) + 1);
     name.truncate(size);
-    const stopname::ChimeiPlan plan = stopname::planChimei(ShiftJis::decode(name), 0);
+    const stopname::StopNamePlan plan = stopname::planStopName(ShiftJis::decode(name), 0);
     EXPECT_EQ(plan.pieces.size(),
               size_t((ShiftJis::encode(ShiftJis::decode(name)).size() + 1) / 2));
 }
@@ -273,7 +273,7 @@ void routeList(const QString&, qint64 size, bool over) {
     for (int route = 0; text.size() < size; route = (route + 1) % 100000)
         text += QByteArray::number(route) + ",x\n";
     text.resize(size, '\n');
-    const int code = outcome([&] { EXPECT_LE(OpenData::ReadRouteList(text).size(), 100000u); });
+    const int code = outcome([&] { EXPECT_LE(opendata::ReadRouteList(text).size(), 100000u); });
     EXPECT_EQ(code, over ? Failure::InvalidPropertyValue : 0);
 }
 
@@ -298,7 +298,7 @@ TEST_P(SizeStress, AtTheLimitAndOneByteOverStaysBounded) {
 INSTANTIATE_TEST_SUITE_P(
     Readers, SizeStress,
     testing::Values(
-        StressCase{"FareFileInTheProgram", DataIo::LargestFareFileSize, fareFileInTheProgram, 2,
+        StressCase{"FareFileInTheProgram", fares::LargestFareFileSize, fareFileInTheProgram, 2,
                    160},
         StressCase{"FareToolToCsv", FareTool::InputSizeLimit, fareToolToCsv, 5, 256},
         // The test's text, faretool's copy of it, and the converter's own under 3 times it
@@ -307,13 +307,14 @@ INSTANTIATE_TEST_SUITE_P(
         StressCase{"FareToolFromCsv", FareTool::InputSizeLimit, fareToolFromCsv, 10, 256},
         StressCase{"FareToolFromCsvOfFaults", FareTool::InputSizeLimit, fareToolFromCsvOfFaults, 10,
                    256},
-        StressCase{"CsvReader", OpenData::MaxFeedFileBytes, csvReader, 10, 160},
+        StressCase{"CsvReader", opendata::MaxFeedFileBytes, csvReader, 10, 160},
         // The test's text, and the import's own: no input the caps accept takes 512 MB.
-        StressCase{"OpenDataFeed", OpenData::MaxFeedFileBytes, openDataFeed, 20, 512},
-        StressCase{"AnnouncementFile", DataIo::AnnouncementFileSizeLimit, announcementFile, 2, 64},
-        StressCase{"RouteList", OpenData::RouteListSizeLimit, routeList, 2, 64},
+        StressCase{"OpenDataFeed", opendata::MaxFeedFileBytes, openDataFeed, 20, 512},
+        StressCase{"AnnouncementFile", announce::AnnouncementFileSizeLimit, announcementFile, 2,
+                   64},
+        StressCase{"RouteList", opendata::RouteListSizeLimit, routeList, 2, 64},
         StressCase{"TicketPlugin", TicketPluginReader::MaxFileBytes, ticketPlugin, 2, 64},
-        StressCase{"SettingsFile", mdlIniIo::LongestFileSize, settingsFile, 2, 64},
+        StressCase{"SettingsFile", options::LongestFileSize, settingsFile, 2, 64},
         StressCase{"PanelPicture", UserPanelPicture::MaxFileBytes, panelPicture, 5, 256},
         StressCase{"StopNameLayout", 0xFFFF, stopNameLayout, 2, 64}),
     [](const testing::TestParamInfo<StressCase>& info) { return std::string(info.param.name); });

@@ -4,7 +4,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "host/ShiftJis.h"
-#include "stopname/ChimeiLayout.h"
+#include "stopname/StopNameLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The first two bytes are the mode, the rest the Shift_JIS name.
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qint16 mode = qFromLittleEndian<qint16>(bytes.constData());
     const QString name = ShiftJis::decode(bytes.mid(2));
 
-    const stopname::ChimeiPlan plan = stopname::planChimei(name, mode);
+    const stopname::StopNamePlan plan = stopname::planStopName(name, mode);
     const qsizetype byteCount = ShiftJis::encode(name).size();
     FUZZ_CHECK(plan.cells == byteCount / 2);
     FUZZ_CHECK(plan.pieces.size() == (byteCount + 1) / 2);

@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "app/ProgramWindows.h"
-#include "board/Form1.h"
+#include "board/FareBoardWindow.h"
 #include "desktop/StandardLook.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "settings/pages/PanelPage.h"
 #include "settings/pages/TicketPage.h"
 
@@ -23,20 +23,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     desktop::SetUpApplication();
-    ProgramWindows::board().Form_Load();
-    frmOption& dialog = ProgramWindows::optionsDialog();
+    ProgramWindows::board().startUp();
+    OptionsDialog& dialog = ProgramWindows::optionsDialog();
     // Show the per-state panel frames that the default state keeps hidden.
-    dialog.panelPage().Option3(1).click();
+    dialog.panelPage().panelChoiceButton(1).click();
     // Show the ticket page's frames, describing the city plug-in as choosing it would.
     const QString plugin = QStringLiteral("tickets/city.4SP");
-    dialog.ticketPage().chkUseSeiriPrev().click();
-    if (dialog.SetPlgin(plugin) == 2)
-        dialog.ticketPage().txtSeiriPlgDir().setText(plugin);
+    dialog.ticketPage().usePreviewCheck().click();
+    if (dialog.describePlugin(plugin) == 2)
+        dialog.ticketPage().pluginFileText().setText(plugin);
     dialog.show();
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     int failures = 0;
     for (int page = 0; page < 6; ++page) {
-        dialog.Option1(page).click();
+        dialog.pageTab(page).click();
         QApplication::processEvents();
         const QString file = folder.filePath(QStringLiteral("options-page%1.png").arg(page));
         if (!dialog.grab().save(file)) {

@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "app/ProgramWindows.h"
-#include "board/Form1.h"
+#include "board/FareBoardWindow.h"
+#include "control/ControlPanel.h"
 #include "control/RoutePicker.h"
-#include "control/frmCtl.h"
 #include "desktop/StandardLook.h"
 #include "options/Options.h"
 
@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
     }
     desktop::SetUpApplication();
 
-    ProgramWindows::board().Form_Load();
+    ProgramWindows::board().startUp();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     ProgramWindows::options().FareDataFolder = folder;
     ProgramWindows::options().AnnounceDataFolder = folder;
-    frmCtl& panel = ProgramWindows::panel();
+    ControlPanel& panel = ProgramWindows::panel();
     panel.ShowRouteList();
     RoutePicker* picker = panel.routePicker();
     if (!picker || !QTest::qWaitFor([&] { return !picker->IsReading(); }, 10000)) {

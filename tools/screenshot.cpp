@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "app/ProgramWindows.h"
-#include "board/Form1.h"
-#include "control/frmCtl.h"
+#include "board/FareBoardWindow.h"
+#include "control/ControlPanel.h"
 #include "desktop/StandardLook.h"
 #include "options/Options.h"
 #include "sound/VoiceModules.h"
@@ -22,18 +22,18 @@ int main(int argc, char** argv) {
     desktop::SetUpApplication();
     VoiceModules::SetSearchFolders({QStringLiteral(FAREBOARD_MODULE_FOLDER)});
 
-    Form1& board = ProgramWindows::board();
-    board.Form_Load();
+    FareBoardWindow& board = ProgramWindows::board();
+    board.startUp();
     board.show();
     const QString dataFolder = QString::fromLocal8Bit(argv[1]);
     ProgramWindows::options().FareDataFolder = dataFolder;
     ProgramWindows::options().AnnounceDataFolder = dataFolder;
-    frmCtl& panel = ProgramWindows::panel();
+    ControlPanel& panel = ProgramWindows::panel();
     // As an operator keys it in: "系統" 1, "区間" 1, "リセット", then one stop forward.
     for (int key : {10, 1, 11, 1})
-        panel.CommandButton1(key).click();
-    panel.Command1(1).click();
-    panel.Command2(1).click();
+        panel.keypadKey(key).click();
+    panel.resetButton(1).click();
+    panel.stepButton(1).click();
     QApplication::processEvents();
 
     constexpr int Gap = 12;

@@ -5,13 +5,13 @@
 #include "announce/EnglishAnnouncement.h"
 #include "host/Failure.h"
 
-namespace DataIo {
+namespace announce {
 
 namespace {
 
 template <typename Convert>
-FareConversion catching(Convert convert) {
-    FareConversion conversion;
+fares::FareConversion catching(Convert convert) {
+    fares::FareConversion conversion;
     try {
         conversion.Bytes = convert();
     } catch (const Failure& failure) {
@@ -23,10 +23,10 @@ FareConversion catching(Convert convert) {
 
 }  // namespace
 
-FareConversion ConvertFareCsvToStarterTape(
+fares::FareConversion ConvertFareCsvToStarterTape(
     const QByteArray& fareCsv, const std::function<QString(const QString&)>& englishName) {
-    FareConversion conversion;
-    const std::vector<FareRecord> stops = ParseFareCsv(fareCsv, conversion.Errors);
+    fares::FareConversion conversion;
+    const std::vector<FareRecord> stops = fares::ParseFareCsv(fareCsv, conversion.Errors);
     if (!conversion.ok())
         return conversion;
     std::vector<TapeEntry> entries;
@@ -41,13 +41,13 @@ FareConversion ConvertFareCsvToStarterTape(
     return catching([&] { return EncodeAnnouncementFile(entries); });
 }
 
-FareConversion ConvertTapeCsvToAnnouncementFile(const QByteArray& utf8) {
+fares::FareConversion ConvertTapeCsvToAnnouncementFile(const QByteArray& utf8) {
     return catching([&] { return EncodeAnnouncementFile(DecodeAnnouncementCsv(utf8).entries); });
 }
 
-FareConversion ConvertAnnouncementFileToTapeCsv(const QByteArray& shiftJis) {
+fares::FareConversion ConvertAnnouncementFileToTapeCsv(const QByteArray& shiftJis) {
     return catching(
         [&] { return EncodeAnnouncementCsv(DecodeAnnouncementFile(shiftJis).entries); });
 }
 
-}  // namespace DataIo
+}  // namespace announce

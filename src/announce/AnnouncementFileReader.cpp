@@ -11,7 +11,7 @@
 #include "host/ShiftJis.h"
 #include "host/TextEncoding.h"
 
-namespace DataIo {
+namespace announce {
 
 namespace {
 
@@ -105,7 +105,7 @@ AnnouncementFile DecodeAnnouncementCsv(const QByteArray& utf8) {
 }
 
 QString AnnouncementFilePath(const QString& folder, const QString& route) {
-    const QString path = ApiLib::NativePath(folder + route + QStringLiteral("tp.csv"));
+    const QString path = host::NativePath(folder + route + QStringLiteral("tp.csv"));
     if (QFileInfo(path).isFile())
         return path;
     const QFileInfo info(path);
@@ -149,4 +149,4 @@ AnnouncementFile ReadAnnouncementFile(const QString& folder, const QString& rout
     }
 }
 
-}  // namespace DataIo
+}  // namespace announce

@@ -6,7 +6,7 @@
 
 #include "announce/TapeEntry.h"
 
-namespace DataIo {
+namespace announce {
 
 // What an announcement file holds: its number of lines, which is the length of the tape, and
 // the entries read from it. Lines past the last entry (blank lines, a text spanning lines)
@@ -45,4 +45,4 @@ QString AnnouncementFilePath(const QString& folder, const QString& route);
 // description names the file, then the reason.
 AnnouncementFile ReadAnnouncementFile(const QString& folder, const QString& route);
 
-}  // namespace DataIo
+}  // namespace announce

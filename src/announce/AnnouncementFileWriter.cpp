@@ -3,7 +3,7 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 
-namespace DataIo {
+namespace announce {
 
 namespace {
 
@@ -48,4 +48,4 @@ QByteArray EncodeAnnouncementCsv(const std::vector<TapeEntry>& entries) {
     return encodeEntries(entries, Encoding::Utf8);
 }
 
-}  // namespace DataIo
+}  // namespace announce

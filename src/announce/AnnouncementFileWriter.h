@@ -5,7 +5,7 @@
 
 #include "announce/TapeEntry.h"
 
-namespace DataIo {
+namespace announce {
 
 // The bytes of an announcement file: one line an entry, ended by CR LF, the text in Shift_JIS
 // (quoted when it holds a comma or a quote) and the two flags as numbers. Throws `Failure` with
@@ -15,4 +15,4 @@ QByteArray EncodeAnnouncementFile(const std::vector<TapeEntry>& entries);
 // The same lines in UTF-8, the form users edit; only a line break in a text is refused.
 QByteArray EncodeAnnouncementCsv(const std::vector<TapeEntry>& entries);
 
-}  // namespace DataIo
+}  // namespace announce

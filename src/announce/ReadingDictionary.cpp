@@ -89,7 +89,7 @@ ReadingList Parse(const QByteArray& utf8, bool suffixColumn) {
 }
 
 ReadingList ReadUserFolder(const QString& folder) {
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : ApiLib::NativePath(folder));
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : host::NativePath(folder));
     // Matched without regard to letter case, as the announcement files are.
     const QStringList found = dir.entryList({UserFileName}, QDir::Files | QDir::Readable);
     if (found.isEmpty())

@@ -1,6 +1,6 @@
 #include "announce/SpeechTape.h"
 
-void SpeechTape::Load(DataIo::AnnouncementFile file) {
+void SpeechTape::Load(announce::AnnouncementFile file) {
     m_file = std::move(file);
     m_pos = 0;
 }

@@ -27,7 +27,7 @@ struct TapeMove {
 // stepped to (0 right after a load, before anything is spoken).
 class SpeechTape {
   public:
-    void Load(DataIo::AnnouncementFile file);
+    void Load(announce::AnnouncementFile file);
     void Clear();
 
     qint32 TapeCount() const { return m_file.lineCount; }
@@ -49,6 +49,6 @@ class SpeechTape {
   private:
     TapeChime flagChime(qint32 i) const;
 
-    DataIo::AnnouncementFile m_file;
+    announce::AnnouncementFile m_file;
     qint32 m_pos = 0;
 };

@@ -2,8 +2,8 @@
 
 #include <QAction>
 
-#include "board/Form1.h"
-#include "control/frmCtl.h"
+#include "board/FareBoardWindow.h"
+#include "control/ControlPanel.h"
 #include "drive/BusDrive.h"
 #include "fares/RouteRules.h"
 #include "options/Options.h"
@@ -11,7 +11,7 @@
 #include "passenger/PassengerWindow.h"
 #include "passenger/TapeWords.h"
 
-PassengerDisplayLink::PassengerDisplayLink(Form1& board, frmCtl& panel)
+PassengerDisplayLink::PassengerDisplayLink(FareBoardWindow& board, ControlPanel& panel)
     : m_board(board), m_panel(panel) {
     for (QAction* entry : {&board.PassengerDisplayAction(), &panel.PassengerDisplayAction()})
         QObject::connect(entry, &QAction::triggered, &m_connections, [this] { Window().Open(); });
@@ -46,7 +46,7 @@ passenger::PassengerState PassengerDisplayLink::BoardState() const {
     state.cleared = bus.cleared;
     state.nightFare = bus.nightFare;
     if (bus.route.StopCount > 0) {
-        state.route = DataIo::RouteNumberText(bus.route.RouteText);
+        state.route = fares::RouteNumberText(bus.route.RouteText);
         state.headsign = bus.headsign;
         state.stop = bus.stopName;
     }

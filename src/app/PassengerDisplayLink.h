@@ -5,8 +5,8 @@
 
 #include "passenger/PassengerState.h"
 
-class Form1;
-class frmCtl;
+class FareBoardWindow;
+class ControlPanel;
 
 namespace passenger {
 class PassengerWindow;
@@ -18,7 +18,7 @@ class PassengerWindow;
 // and serves until this ends.
 class PassengerDisplayLink {
   public:
-    PassengerDisplayLink(Form1& board, frmCtl& panel);
+    PassengerDisplayLink(FareBoardWindow& board, ControlPanel& panel);
     ~PassengerDisplayLink();
 
     // The display's window, made now if it has not been.
@@ -27,8 +27,8 @@ class PassengerDisplayLink {
     passenger::PassengerState BoardState() const;
 
   private:
-    Form1& m_board;
-    frmCtl& m_panel;
+    FareBoardWindow& m_board;
+    ControlPanel& m_panel;
     std::unique_ptr<passenger::PassengerWindow> m_window;
     // The connections to the windows' menus and the panel live as long as this link.
     QObject m_connections;

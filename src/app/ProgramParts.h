@@ -1,8 +1,8 @@
 #pragma once
 
-class Form1;
-class frmCtl;
-class frmOption;
+class FareBoardWindow;
+class ControlPanel;
+class OptionsDialog;
 struct Options;
 
 // The options and the windows that start-up, applying options and the settings file act on,
@@ -10,8 +10,8 @@ struct Options;
 // being when first asked for.
 struct ProgramParts {
     Options& (*options)();
-    Form1& (*board)();
-    frmCtl& (*panel)();
+    FareBoardWindow& (*board)();
+    ControlPanel& (*panel)();
     // The options dialog if it has been created, else nullptr.
-    frmOption* (*createdOptionsDialog)();
+    OptionsDialog* (*createdOptionsDialog)();
 };

@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "app/SetDefaultProp.h"
-#include "app/SetProp.h"
-#include "app/mdlIniIo.h"
-#include "board/Form1.h"
+#include "app/ApplyOptions.h"
+#include "app/SettingsFile.h"
+#include "app/StartUpDefaults.h"
+#include "board/FareBoardWindow.h"
+#include "control/AttachedTape.h"
+#include "control/ControlPanel.h"
 #include "control/PanelKeys.h"
-#include "control/frmCtl.h"
-#include "control/mdlH_Tape.h"
 #include "drive/BusDrive.h"
 #include "drive/TapePlayer.h"
 #include "host/Modal.h"
 #include "options/Options.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "settings/pages/TicketPage.h"
 
 namespace ProgramWindows {
@@ -23,9 +23,9 @@ struct Registry {
     std::unique_ptr<Options> options;
     std::unique_ptr<drive::TapePlayer> tape;
     std::unique_ptr<drive::BusDrive> drive;
-    std::unique_ptr<frmOption> optionsDialog;
-    std::unique_ptr<frmCtl> panel;
-    std::unique_ptr<Form1> board;
+    std::unique_ptr<OptionsDialog> optionsDialog;
+    std::unique_ptr<ControlPanel> panel;
+    std::unique_ptr<FareBoardWindow> board;
 };
 
 Registry& registry() {
@@ -34,16 +34,16 @@ Registry& registry() {
 }
 
 BoardLoadSteps boardLoadSteps() {
-    return {[] { mdl714_000::SetDefaultProp(parts()); }, []() -> QWidget& { return panel(); },
-            [] { mdlIniIo::LoadIni(parts()); }};
+    return {[] { app::ApplyStartUpDefaults(parts()); }, []() -> QWidget& { return panel(); },
+            [] { app::LoadIni(parts()); }};
 }
 
 }  // namespace
 
-Form1& board() {
+FareBoardWindow& board() {
     Registry& r = registry();
     if (!r.board)
-        r.board = std::make_unique<Form1>(boardLoadSteps());
+        r.board = std::make_unique<FareBoardWindow>(boardLoadSteps());
     return *r.board;
 }
 
@@ -51,7 +51,7 @@ drive::TapePlayer& tape() {
     Registry& r = registry();
     if (!r.tape) {
         r.tape = std::make_unique<drive::TapePlayer>(options());
-        mdlH_Tape::Attach(r.tape.get());
+        control::AttachTape(r.tape.get());
     }
     return *r.tape;
 }
@@ -60,21 +60,22 @@ drive::BusDrive& busDrive() {
     Registry& r = registry();
     if (!r.drive) {
         r.drive = std::make_unique<drive::BusDrive>(options(), tape());
-        QObject::connect(&r.drive->model(), &drive::BusModel::changed, &board(), &Form1::showBus);
+        QObject::connect(&r.drive->model(), &drive::BusModel::changed, &board(),
+                         &FareBoardWindow::showBus);
     }
     return *r.drive;
 }
 
-frmCtl& panel() {
+ControlPanel& panel() {
     Registry& r = registry();
     if (!r.panel) {
-        r.panel = std::make_unique<frmCtl>(board(), options(), busDrive());
+        r.panel = std::make_unique<ControlPanel>(board(), options(), busDrive());
         // The panel's keys work in both windows; they live as long as the panel.
         new PanelKeys(*r.panel, board());
-        QObject::connect(r.panel.get(), &frmCtl::optionsRequested,
+        QObject::connect(r.panel.get(), &ControlPanel::optionsRequested,
                          [] { host::runDialog(optionsDialog()); });
-        QObject::connect(r.panel.get(), &frmCtl::ending, [] { mdlIniIo::SaveIni(parts()); });
-        r.panel->Form_Load();
+        QObject::connect(r.panel.get(), &ControlPanel::ending, [] { app::SaveIni(parts()); });
+        r.panel->load();
     }
     return *r.panel;
 }
@@ -86,22 +87,22 @@ Options& options() {
     return *r.options;
 }
 
-frmOption& optionsDialog() {
+OptionsDialog& optionsDialog() {
     Registry& r = registry();
     if (!r.optionsDialog) {
         r.optionsDialog =
-            std::make_unique<frmOption>(options(), mdlIniIo::Image().state.CustomColors);
-        QObject::connect(r.optionsDialog.get(), &frmOption::optionsAccepted,
-                         [] { SetProp(parts()); });
+            std::make_unique<OptionsDialog>(options(), app::SettingsImage().state.CustomColors);
+        QObject::connect(r.optionsDialog.get(), &OptionsDialog::optionsAccepted,
+                         [] { ApplyOptions(parts()); });
         QObject::connect(
             &r.optionsDialog->ticketPage(), &TicketPage::pluginChosen,
             [](const std::optional<PluginSetting>& plugin) { panel().PluginChosen(plugin); });
-        r.optionsDialog->Form_Load();
+        r.optionsDialog->load();
     }
     return *r.optionsDialog;
 }
 
-frmOption* createdOptionsDialog() {
+OptionsDialog* createdOptionsDialog() {
     return registry().optionsDialog.get();
 }
 
@@ -117,10 +118,10 @@ void destroyAll() {
     r.board.reset();
     r.drive.reset();
     // The tape ends its engine, maybe still starting: no speech and no thread outlive it.
-    mdlH_Tape::Attach(nullptr);
+    control::AttachTape(nullptr);
     r.tape.reset();
     r.options.reset();
-    mdlIniIo::ForgetImage();
+    app::ForgetSettingsImage();
 }
 
 }  // namespace ProgramWindows

@@ -2,13 +2,13 @@
 
 #include "app/ProgramParts.h"
 
-class Form1;
+class FareBoardWindow;
 namespace drive {
 class BusDrive;
 class TapePlayer;
 }  // namespace drive
-class frmCtl;
-class frmOption;
+class ControlPanel;
+class OptionsDialog;
 struct Options;
 
 // The program's windows, its options and its speech tape live from start-up to the end of the
@@ -16,16 +16,16 @@ struct Options;
 // use; the registry ties each window to what it needs of the others.
 namespace ProgramWindows {
 
-Form1& board();
+FareBoardWindow& board();
 // Created hidden and loaded on first use.
-frmCtl& panel();
+ControlPanel& panel();
 // The one options record; the options dialog edits it in place.
 Options& options();
 // The options dialog over that record; created hidden and loaded on first use.
-frmOption& optionsDialog();
+OptionsDialog& optionsDialog();
 // The options dialog if it has been created, else nullptr. Start-up does not create it: it is
 // the largest window and the first look at the board does not need it.
-frmOption* createdOptionsDialog();
+OptionsDialog* createdOptionsDialog();
 // The drive of the bus, whose model the board and the panel show; made with the panel.
 drive::BusDrive& busDrive();
 // The speech tape the panel plays.

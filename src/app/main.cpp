@@ -3,8 +3,8 @@
 #include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
 #include "app/SettingsFileLock.h"
-#include "board/Form1.h"
-#include "control/frmCtl.h"
+#include "board/FareBoardWindow.h"
+#include "control/ControlPanel.h"
 #include "desktop/DesktopModal.h"
 #include "desktop/StandardLook.h"
 #include "host/TerminationSignals.h"
@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     // A logout or `kill` ends the program as an answered close would, without the question;
     // also while a box of the start-up is shown, which is why it is in place before them.
     host::OnTerminationSignal([] { ProgramWindows::panel().EndProgram(); });
-    Form1& board = ProgramWindows::board();
-    board.Form_Load();
+    FareBoardWindow& board = ProgramWindows::board();
+    board.startUp();
     board.show();
     int result = 0;
     {

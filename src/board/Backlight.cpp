@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "board/BoardLayout.h"
-#include "board/Form1.h"
+#include "board/FareBoardWindow.h"
 #include "board/UserPanelPicture.h"
 #include "host/Failure.h"
 #include "host/Files.h"
@@ -46,7 +46,7 @@ QString FailureText(int code) {
     return QStringLiteral("エラーです。\r\n\r\nエラーコード：%1").arg(code) + detailText(code);
 }
 
-void Apply(Form1& board, const Options& options, int state) {
+void Apply(FareBoardWindow& board, const Options& options, int state) {
     BgrColor color = 0;
     // The user panel being read, for the message's details.
     QString reading;
@@ -57,12 +57,12 @@ void Apply(Form1& board, const Options& options, int state) {
         if (options.PanelModeIndividual() && options.PanelSourceUser(state)) {
             const QString& file = options.PanelFiles[state];
             // A user panel whose file is gone leaves the board as it is, without a word.
-            if (ApiLib::FileExists(file)) {
-                reading = ApiLib::NativePath(file);
+            if (host::FileExists(file)) {
+                reading = host::NativePath(file);
                 board.setPicture(UserPanelPicture::Read(reading));
             }
         } else {
-            board.setPicture(board.imgRes(state));
+            board.setPicture(board.backlightPicture(state));
         }
     } catch (const Failure& failure) {
         host::showMessage(FailureText(failure.code()), QStringLiteral("エラー"),
@@ -76,10 +76,10 @@ void Apply(Form1& board, const Options& options, int state) {
 
 // Start-up colours the numbers four times over, mostly in the colour they already have: a label
 // already given it is left alone, as a new palette costs every label an event and a repaint.
-void ColorTicketNumbers(Form1& board, BgrColor color) {
+void ColorTicketNumbers(FareBoardWindow& board, BgrColor color) {
     const QColor wanted = toQColor(color);
     for (int i = 1; i <= BoardLayout::CellCount; ++i) {
-        QLabel& label = board.lblSeiriNum(i);
+        QLabel& label = board.ticketNumberLabel(i);
         QPalette palette = label.palette();
         if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) &&
             palette.color(QPalette::WindowText) == wanted)

@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "board/Form1.h"
+#include "board/FareBoardWindow.h"
+#include "control/ControlPanel.h"
 #include "control/RouteEntry.h"
-#include "control/frmCtl.h"
 
 namespace {
 
@@ -27,15 +27,15 @@ QString KeyNames(const QList<QKeySequence>& keys) {
 
 }  // namespace
 
-PanelKeys::PanelKeys(frmCtl& panel, Form1& board)
+PanelKeys::PanelKeys(ControlPanel& panel, FareBoardWindow& board)
     : QObject(&panel), m_panel(panel), m_board(board) {
     const auto fixed = [this](const QList<QKeySequence>& keys, QAbstractButton& button) {
         bind(keys, [&button] { return &button; }, {&button});
     };
     for (int digit = 0; digit <= 9; ++digit)
-        fixed({QKeySequence(Qt::Key_0 + digit)}, panel.CommandButton1(digit));
-    QAbstractButton* routeKey = &panel.CommandButton1(RouteEntry::RouteKey);
-    QAbstractButton* sectionKey = &panel.CommandButton1(RouteEntry::SectionKey);
+        fixed({QKeySequence(Qt::Key_0 + digit)}, panel.keypadKey(digit));
+    QAbstractButton* routeKey = &panel.keypadKey(RouteEntry::RouteKey);
+    QAbstractButton* sectionKey = &panel.keypadKey(RouteEntry::SectionKey);
     fixed({QKeySequence(Qt::Key_R)}, *routeKey);
     fixed({QKeySequence(Qt::Key_K)}, *sectionKey);
     // Tab keys the other of route and section.
@@ -47,17 +47,17 @@ PanelKeys::PanelKeys(frmCtl& panel, Form1& board)
          {routeKey, sectionKey});
     // The "リセット" of the entry frame in front.
     bind({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
-         [&panel] { return &panel.Command1(panel.EntryMode() == 0 ? 1 : 0); },
-         {&panel.Command1(1)});
+         [&panel] { return &panel.resetButton(panel.EntryMode() == 0 ? 1 : 0); },
+         {&panel.resetButton(1)});
     fixed(
         {QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_PageDown)},
-        panel.Command2(1));
-    fixed({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)}, panel.Command2(0));
-    fixed({QKeySequence(Qt::Key_N)}, panel.cmdTapeNext());
-    fixed({QKeySequence(Qt::Key_B)}, panel.cmdTapeBack());
-    fixed({QKeySequence(Qt::Key_S)}, panel.cmdTapeStop());
-    fixed({QKeySequence(Qt::Key_F2)}, panel.Command4());
-    fixed({QKeySequence(Qt::Key_Escape)}, panel.Check1());
+        panel.stepButton(1));
+    fixed({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_PageUp)}, panel.stepButton(0));
+    fixed({QKeySequence(Qt::Key_N)}, panel.tapeNextButton());
+    fixed({QKeySequence(Qt::Key_B)}, panel.tapeBackButton());
+    fixed({QKeySequence(Qt::Key_S)}, panel.tapeStopButton());
+    fixed({QKeySequence(Qt::Key_F2)}, panel.optionsButton());
+    fixed({QKeySequence(Qt::Key_Escape)}, panel.displayClearButton());
     panel.addActions(board.ScaleKeys());
     board.addAction(&panel.RouteListAction());
 }

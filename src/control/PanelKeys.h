@@ -5,9 +5,9 @@
 #include <QObject>
 #include <functional>
 
-class Form1;
+class FareBoardWindow;
 class QAbstractButton;
-class frmCtl;
+class ControlPanel;
 
 // The control panel's keyboard. Each key presses the button it stands for, so it runs that
 // button's own handler (its sound, its state, its enabling rules); a key whose button is
@@ -17,7 +17,7 @@ class frmCtl;
 class PanelKeys : public QObject {
     Q_OBJECT
   public:
-    PanelKeys(frmCtl& panel, Form1& board);
+    PanelKeys(ControlPanel& panel, FareBoardWindow& board);
 
     // The button a key stands for, looked up when the key is pressed.
     using ButtonOf = std::function<QAbstractButton*()>;
@@ -31,6 +31,6 @@ class PanelKeys : public QObject {
   private:
     static void press(QAbstractButton* button);
 
-    frmCtl& m_panel;
-    Form1& m_board;
+    ControlPanel& m_panel;
+    FareBoardWindow& m_board;
 };

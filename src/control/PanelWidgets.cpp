@@ -4,5 +4,5 @@
 
 void DoubleClickFrame::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        emit DblClick();
+        emit doubleClicked();
 }

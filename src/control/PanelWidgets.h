@@ -9,7 +9,7 @@ class DoubleClickFrame : public QFrame {
     using QFrame::QFrame;
 
   signals:
-    void DblClick();
+    void doubleClicked();
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

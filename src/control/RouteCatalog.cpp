@@ -23,7 +23,7 @@ namespace {
 constexpr int LargestRouteNumber = 99999;
 
 QString FolderPath(const QString& folder) {
-    return folder.isEmpty() ? QStringLiteral(".") : ApiLib::NativePath(folder);
+    return folder.isEmpty() ? QStringLiteral(".") : host::NativePath(folder);
 }
 
 // The route number of a fare file name, when a route set can open the file: "12.hy3" is
@@ -53,9 +53,9 @@ QString CountFault(int count) {
 
 void ReadFareFile(const QString& path, Route& route) {
     try {
-        DataIo::FareFileReader reader(path);
+        fares::FareFileReader reader(path);
         // The route set refuses a file larger than any route it can hold before reading it.
-        if (reader.Size() > DataIo::LargestFareFileSize) {
+        if (reader.Size() > fares::LargestFareFileSize) {
             route.Refused = true;
             route.Reason = QStringLiteral("ファイルが大きすぎます (%1 バイト)").arg(reader.Size());
             return;
@@ -81,8 +81,8 @@ void ReadFareFile(const QString& path, Route& route) {
 
 void ReadReadings(const QString& announceFolder, Route& route) {
     try {
-        const DataIo::AnnouncementFile file = DataIo::ReadAnnouncementFile(
-            DataIo::FolderWithSeparator(announceFolder), QString::number(route.Number));
+        const announce::AnnouncementFile file = announce::ReadAnnouncementFile(
+            fares::FolderWithSeparator(announceFolder), QString::number(route.Number));
         for (const TapeEntry& entry : file.entries) {
             const EntryStop spoken = EntryStopOf(entry.Text);
             if (!spoken.stop.isEmpty())
@@ -99,18 +99,18 @@ void ReadRouteList(const QString& folder, Catalog& catalog) {
     QFile file(QDir(folder).filePath(QStringLiteral("routes.csv")));
     if (!file.exists())
         return;
-    if (file.size() > OpenData::RouteListSizeLimit || !file.open(QIODevice::ReadOnly)) {
+    if (file.size() > opendata::RouteListSizeLimit || !file.open(QIODevice::ReadOnly)) {
         catalog.RouteListProblem = QStringLiteral("routes.csv を読めません");
         return;
     }
     try {
-        const std::map<int, OpenData::RouteListEntry> entries =
-            OpenData::ReadRouteList(file.readAll());
+        const std::map<int, opendata::RouteListEntry> entries =
+            opendata::ReadRouteList(file.readAll());
         for (Route& route : catalog.Routes) {
             const auto found = entries.find(route.Number);
             if (found == entries.end())
                 continue;
-            const OpenData::RouteListEntry& entry = found->second;
+            const opendata::RouteListEntry& entry = found->second;
             route.RouteName = entry.LongName.isEmpty() ? entry.ShortName : entry.LongName;
             route.Headsign = entry.Headsign;
         }

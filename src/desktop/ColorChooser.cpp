@@ -21,7 +21,7 @@ int NextCustomSlot(const CustomColorTable& custom, int previous) {
     return (previous + 1) % CustomSlotCount;
 }
 
-namespace ApiLib {
+namespace desktop {
 namespace {
 
 // Qt's chooser adds every custom colour of an opening from its first slot on, over the colours
@@ -47,7 +47,7 @@ void addAtTheNextFreeSlot(QColorDialog& dialog) {
 
 }  // namespace
 
-qint32 Kn3ChooseColor(QWidget* owner, BgrColor& color, CustomColorTable& custom) {
+qint32 ChooseColor(QWidget* owner, BgrColor& color, CustomColorTable& custom) {
     static_assert(CustomSlotCount <= std::tuple_size_v<CustomColorTable>);
     const int slotCount = std::min(QColorDialog::customCount(), CustomSlotCount);
     for (int i = 0; i < slotCount; ++i)
@@ -65,4 +65,4 @@ qint32 Kn3ChooseColor(QWidget* owner, BgrColor& color, CustomColorTable& custom)
     return 1;
 }
 
-}  // namespace ApiLib
+}  // namespace desktop

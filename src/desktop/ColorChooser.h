@@ -18,13 +18,13 @@ constexpr int CustomSlotCount = 16;
 // are in use, the one after `previous` (the slot of this chooser's last add, -1 before any).
 int NextCustomSlot(const CustomColorTable& custom, int previous);
 
-namespace ApiLib {
+namespace desktop {
 
 // Shows the colour chooser starting from `color`, offering the custom colours of `custom`.
 // Returns non-zero when the operator confirmed; `color` then holds the choice. The chooser has
 // sixteen custom slots: entries 0 .. 15 are offered and written back, whatever the answer, and
 // the seventeenth stays as the table holds it. Colours added go where NextCustomSlot says, so
 // colours added in earlier openings stay.
-qint32 Kn3ChooseColor(QWidget* owner, BgrColor& color, CustomColorTable& custom);
+qint32 ChooseColor(QWidget* owner, BgrColor& color, CustomColorTable& custom);
 
-}  // namespace ApiLib
+}  // namespace desktop

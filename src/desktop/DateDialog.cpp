@@ -21,9 +21,9 @@ DateDialog::DateDialog(QWidget* owner) : QDialog(owner), m_calendar(new QCalenda
     layout->addWidget(buttons);
 }
 
-namespace ApiLib {
+namespace desktop {
 
-qint32 Call_dlg111(QWidget* owner, SystemTime& date) {
+qint32 ChooseDate(QWidget* owner, SystemTime& date) {
     DateDialog dialog(owner);
     if (host::runDialog(dialog) != QDialog::Accepted)
         return 0;
@@ -36,4 +36,4 @@ qint32 Call_dlg111(QWidget* owner, SystemTime& date) {
     return 1;
 }
 
-}  // namespace ApiLib
+}  // namespace desktop

@@ -30,10 +30,10 @@ class DateDialog : public QDialog {
     QCalendarWidget* m_calendar;
 };
 
-namespace ApiLib {
+namespace desktop {
 
 // Non-zero when the operator chose a date; `date` then holds its year, month, day of week and
 // day, the rest zero. On cancel `date` stays as it was.
-qint32 Call_dlg111(QWidget* owner, SystemTime& date);
+qint32 ChooseDate(QWidget* owner, SystemTime& date);
 
-}  // namespace ApiLib
+}  // namespace desktop

@@ -8,8 +8,8 @@
 #include "desktop/StandardLook.h"
 #include "host/Modal.h"
 
-DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zeroMode, qint16 shift,
-                                         qint16 fillZero)
+DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 digitCount, qint16 zeroMode,
+                                         qint16 shift, qint16 fillZero)
     : QDialog(owner),
       m_zeroMode(new QComboBox(this)),
       m_shift(new QSpinBox(this)),
@@ -22,7 +22,7 @@ DigitSettingsDialog::DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zer
         QStringLiteral("2: -1は「0」、0は何も表示しない"),
         QStringLiteral("3: -1、0、空欄は「0」を表示する"),
     });
-    const int digits = qMax<int>(keta, 1);
+    const int digits = qMax<int>(digitCount, 1);
     m_shift->setRange(0, digits - 1);
     m_fillZero->setRange(0, digits);
     setZeroMode(zeroMode);
@@ -60,10 +60,11 @@ void DigitSettingsDialog::setFillZero(qint16 value) {
     m_fillZero->setValue(value);
 }
 
-namespace ApiLib {
+namespace desktop {
 
-qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift, qint16& fillZero) {
-    DigitSettingsDialog dialog(owner, keta, zeroMode, shift, fillZero);
+qint32 EditDigitSettings(QWidget* owner, qint16 digitCount, qint16& zeroMode, qint16& shift,
+                         qint16& fillZero) {
+    DigitSettingsDialog dialog(owner, digitCount, zeroMode, shift, fillZero);
     if (host::runDialog(dialog) != QDialog::Accepted)
         return 0;
     zeroMode = dialog.zeroMode();
@@ -72,4 +73,4 @@ qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift,
     return 1;
 }
 
-}  // namespace ApiLib
+}  // namespace desktop

@@ -9,7 +9,7 @@ class QSpinBox;
 class DigitSettingsDialog : public QDialog {
     Q_OBJECT
   public:
-    DigitSettingsDialog(QWidget* owner, qint16 keta, qint16 zeroMode, qint16 shift,
+    DigitSettingsDialog(QWidget* owner, qint16 digitCount, qint16 zeroMode, qint16 shift,
                         qint16 fillZero);
 
     qint16 zeroMode() const;
@@ -25,10 +25,11 @@ class DigitSettingsDialog : public QDialog {
     QSpinBox* m_fillZero;
 };
 
-namespace ApiLib {
+namespace desktop {
 
-// Shows the dialog for a cell of `keta` digits. Returns 1 when the operator confirmed, and
+// Shows the dialog for a cell of `digitCount` digits. Returns 1 when the operator confirmed, and
 // then the three values hold the choices; otherwise 0 and the values are left as they were.
-qint32 Call_dlg100(QWidget* owner, qint16 keta, qint16& zeroMode, qint16& shift, qint16& fillZero);
+qint32 EditDigitSettings(QWidget* owner, qint16 digitCount, qint16& zeroMode, qint16& shift,
+                         qint16& fillZero);
 
-}  // namespace ApiLib
+}  // namespace desktop

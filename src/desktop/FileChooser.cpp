@@ -6,7 +6,7 @@
 #include "desktop/StandardLook.h"
 #include "host/Modal.h"
 
-namespace ApiLib {
+namespace desktop {
 namespace {
 
 QString chosenPath(QFileDialog& dialog) {
@@ -42,7 +42,7 @@ QStringList FileFilters(const QString& filter) {
     return filters;
 }
 
-QString Kn3FileDlg(QWidget* owner, qint32 flags, const QString& filter, const QString& initial,
+QString ChooseFile(QWidget* owner, qint32 flags, const QString& filter, const QString& initial,
                    const QString& title) {
     Q_UNUSED(flags);
     QFileDialog dialog(owner, title);
@@ -55,7 +55,7 @@ QString Kn3FileDlg(QWidget* owner, qint32 flags, const QString& filter, const QS
     return chosenPath(dialog);
 }
 
-QString Kn3FolderDlg(QWidget* owner, const QString& prompt) {
+QString ChooseFolder(QWidget* owner, const QString& prompt) {
     QFileDialog dialog(owner, prompt);
     desktop::UseStandardLook(dialog);
     useOwnChooser(dialog);
@@ -64,4 +64,4 @@ QString Kn3FolderDlg(QWidget* owner, const QString& prompt) {
     return chosenPath(dialog);
 }
 
-}  // namespace ApiLib
+}  // namespace desktop

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace ApiLib {
+namespace desktop {
 
 // The chooser's filters from the host library's filter text: pairs of description and pattern,
 // each item ended by a NUL, the list ended by a second NUL. A description that already ends with
@@ -15,11 +15,11 @@ QStringList FileFilters(const QString& filter);
 
 // Shows the file chooser for one existing file. `flags` is accepted for the library's
 // signature. Returns the chosen file's full path, or an empty text when cancelled.
-QString Kn3FileDlg(QWidget* owner, qint32 flags, const QString& filter, const QString& initial,
+QString ChooseFile(QWidget* owner, qint32 flags, const QString& filter, const QString& initial,
                    const QString& title);
 
 // Shows the folder chooser with `prompt` as its title. Returns the chosen folder, or an empty
 // text when cancelled.
-QString Kn3FolderDlg(QWidget* owner, const QString& prompt);
+QString ChooseFolder(QWidget* owner, const QString& prompt);
 
-}  // namespace ApiLib
+}  // namespace desktop

@@ -20,12 +20,12 @@ VersionDialog::VersionDialog(QWidget* owner, const QString& text) : QDialog(owne
     layout->addWidget(buttons);
 }
 
-namespace ApiLib {
+namespace desktop {
 
-qint32 Call_dlg110(QWidget* owner, qint32 mode, const QString& text) {
+qint32 ShowVersionDialog(QWidget* owner, qint32 mode, const QString& text) {
     Q_UNUSED(mode);
     VersionDialog dialog(owner, text);
     return host::runDialog(dialog);
 }
 
-}  // namespace ApiLib
+}  // namespace desktop

@@ -13,9 +13,9 @@ class VersionDialog : public QDialog {
     QString m_text;
 };
 
-namespace ApiLib {
+namespace desktop {
 
 // `mode` is accepted for the library's signature; the dialog has one form.
-qint32 Call_dlg110(QWidget* owner, qint32 mode, const QString& text);
+qint32 ShowVersionDialog(QWidget* owner, qint32 mode, const QString& text);
 
-}  // namespace ApiLib
+}  // namespace desktop

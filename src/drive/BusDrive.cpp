@@ -14,7 +14,7 @@
 #include "host/Modal.h"
 #include "host/Wait.h"
 #include "options/Options.h"
-#include "sound/mdlSndAPI.h"
+#include "sound/SoundPlayer.h"
 #include "tickets/TicketDate.h"
 
 namespace drive {
@@ -91,23 +91,23 @@ void BusDrive::tapeBack() {
 }
 
 void BusDrive::routeSet(const QString& routeText, const QString& sectionText) {
-    mdlSndAPI::SndPlay(m_options.SoundRouteSet, QStringLiteral("S1"), false, 0);
+    sound::Play(m_options.SoundRouteSet, QStringLiteral("S1"), false, 0);
     RouteState route = state().route;
     route.RouteText = routeText;
-    route.StartSection = DataIo::SectionFromText(sectionText);
-    const QString routeNumber = DataIo::RouteNumberText(route.RouteText);
-    const QString path = DataIo::FareFilePath(m_options.FareDataFolder, route.RouteText);
+    route.StartSection = fares::SectionFromText(sectionText);
+    const QString routeNumber = fares::RouteNumberText(route.RouteText);
+    const QString path = fares::FareFilePath(m_options.FareDataFolder, route.RouteText);
     // Whether the fare file was read whole: a failure after that is not the file's.
     bool fileRead = false;
     try {
         TapePlayer::TapeData tape = TapePlayer::ReadTapeData(
-            DataIo::FolderWithSeparator(m_options.AnnounceDataFolder), routeNumber);
-        DataIo::FareFileReader reader(path);
+            fares::FolderWithSeparator(m_options.AnnounceDataFolder), routeNumber);
+        fares::FareFileReader reader(path);
         const qint16 count = reader.ReadCount();
         if (count == 0) {
             reader.Close();
             refuse(QStringLiteral("指定した系統はデータの数が0(未登録)の可能性があります..."),
-                   host::FileFailureDetails(ApiLib::NativePath(path),
+                   host::FileFailureDetails(host::NativePath(path),
                                             QStringLiteral("データの数が0です")));
             return;
         }
@@ -122,7 +122,7 @@ void BusDrive::routeSet(const QString& routeText, const QString& sectionText) {
         route.StopCount = count;
         route.CurrentStop = route.StartSection;
         auto table = std::make_unique<FareTable>();
-        DataIo::LoadFareTable(reader, *table);
+        fares::LoadFareTable(reader, *table);
         reader.Close();
         // Everything is read and checked: the new route is taken as a whole.
         m_table = std::move(table);
@@ -135,9 +135,8 @@ void BusDrive::routeSet(const QString& routeText, const QString& sectionText) {
         refuse(failure.code() == Failure::FileNotFound
                    ? QStringLiteral("指定した系統のデータがありません...")
                    : failure.description(),
-               fileRead
-                   ? QString()
-                   : host::FileFailureDetails(ApiLib::NativePath(path), failure.description()));
+               fileRead ? QString()
+                        : host::FileFailureDetails(host::NativePath(path), failure.description()));
     }
 }
 
@@ -180,7 +179,7 @@ void BusDrive::step(bool forward) {
     m_model.update(BusPart::Route, [&](BusState& state) { state.route = route; });
     const std::optional<QString> sound = StepSoundFile(m_options, m_table->Slot(route.CurrentStop));
     if (sound)
-        mdlSndAPI::SndPlay(*sound, QStringLiteral("S2"), m_options.StepSoundSync(), 0);
+        sound::Play(*sound, QStringLiteral("S2"), m_options.StepSoundSync(), 0);
     show(route.CurrentStop);
 }
 
@@ -205,7 +204,7 @@ void BusDrive::show(int n) {
          ++later)
         after << m_table->Slot(later).StopName;
     const QString headsign = m_headsigns.Headsign(
-        m_options.FareDataFolder, DataIo::RouteNumberText(route().RouteText).toInt());
+        m_options.FareDataFolder, fares::RouteNumberText(route().RouteText).toInt());
     m_model.update(BusPart::StopName, [&](BusState& state) {
         state.stopName = stop.StopName;
         state.stopsAfter = after;
@@ -222,7 +221,7 @@ std::optional<TicketShow> BusDrive::ticketFor(int n) const {
                       TicketDate::DateText(m_options.TicketDateMode(), now, m_routeSetDate,
                                            m_options.TicketFixedDate),
                       TicketDate::TimeText(now),
-                      DataIo::RouteNumberText(route().RouteText).toInt(),
+                      fares::RouteNumberText(route().RouteText).toInt(),
                       stop.TicketNumber,
                       static_cast<qint16>(n),
                       static_cast<qint16>(m_company)};

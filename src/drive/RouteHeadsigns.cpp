@@ -11,7 +11,7 @@ namespace drive {
 
 QString RouteHeadsigns::Headsign(const QString& fareFolder, int route) {
     const QString folder =
-        fareFolder.isEmpty() ? QStringLiteral(".") : ApiLib::NativePath(fareFolder);
+        fareFolder.isEmpty() ? QStringLiteral(".") : host::NativePath(fareFolder);
     const QFileInfo info(QDir(folder).filePath(QStringLiteral("routes.csv")));
     const qint64 size = info.isFile() ? info.size() : -1;
     if (info.filePath() != m_path || info.lastModified() != m_modified || size != m_size) {
@@ -20,9 +20,9 @@ QString RouteHeadsigns::Headsign(const QString& fareFolder, int route) {
         m_size = size;
         m_entries.clear();
         QFile file(m_path);
-        if (size >= 0 && size <= OpenData::RouteListSizeLimit && file.open(QIODevice::ReadOnly)) {
+        if (size >= 0 && size <= opendata::RouteListSizeLimit && file.open(QIODevice::ReadOnly)) {
             try {
-                m_entries = OpenData::ReadRouteList(file.read(OpenData::RouteListSizeLimit + 1));
+                m_entries = opendata::ReadRouteList(file.read(opendata::RouteListSizeLimit + 1));
             } catch (const Failure&) {
                 // The route list "系統一覧" names what is wrong; the page just goes without.
             }

@@ -20,7 +20,7 @@ class RouteHeadsigns {
     QString m_path;
     QDateTime m_modified;
     qint64 m_size = -1;
-    std::map<int, OpenData::RouteListEntry> m_entries;
+    std::map<int, opendata::RouteListEntry> m_entries;
 };
 
 }  // namespace drive

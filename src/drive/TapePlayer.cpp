@@ -6,8 +6,8 @@
 #include "host/OsInfo.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/SoundPlayer.h"
 #include "sound/SpeechEngineStart.h"
-#include "sound/mdlSndAPI.h"
 
 namespace drive {
 namespace {
@@ -23,7 +23,7 @@ TapePlayer::EngineFactory& engineFactory() {
 }
 
 bool onVista() {
-    return ApiLib::GetOsInfo() == QLatin1String("Windows Vista");
+    return host::OsName() == QLatin1String("Windows Vista");
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void TapePlayer::SetSpeechEngineFactory(EngineFactory factory) {
 void TapePlayer::playChime(TapeChime chime, const QString& channel) {
     const QString file = ChimeFile(m_options, chime);
     if (!file.isEmpty())
-        mdlSndAPI::SndPlay(file, channel, m_options.ChimeSoundSync(), 0);
+        sound::Play(file, channel, m_options.ChimeSoundSync(), 0);
 }
 
 void TapePlayer::showLoad(bool loaded) {
@@ -143,7 +143,7 @@ TapePlayer::TapeData TapePlayer::ReadTapeData(const QString& folder, const QStri
     if (onVista())
         return data;
     try {
-        data.file = DataIo::ReadAnnouncementFile(folder, route);
+        data.file = announce::ReadAnnouncementFile(folder, route);
     } catch (const Failure& failure) {
         data.refusal = QStringLiteral("放送データを読み込めません: ") + failure.description();
     }

@@ -61,7 +61,7 @@ class TapePlayer : public QObject {
     struct TapeData {
         QString folder;
         // Nothing when the file could not be loaded; `refusal` then says why.
-        std::optional<DataIo::AnnouncementFile> file;
+        std::optional<announce::AnnouncementFile> file;
         QString refusal;
     };
     static TapeData ReadTapeData(const QString& folder, const QString& route);

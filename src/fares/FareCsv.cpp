@@ -11,7 +11,7 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 
-namespace DataIo {
+namespace fares {
 
 namespace {
 
@@ -305,4 +305,4 @@ FareConversion ConvertFareFileToCsv(const QByteArray& hy3) {
     return conversion;
 }
 
-}  // namespace DataIo
+}  // namespace fares

@@ -11,7 +11,7 @@
 // Missing or empty number cells are 0. Cells follow RFC 4180 quoting: a quote opens a quoted
 // cell only at its start, and "" stands for a quote inside it. Lines starting with "#" are
 // comments; blank rows are skipped; a leading byte order mark is ignored.
-namespace DataIo {
+namespace fares {
 
 // The most stops a route can hold: the fare table has 301 slots.
 inline constexpr int MaxFareCsvStops = 301;
@@ -52,4 +52,4 @@ FareConversion ConvertCsvToFareFile(const QByteArray& utf8);
 // in their place, each with a warning.
 FareConversion ConvertFareFileToCsv(const QByteArray& hy3);
 
-}  // namespace DataIo
+}  // namespace fares

@@ -5,7 +5,7 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 
-namespace DataIo {
+namespace fares {
 
 namespace {
 
@@ -93,4 +93,4 @@ QString ShownStopName(const QByteArray& nameBytes) {
     return shown;
 }
 
-}  // namespace DataIo
+}  // namespace fares

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace DataIo {
+namespace fares {
 
 // What a .hy3 file holds and whether a route can be set from it.
 struct FareFileReport {
@@ -39,4 +39,4 @@ inline constexpr qsizetype ShownNameLength = 40;
 // than ShownNameLength characters cut there, followed by "…" and its length in bytes.
 QString ShownStopName(const QByteArray& nameBytes);
 
-}  // namespace DataIo
+}  // namespace fares

@@ -10,7 +10,7 @@
 #include "host/Files.h"
 #include "host/ShiftJis.h"
 
-namespace DataIo {
+namespace fares {
 
 namespace {
 
@@ -24,7 +24,7 @@ QString TruncatedFareDataDescription() {
 }
 
 FareFileReader::FareFileReader(const QString& path) {
-    const QString native = ApiLib::NativePath(path);
+    const QString native = host::NativePath(path);
     if (!QFileInfo(native).isFile())
         throw Failure(Failure::FileNotFound);
     auto file = std::make_unique<QFile>(native);
@@ -107,4 +107,4 @@ FareFileContents ReadFareBytes(const QByteArray& bytes) {
     return contents;
 }
 
-}  // namespace DataIo
+}  // namespace fares

@@ -9,7 +9,7 @@
 
 class QIODevice;
 
-namespace DataIo {
+namespace fares {
 
 // The description of the failure raised when a fare data file ends before its last record.
 QString TruncatedFareDataDescription();
@@ -71,4 +71,4 @@ struct FareFileContents {
 // Reads a whole file image; fails as FareFileReader does.
 FareFileContents ReadFareBytes(const QByteArray& bytes);
 
-}  // namespace DataIo
+}  // namespace fares

@@ -6,7 +6,7 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 
-namespace DataIo {
+namespace fares {
 
 namespace {
 
@@ -39,4 +39,4 @@ QByteArray EncodeFareFile(const std::vector<FareRecord>& records) {
     return out;
 }
 
-}  // namespace DataIo
+}  // namespace fares

@@ -5,11 +5,11 @@
 
 #include "fares/FareRecord.h"
 
-namespace DataIo {
+namespace fares {
 
 // The .hy3 image of `records` in the layout FareFileReader reads. A name of more than 32767
 // Shift_JIS bytes or more than 32767 records fails with Overflow: neither fits the signed
 // 16-bit fields that every reader of the layout can take.
 QByteArray EncodeFareFile(const std::vector<FareRecord>& records);
 
-}  // namespace DataIo
+}  // namespace fares

@@ -53,7 +53,7 @@ void FareTable::SetFareField(int slot, int field, const QVariant& value) {
     }
 }
 
-namespace DataIo {
+namespace fares {
 
 void StoreFareRecord(FareTable& table, int slot, const FareRecord& record) {
     table.SetFareField(slot, 1, record.StopName);
@@ -69,4 +69,4 @@ void FillFareTable(FareTable& table, const std::vector<FareRecord>& records) {
         StoreFareRecord(table, ++slot, record);
 }
 
-}  // namespace DataIo
+}  // namespace fares

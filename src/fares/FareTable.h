@@ -30,7 +30,7 @@ class FareTable {
     std::array<FareRecord, SlotCount> m_slots;
 };
 
-namespace DataIo {
+namespace fares {
 
 // Stores `record` into slot `slot` field by field: the name, the ticket number, then columns
 // 1 .. 150. A slot outside 1 .. 301 fails with IndexOutOfRange.
@@ -40,4 +40,4 @@ void StoreFareRecord(FareTable& table, int slot, const FareRecord& record);
 // record fails with IndexOutOfRange; slots 1 .. 301 keep what was stored before.
 void FillFareTable(FareTable& table, const std::vector<FareRecord>& records);
 
-}  // namespace DataIo
+}  // namespace fares

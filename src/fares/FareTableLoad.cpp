@@ -2,7 +2,7 @@
 
 #include "host/Failure.h"
 
-namespace DataIo {
+namespace fares {
 
 void LoadFareTable(FareFileReader& reader, FareTable& table) {
     if (reader.Size() > LargestFareFileSize)
@@ -16,4 +16,4 @@ void LoadFareTable(FareFileReader& reader, FareTable& table) {
     }
 }
 
-}  // namespace DataIo
+}  // namespace fares

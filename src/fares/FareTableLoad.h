@@ -5,7 +5,7 @@
 #include "fares/FareFileReader.h"
 #include "fares/FareTable.h"
 
-namespace DataIo {
+namespace fares {
 
 // The longest file whose records all fit the fare table: its count and 301 records, each with
 // a name of 65,535 bytes. No route the table can hold comes in a larger file.
@@ -20,4 +20,4 @@ inline constexpr qint64 LargestFareFileSize =
 // cannot be a route the table holds, and reading it would take as long as it is large.
 void LoadFareTable(FareFileReader& reader, FareTable& table);
 
-}  // namespace DataIo
+}  // namespace fares

@@ -5,7 +5,7 @@
 
 #include "fares/FareTable.h"
 
-namespace DataIo {
+namespace fares {
 
 namespace {
 
@@ -110,4 +110,4 @@ QString StopCountFault(int count) {
     return {};
 }
 
-}  // namespace DataIo
+}  // namespace fares

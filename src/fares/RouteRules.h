@@ -3,7 +3,7 @@
 #include <QString>
 
 // The rules that turn the entered route and section texts into a file and a start section.
-namespace DataIo {
+namespace fares {
 
 // The numeric value of a text as the entry reads it: blanks, tabs and line feeds anywhere
 // are skipped, then an optional sign, digits, an optional decimal fraction and an optional
@@ -32,4 +32,4 @@ qint16 SectionFromText(const QString& sectionText);
 // slots of the fare table. Why `count` stops cannot make a route; empty when they can.
 QString StopCountFault(int count);
 
-}  // namespace DataIo
+}  // namespace fares

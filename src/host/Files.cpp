@@ -9,7 +9,7 @@
 
 #include "host/Failure.h"
 
-namespace ApiLib {
+namespace host {
 
 QString NativePath(const QString& path) {
     QString native = path;
@@ -58,4 +58,4 @@ void RequireRegularFileOrNothing(const QString& path) {
         throw Failure(Failure::PathFileAccess);
 }
 
-}  // namespace ApiLib
+}  // namespace host

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace ApiLib {
+namespace host {
 
 // True when a file (not a folder) matches `path`. Both "\" and "/" separate folders.
 bool FileExists(const QString& path);
@@ -20,4 +20,4 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit);
 // at `path`: a save must not put a file of its own in place of a device, FIFO or socket.
 void RequireRegularFileOrNothing(const QString& path);
 
-}  // namespace ApiLib
+}  // namespace host

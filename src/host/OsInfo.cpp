@@ -2,9 +2,9 @@
 
 #include <QSysInfo>
 
-namespace ApiLib {
+namespace host {
 
-QString GetOsInfo() {
+QString OsName() {
     return QSysInfo::prettyProductName();
 }
 
@@ -21,4 +21,4 @@ OsVersion GetOsVersion() {
     return version;
 }
 
-}  // namespace ApiLib
+}  // namespace host

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace ApiLib {
+namespace host {
 
 // The name of the operating system, as the platform reports it.
-QString GetOsInfo();
+QString OsName();
 
 // The platform identifier and major version that the digit cells test at creation.
 struct OsVersion {
@@ -15,4 +15,4 @@ struct OsVersion {
 };
 OsVersion GetOsVersion();
 
-}  // namespace ApiLib
+}  // namespace host

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace OpenData {
+namespace opendata {
 
 void AddRideZone(RideZones& zones, const QByteArray& zone) {
     const auto place = std::lower_bound(zones.begin(), zones.end(), zone);
@@ -106,4 +106,4 @@ FareMatch FareRules::find(const QByteArray& route, const QByteArray& origin,
     return match;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -7,7 +7,7 @@
 
 #include "opendata/FeedIds.h"
 
-namespace OpenData {
+namespace opendata {
 
 // The zones a ride passes through, its origin and destination included: sorted, each once.
 using RideZones = std::vector<QByteArray>;
@@ -88,4 +88,4 @@ class FareRules {
     QHash<ZoneSetKey, ZoneSet> m_zoneSets;
 };
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -7,7 +7,7 @@
 #include "opendata/FeedIds.h"
 #include "opendata/FeedTable.h"
 
-namespace OpenData {
+namespace opendata {
 
 namespace {
 
@@ -292,4 +292,4 @@ Feed ParseFeed(const FeedSource& files) {
     return feed;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -10,7 +10,7 @@
 #include "opendata/FeedFiles.h"
 #include "opendata/FeedText.h"
 
-namespace OpenData {
+namespace opendata {
 
 // The texts of the records below lie in their feed's `Feed::Text`. The records are small, and
 // held in deques, which grow without copying what they hold: a feed may give a million of them.
@@ -70,4 +70,4 @@ struct Feed {
 Feed ParseFeed(const FeedSource& source);
 Feed ParseFeed(const FeedFiles& files);
 
-}  // namespace OpenData
+}  // namespace opendata

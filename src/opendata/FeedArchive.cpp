@@ -6,7 +6,7 @@
 
 #include "host/Failure.h"
 
-namespace OpenData {
+namespace opendata {
 
 namespace {
 
@@ -135,4 +135,4 @@ FeedFiles ReadFeedArchive(const QByteArray& zip, qsizetype maxFileBytes) {
     return files;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -7,7 +7,7 @@
 
 struct zip;
 
-namespace OpenData {
+namespace opendata {
 
 // The feed files held in a zip archive, each inflated when asked for. A file may sit in a
 // folder of the archive; the shallowest of equal names wins.
@@ -40,4 +40,4 @@ class FeedArchive : public FeedSource {
 // Every feed file of the zip archive `zip`, inflated at once.
 FeedFiles ReadFeedArchive(const QByteArray& zip, qsizetype maxFileBytes = MaxFeedFileBytes);
 
-}  // namespace OpenData
+}  // namespace opendata

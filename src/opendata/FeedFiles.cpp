@@ -1,6 +1,6 @@
 #include "opendata/FeedFiles.h"
 
-namespace OpenData {
+namespace opendata {
 
 const QStringList& FeedFileNames() {
     static const QStringList names = {
@@ -19,4 +19,4 @@ std::optional<QByteArray> HeldFeedFiles::read(const QString& name) const {
     return found->second;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

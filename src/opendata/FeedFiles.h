@@ -8,7 +8,7 @@
 
 // The text files of a GTFS-JP open-data feed that the import reads, by file name
 // ("stops.txt"), as their bytes. Files the import does not use are never read.
-namespace OpenData {
+namespace opendata {
 
 using FeedFiles = std::map<QString, QByteArray>;
 
@@ -48,4 +48,4 @@ class HeldFeedFiles : public FeedSource {
     const FeedFiles& m_files;
 };
 
-}  // namespace OpenData
+}  // namespace opendata

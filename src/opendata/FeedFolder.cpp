@@ -5,7 +5,7 @@
 
 #include "host/Failure.h"
 
-namespace OpenData {
+namespace opendata {
 
 FeedFolder::FeedFolder(const QString& folder, qsizetype maxFileBytes)
     : m_folder(folder), m_maxFileBytes(maxFileBytes) {
@@ -45,4 +45,4 @@ FeedFiles ReadFeedFolder(const QString& folder, qsizetype maxFileBytes) {
     return files;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -2,7 +2,7 @@
 
 #include "opendata/FeedFiles.h"
 
-namespace OpenData {
+namespace opendata {
 
 // The feed files in a folder, each read when asked for.
 class FeedFolder : public FeedSource {
@@ -20,4 +20,4 @@ class FeedFolder : public FeedSource {
 // Every feed file in the folder `folder`, read at once.
 FeedFiles ReadFeedFolder(const QString& folder, qsizetype maxFileBytes = MaxFeedFileBytes);
 
-}  // namespace OpenData
+}  // namespace opendata

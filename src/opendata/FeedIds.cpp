@@ -2,7 +2,7 @@
 
 #include <QHashFunctions>
 
-namespace OpenData {
+namespace opendata {
 
 FeedIds::FeedIds() : m_slots(16, 0), m_seed(size_t(QHashSeed::globalSeed())) {}
 
@@ -47,4 +47,4 @@ void FeedIds::grow() {
     m_slots = std::move(grown);
 }
 
-}  // namespace OpenData
+}  // namespace opendata

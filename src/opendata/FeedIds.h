@@ -5,7 +5,7 @@
 
 #include "opendata/FeedText.h"
 
-namespace OpenData {
+namespace opendata {
 
 // The ids of one kind of a feed's records (stop_id, trip_id), numbered from 0 as they are
 // added, their bytes kept in a `FeedText` of their own. The index is open addressing over the
@@ -36,4 +36,4 @@ class FeedIds {
     size_t m_seed;
 };
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -5,7 +5,7 @@
 #include "host/CsvReader.h"
 #include "host/Failure.h"
 
-namespace OpenData {
+namespace opendata {
 
 namespace {
 
@@ -198,4 +198,4 @@ void FeedTable::fail(const FeedRow& row, const QString& what) const {
     refuse(m_name, row.line(), what);
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -9,7 +9,7 @@
 
 #include "opendata/FeedFiles.h"
 
-namespace OpenData {
+namespace opendata {
 
 // One row of a feed file, holding only the columns its reader asked for.
 class FeedRow {
@@ -72,4 +72,4 @@ class FeedTable {
     qsizetype* m_rowsLeft = nullptr;
 };
 
-}  // namespace OpenData
+}  // namespace opendata

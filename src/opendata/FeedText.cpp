@@ -4,7 +4,7 @@
 
 #include "host/Failure.h"
 
-namespace OpenData {
+namespace opendata {
 
 TextRef FeedText::add(QByteArrayView bytes) {
     if (bytes.isEmpty())
@@ -18,4 +18,4 @@ TextRef FeedText::add(QByteArrayView bytes) {
     return text;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -4,7 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace OpenData {
+namespace opendata {
 
 // Where a text kept from a feed lies in its `FeedText`.
 struct TextRef {
@@ -34,4 +34,4 @@ class FeedText {
     QByteArray m_bytes;
 };
 
-}  // namespace OpenData
+}  // namespace opendata

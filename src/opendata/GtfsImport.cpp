@@ -14,7 +14,7 @@
 #include "opendata/SharedFiles.h"
 #include "opendata/StopPatterns.h"
 
-namespace OpenData {
+namespace opendata {
 
 namespace {
 
@@ -285,4 +285,4 @@ FeedImport ImportFeed(const FeedFiles& files, bool english) {
     return ImportFeed(ParseFeed(files), english);
 }
 
-}  // namespace OpenData
+}  // namespace opendata

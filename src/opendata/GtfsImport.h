@@ -5,7 +5,7 @@
 #include "opendata/Feed.h"
 #include "opendata/ImportedRoute.h"
 
-namespace OpenData {
+namespace opendata {
 
 // The most ticket numbers a route can issue: the board has 32 fare cells.
 inline constexpr int MaxTicketNumbers = 32;
@@ -41,4 +41,4 @@ FeedImport ImportFeed(const Feed& feed, bool english = false);
 FeedImport ImportFeed(const FeedSource& source, bool english = false);
 FeedImport ImportFeed(const FeedFiles& files, bool english = false);
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -7,7 +7,7 @@
 #include "announce/TapeEntry.h"
 #include "fares/FareRecord.h"
 
-namespace OpenData {
+namespace opendata {
 
 // One fare file and its announcement file made from a stop pattern, or from one part of a
 // pattern with more fare zones than the board has ticket numbers.
@@ -43,4 +43,4 @@ struct ImportedRoute {
     }
 };
 
-}  // namespace OpenData
+}  // namespace opendata

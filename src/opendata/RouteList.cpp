@@ -7,7 +7,7 @@
 #include "host/CsvReader.h"
 #include "host/Failure.h"
 
-namespace OpenData {
+namespace opendata {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8) {
     return reader.take();
 }
 
-}  // namespace OpenData
+}  // namespace opendata

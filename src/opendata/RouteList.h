@@ -7,7 +7,7 @@
 
 #include "opendata/ImportedRoute.h"
 
-namespace OpenData {
+namespace opendata {
 
 // The table of imported routes as UTF-8 CSV, a header row and one row per fare file:
 // route number, route_id, short and long name, first and last stop, headsign, stop count,
@@ -36,4 +36,4 @@ inline constexpr qint64 RouteListSizeLimit = 4 * 1024 * 1024;
 // with a `route` column, or is larger than RouteListSizeLimit.
 std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8);
 
-}  // namespace OpenData
+}  // namespace opendata

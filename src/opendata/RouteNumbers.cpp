@@ -4,7 +4,7 @@
 
 #include "host/Failure.h"
 
-namespace OpenData {
+namespace opendata {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::vector<int> AssignRouteNumbers(const std::vector<NumberRequest>& requests) 
     return given;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-namespace OpenData {
+namespace opendata {
 
 // The highest route number the keypad can enter.
 inline constexpr int MaxRouteNumber = 99999;
@@ -32,4 +32,4 @@ struct NumberRequest {
 // wrapping after 99999. Throws `Failure` when more files are wanted than there are numbers.
 std::vector<int> AssignRouteNumbers(const std::vector<NumberRequest>& requests);
 
-}  // namespace OpenData
+}  // namespace opendata

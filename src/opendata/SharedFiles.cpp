@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace OpenData {
+namespace opendata {
 
 std::vector<int> FindSharedFiles(const std::vector<ImportedRoute>& routes) {
     std::vector<int> shared(routes.size(), -1);
@@ -26,4 +26,4 @@ std::vector<int> FindSharedFiles(const std::vector<ImportedRoute>& routes) {
     return shared;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace OpenData {
+namespace opendata {
 
 std::vector<StopPattern> FindStopPatterns(const Feed& feed) {
     std::vector<std::vector<StopPattern>> byRoute(feed.Routes.size());
@@ -34,4 +34,4 @@ std::vector<StopPattern> FindStopPatterns(const Feed& feed) {
     return patterns;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -6,7 +6,7 @@
 
 #include "opendata/Feed.h"
 
-namespace OpenData {
+namespace opendata {
 
 // One distinct ordered run of stops that trips of a route make in one direction.
 struct StopPattern {
@@ -23,4 +23,4 @@ struct StopPattern {
 // in the order their first trips appear in trips.txt. Trips without stop times make none.
 std::vector<StopPattern> FindStopPatterns(const Feed& feed);
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -6,7 +6,7 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 
-namespace mdlIniIo {
+namespace options {
 namespace {
 
 constexpr qint16 StoredCellCount = 32;
@@ -181,4 +181,4 @@ IniImage DecodeIniImage(const QByteArray& bytes, IniImage base) {
     return image;
 }
 
-}  // namespace mdlIniIo
+}  // namespace options

@@ -6,7 +6,7 @@
 
 // The bytes of the settings file: eleven sections in a fixed order, little-endian, no header
 // or padding; a text is a 16-bit byte count and its Shift_JIS bytes, a colour 4 bytes.
-namespace mdlIniIo {
+namespace options {
 
 // The size of a file whose texts are all empty.
 inline constexpr qsizetype EmptyTextsFileSize = 430;
@@ -22,4 +22,4 @@ QByteArray EncodeIniImage(const IniImage& image);
 // are ignored. Values are taken as stored; range checks belong to applying them.
 IniImage DecodeIniImage(const QByteArray& bytes, IniImage base = {});
 
-}  // namespace mdlIniIo
+}  // namespace options

@@ -2,7 +2,7 @@
 
 #include "options/Options.h"
 
-namespace mdlIniIo {
+namespace options {
 
 // Everything the settings file keeps: the options (its sections 1 to 6) and the state kept
 // beside them (sections 7, 8, 9 and 11). Section 10, the cell count, is a constant.
@@ -12,4 +12,4 @@ struct IniImage {
     bool operator==(const IniImage&) const = default;
 };
 
-}  // namespace mdlIniIo
+}  // namespace options

@@ -3,22 +3,22 @@
 #include <QLabel>
 
 #include "board/BoardLayout.h"
-#include "board/DegitText.h"
-#include "board/Form1.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
+#include "board/DigitText.h"
+#include "board/FareBoardWindow.h"
 
 namespace passenger {
 
-std::vector<PassengerState::Fare> FaresOnBoard(Form1& board) {
+std::vector<PassengerState::Fare> FaresOnBoard(FareBoardWindow& board) {
     std::vector<PassengerState::Fare> fares;
     for (int cell = 1; cell <= BoardLayout::CellCount; ++cell) {
-        const H_Degit& digits = board.Degit(cell);
-        const QString lit = DegitText(digits.Value(), {digits.ZeroMode(), digits.Shift(),
-                                                       digits.FillZero(), digits.Keta()})
+        const DigitCell& digits = board.fareCell(cell);
+        const QString lit = DigitText(digits.Value(), {digits.ZeroMode(), digits.Shift(),
+                                                       digits.FillZero(), digits.digitCount()})
                                 .trimmed();
         if (lit.isEmpty())
             continue;
-        const QLabel& label = board.lblSeiriNum(cell);
+        const QLabel& label = board.ticketNumberLabel(cell);
         const QString ticket = label.isVisibleTo(&board) && !label.text().isEmpty()
                                    ? label.text()
                                    : QString::number(cell);

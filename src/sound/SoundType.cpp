@@ -2,7 +2,7 @@
 
 #include "host/Executable.h"
 
-namespace mdlSndAPI {
+namespace sound {
 
 SoundType SoundTypeOf(const QString& file) {
     const QString ending = file.right(3).trimmed().toUpper();
@@ -30,4 +30,4 @@ QString DeviceAlias(const QString& channel) {
     return host::ExecutableName() + channel;
 }
 
-}  // namespace mdlSndAPI
+}  // namespace sound

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace mdlSndAPI {
+namespace sound {
 
 // The kind of device a sound file opens on. It comes from the path's last three characters
 // alone, as the player has always done: "x.midi" and "x.wave" are not sounds, "xwav" is.
@@ -17,4 +17,4 @@ std::optional<int> ChannelIndex(const QString& channel);
 // The name a channel goes by in diagnostics: the executable's name and the channel ("714S1").
 QString DeviceAlias(const QString& channel);
 
-}  // namespace mdlSndAPI
+}  // namespace sound

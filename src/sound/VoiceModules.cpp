@@ -92,7 +92,7 @@ std::shared_ptr<SoundOutput> Output() {
         return nullptr;
     QStringList aliases;
     for (int channel = 1; channel <= SoundOutput::SoundChannels; ++channel)
-        aliases << mdlSndAPI::DeviceAlias(QStringLiteral("S%1").arg(channel));
+        aliases << sound::DeviceAlias(QStringLiteral("S%1").arg(channel));
     state.output = entry()->OpenOutput(aliases);
     return state.output;
 }

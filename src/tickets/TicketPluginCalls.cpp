@@ -10,7 +10,7 @@
 #include "tickets/TicketDrawing.h"
 #include "tickets/TicketPluginReader.h"
 
-namespace ApiLib {
+namespace tickets {
 namespace {
 
 // The description of the file last read, by its bytes: every stop draws its ticket, and the
@@ -38,7 +38,7 @@ std::optional<TicketDescription> load(const QString& path) {
 
 }  // namespace
 
-qint32 KN4_GetPlgInfo(const QString& path, PluginInfo& info) {
+qint32 ReadPluginInfo(const QString& path, PluginInfo& info) {
     const std::optional<TicketDescription> ticket = load(path);
     if (!ticket)
         return 0;
@@ -46,7 +46,7 @@ qint32 KN4_GetPlgInfo(const QString& path, PluginInfo& info) {
     return 1;
 }
 
-qint32 KN4_SetPlgComment(const QString& path, QPlainTextEdit& box) {
+qint32 ShowPluginNotes(const QString& path, QPlainTextEdit& box) {
     const std::optional<TicketDescription> ticket = load(path);
     if (!ticket)
         return 0;
@@ -54,7 +54,7 @@ qint32 KN4_SetPlgComment(const QString& path, QPlainTextEdit& box) {
     return 1;
 }
 
-qint32 KN4_SetCorpAddList(const QString& path, QComboBox& list) {
+qint32 AddCompanyNames(const QString& path, QComboBox& list) {
     const std::optional<TicketDescription> ticket = load(path);
     if (!ticket)
         return 0;
@@ -65,9 +65,9 @@ qint32 KN4_SetCorpAddList(const QString& path, QComboBox& list) {
     return 1;
 }
 
-qint32 KN4_DrawSeiriken(const QString& path, QImage& image, const QString& stopName,
-                        const QString& date, const QString& time, qint32 route, qint16 ticketNumber,
-                        qint16 stopIndex, qint16 company) {
+qint32 DrawTicket(const QString& path, QImage& image, const QString& stopName, const QString& date,
+                  const QString& time, qint32 route, qint16 ticketNumber, qint16 stopIndex,
+                  qint16 company) {
     const std::optional<TicketDescription> ticket = load(path);
     if (!ticket)
         return 0;
@@ -78,4 +78,4 @@ qint32 KN4_DrawSeiriken(const QString& path, QImage& image, const QString& stopN
     return 1;
 }
 
-}  // namespace ApiLib
+}  // namespace tickets

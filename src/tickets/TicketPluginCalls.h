@@ -10,21 +10,21 @@ class QPlainTextEdit;
 
 // The host library's calls for ticket plug-ins. A plug-in file is a description that the
 // library reads at each call; nothing in it is run. A refused file changes nothing.
-namespace ApiLib {
+namespace tickets {
 
 // Non-zero when `path` is a usable plug-in; `info` is then filled.
-qint32 KN4_GetPlgInfo(const QString& path, PluginInfo& info);
+qint32 ReadPluginInfo(const QString& path, PluginInfo& info);
 
 // Writes the plug-in's notes into `box`.
-qint32 KN4_SetPlgComment(const QString& path, QPlainTextEdit& box);
+qint32 ShowPluginNotes(const QString& path, QPlainTextEdit& box);
 
 // Adds the plug-in's company names to `list`.
-qint32 KN4_SetCorpAddList(const QString& path, QComboBox& list);
+qint32 AddCompanyNames(const QString& path, QComboBox& list);
 
 // Draws the ticket into `image`; `company` is an index into the plug-in's company names, -1
 // for none. The result is 0 when the file was refused.
-qint32 KN4_DrawSeiriken(const QString& path, QImage& image, const QString& stopName,
-                        const QString& date, const QString& time, qint32 route, qint16 ticketNumber,
-                        qint16 stopIndex, qint16 company);
+qint32 DrawTicket(const QString& path, QImage& image, const QString& stopName, const QString& date,
+                  const QString& time, qint32 route, qint16 ticketNumber, qint16 stopIndex,
+                  qint16 company);
 
-}  // namespace ApiLib
+}  // namespace tickets

@@ -329,8 +329,8 @@ TicketDescription Parse(const QByteArray& bytes) {
 }
 
 QByteArray ReadBytes(const QString& path) {
-    QFile file(ApiLib::NativePath(path));
-    if (!ApiLib::FileExists(path))
+    QFile file(host::NativePath(path));
+    if (!host::FileExists(path))
         throw Failure(Failure::FileNotFound);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(Failure::PathFileAccess);

@@ -30,7 +30,7 @@ void PrintTo(const ReadCase& testCase, std::ostream* out) {
 class AnnouncementRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(AnnouncementRead, GivesTheLinesAndEntries) {
-    const DataIo::AnnouncementFile file = DataIo::DecodeAnnouncementFile(GetParam().bytes);
+    const announce::AnnouncementFile file = announce::DecodeAnnouncementFile(GetParam().bytes);
     EXPECT_EQ(file.lineCount, GetParam().lineCount);
     EXPECT_EQ(file.entries, GetParam().entries);
 }
@@ -83,7 +83,7 @@ void PrintTo(const RefusedCase& testCase, std::ostream* out) {
 class AnnouncementRefused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(AnnouncementRefused, FailsWithItsCode) {
-    EXPECT_EQ(failureCode([&] { DataIo::DecodeAnnouncementFile(GetParam().bytes); }),
+    EXPECT_EQ(failureCode([&] { announce::DecodeAnnouncementFile(GetParam().bytes); }),
               GetParam().code);
 }
 
@@ -98,15 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"QuoteInMidField", "a\"b,1,1\r\n", Failure::InvalidPropertyValue},
         RefusedCase{"QuoteOpenAtTheEnd", "\"a,1,1\r\n", Failure::InvalidPropertyValue},
         RefusedCase{"TextOverTheEntryLimit",
-                    "a,1,1\r\n" + QByteArray(DataIo::EntryTextLimit + 1, 'x') + ",1,1\r\n",
+                    "a,1,1\r\n" + QByteArray(announce::EntryTextLimit + 1, 'x') + ",1,1\r\n",
                     Failure::InvalidPropertyValue}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(AnnouncementRead, TakesATextOfTheEntryLimitWhole) {
-    const QByteArray longest(DataIo::EntryTextLimit, 'x');
-    const DataIo::AnnouncementFile file = DataIo::DecodeAnnouncementFile(longest + ",1,1\r\n");
+    const QByteArray longest(announce::EntryTextLimit, 'x');
+    const announce::AnnouncementFile file = announce::DecodeAnnouncementFile(longest + ",1,1\r\n");
     ASSERT_EQ(file.entries.size(), 1u);
-    EXPECT_EQ(file.entries[0].Text.size(), DataIo::EntryTextLimit);
+    EXPECT_EQ(file.entries[0].Text.size(), announce::EntryTextLimit);
 }
 
 class AnnouncementFileOnDisk : public testing::Test {
@@ -123,17 +123,17 @@ class AnnouncementFileOnDisk : public testing::Test {
 
 TEST_F(AnnouncementFileOnDisk, NameIsMatchedWithoutRegardToCase) {
     write(u"123TP.CSV"_qs, "a,1,1\r\n");
-    EXPECT_EQ(DataIo::ReadAnnouncementFile(folderText(), u"123"_qs).entries.size(), 1u);
+    EXPECT_EQ(announce::ReadAnnouncementFile(folderText(), u"123"_qs).entries.size(), 1u);
 }
 
 TEST_F(AnnouncementFileOnDisk, MissingDirectoryAndOversizedAreRefused) {
-    EXPECT_EQ(failureCode([&] { DataIo::ReadAnnouncementFile(folderText(), u"5"_qs); }),
+    EXPECT_EQ(failureCode([&] { announce::ReadAnnouncementFile(folderText(), u"5"_qs); }),
               Failure::FileNotFound);
     ASSERT_TRUE(QDir(folder.path()).mkdir(u"6tp.csv"_qs));
-    EXPECT_EQ(failureCode([&] { DataIo::ReadAnnouncementFile(folderText(), u"6"_qs); }),
+    EXPECT_EQ(failureCode([&] { announce::ReadAnnouncementFile(folderText(), u"6"_qs); }),
               Failure::PathFileAccess);
-    write(u"7tp.csv"_qs, QByteArray(DataIo::AnnouncementFileSizeLimit + 1, '\n'));
-    EXPECT_EQ(failureCode([&] { DataIo::ReadAnnouncementFile(folderText(), u"7"_qs); }),
+    write(u"7tp.csv"_qs, QByteArray(announce::AnnouncementFileSizeLimit + 1, '\n'));
+    EXPECT_EQ(failureCode([&] { announce::ReadAnnouncementFile(folderText(), u"7"_qs); }),
               Failure::Overflow);
 }
 
@@ -146,7 +146,7 @@ TEST(AnnouncementEncoding, SampleTapesReadTheSameInShiftJisAndUtf8) {
         ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
         const QByteArray shiftJis = sample.readAll();
         ASSERT_TRUE(ShiftJis::isShiftJis(shiftJis));
-        const DataIo::AnnouncementFile fromShiftJis = DataIo::DecodeAnnouncementFile(shiftJis);
+        const announce::AnnouncementFile fromShiftJis = announce::DecodeAnnouncementFile(shiftJis);
         ASSERT_FALSE(fromShiftJis.entries.empty());
         EXPECT_TRUE(std::any_of(
             fromShiftJis.entries.begin(), fromShiftJis.entries.end(),
@@ -154,7 +154,7 @@ TEST(AnnouncementEncoding, SampleTapesReadTheSameInShiftJisAndUtf8) {
 
         const QByteArray utf8 = ShiftJis::decode(shiftJis).toUtf8();
         for (const QByteArray& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
-            const DataIo::AnnouncementFile fromUtf8 = DataIo::DecodeAnnouncementFile(bytes);
+            const announce::AnnouncementFile fromUtf8 = announce::DecodeAnnouncementFile(bytes);
             EXPECT_EQ(fromUtf8.lineCount, fromShiftJis.lineCount);
             EXPECT_EQ(fromUtf8.entries, fromShiftJis.entries);
         }
@@ -163,7 +163,7 @@ TEST(AnnouncementEncoding, SampleTapesReadTheSameInShiftJisAndUtf8) {
 
 TEST_F(AnnouncementFileOnDisk, Utf8FileIsReadAsUtf8) {
     write(u"3tp.csv"_qs, u"次は、市役所前です。,1,1\r\n"_qs.toUtf8());
-    const DataIo::AnnouncementFile file = DataIo::ReadAnnouncementFile(folderText(), u"3"_qs);
+    const announce::AnnouncementFile file = announce::ReadAnnouncementFile(folderText(), u"3"_qs);
     ASSERT_EQ(file.entries.size(), 1u);
     EXPECT_EQ(file.entries[0].Text, u"次は、市役所前です。"_qs);
 }
@@ -171,10 +171,10 @@ TEST_F(AnnouncementFileOnDisk, Utf8FileIsReadAsUtf8) {
 TEST(AnnouncementWrite, ComesBackAsWritten) {
     const std::vector<TapeEntry> entries = {
         {u"次は、\"駅前\"です。"_qs, 1, 1}, {u"左, 右"_qs, 0, 2}, {u"発車します"_qs, -1, 0}};
-    const QByteArray bytes = DataIo::EncodeAnnouncementFile(entries);
+    const QByteArray bytes = announce::EncodeAnnouncementFile(entries);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 3);
-    const DataIo::AnnouncementFile file = DataIo::DecodeAnnouncementFile(bytes);
+    const announce::AnnouncementFile file = announce::DecodeAnnouncementFile(bytes);
     EXPECT_EQ(file.lineCount, 3);
     EXPECT_EQ(file.entries, entries);
 }
@@ -182,7 +182,7 @@ TEST(AnnouncementWrite, ComesBackAsWritten) {
 TEST(AnnouncementWrite, RefusesWhatTheFileCannotHoldNamingTheEntry) {
     for (const QString& text : {u"Ω≠∞ 한국"_qs, u"二行\r\n目"_qs}) {
         try {
-            DataIo::EncodeAnnouncementFile({{u"ok"_qs, 0, 0}, {text, 0, 0}});
+            announce::EncodeAnnouncementFile({{u"ok"_qs, 0, 0}, {text, 0, 0}});
             ADD_FAILURE() << "accepted " << text.toStdString();
         } catch (const Failure& failure) {
             EXPECT_TRUE(failure.description().startsWith(u"2 番目"_qs))

@@ -4,7 +4,7 @@
 
 namespace {
 
-DataIo::AnnouncementFile threeEntries() {
+announce::AnnouncementFile threeEntries() {
     return {3, {{u"一"_qs, 0, 1}, {u"二"_qs, 1, 2}, {u"三"_qs, 1, 7}}};
 }
 

@@ -16,7 +16,7 @@
 
 #include "IniFiles.h"
 
-using mdlIniIo::EncodeIniImage;
+using options::EncodeIniImage;
 
 namespace {
 
@@ -105,7 +105,7 @@ class IniFileKind : public IniProgram, public ::testing::WithParamInterface<Kind
 
     // Makes the case's thing at the settings file's place; returns where the thing is.
     QString makeCase() {
-        const QString ini = mdlIniIo::IniPath();
+        const QString ini = app::IniPath();
         const QString thing =
             GetParam().throughLink ? folder.filePath(QStringLiteral("thing")) : ini;
         if (!make(GetParam().kind, thing))
@@ -138,15 +138,15 @@ TEST_P(IniFileKind, IsNotReplacedAndTheSaveSaysSo) {
     const QString thing = makeCase();
     if (thing.isEmpty())
         GTEST_SKIP() << "this system does not let the test make " << GetParam().name;
-    const mode_t iniType = typeAt(mdlIniIo::IniPath());
+    const mode_t iniType = typeAt(app::IniPath());
     const mode_t thingType = typeAt(thing);
     modal.messages.clear();
-    mdlIniIo::SaveIni(ProgramWindows::parts());
+    app::SaveIni(ProgramWindows::parts());
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, SaveRefused);
-    EXPECT_EQ(typeAt(mdlIniIo::IniPath()), iniType);
+    EXPECT_EQ(typeAt(app::IniPath()), iniType);
     EXPECT_EQ(typeAt(thing), thingType);
-    EXPECT_EQ(QFileInfo(mdlIniIo::IniPath()).symLinkTarget(),
+    EXPECT_EQ(QFileInfo(app::IniPath()).symLinkTarget(),
               GetParam().throughLink ? thing : QString());
 }
 
@@ -171,7 +171,7 @@ class IniFileLink : public IniProgram {};
 // A link to a regular file is read through, and the save replaces its target, keeping the link.
 TEST_F(IniFileLink, IsFollowedAndStaysALink) {
     const QString target = folder.filePath(QStringLiteral("elsewhere.in4"));
-    ASSERT_TRUE(QFile::link(target, mdlIniIo::IniPath()));
+    ASSERT_TRUE(QFile::link(target, app::IniPath()));
     {
         QFile file(target);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -182,10 +182,10 @@ TEST_F(IniFileLink, IsFollowedAndStaysALink) {
     EXPECT_EQ(options().FareDataFolder, QStringLiteral("運賃資料"));
 
     options().FareDataFolder = QStringLiteral("新しい");
-    mdlIniIo::SaveIni(ProgramWindows::parts());
+    app::SaveIni(ProgramWindows::parts());
     EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(typeAt(mdlIniIo::IniPath()), mode_t(S_IFLNK));
-    EXPECT_EQ(QFileInfo(mdlIniIo::IniPath()).symLinkTarget(), target);
+    EXPECT_EQ(typeAt(app::IniPath()), mode_t(S_IFLNK));
+    EXPECT_EQ(QFileInfo(app::IniPath()).symLinkTarget(), target);
     EXPECT_EQ(typeAt(target), mode_t(S_IFREG));
     Restart();
     EXPECT_EQ(options().FareDataFolder, QStringLiteral("新しい"));

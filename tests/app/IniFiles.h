@@ -3,15 +3,15 @@
 #include <QFile>
 
 #include "StartedProgram.h"
-#include "app/mdlIniIo.h"
+#include "app/SettingsFile.h"
 #include "options/IniFileCodec.h"
 
 // The program started with a settings file of the test's making, and started again.
 class IniProgram : public StartedProgram {
   protected:
     // A valid image that differs from the start-up state in everything a load shows.
-    static mdlIniIo::IniImage StoredImage() {
-        mdlIniIo::IniImage image;
+    static options::IniImage StoredImage() {
+        options::IniImage image;
         Options& o = image.options;
         o = DefaultOptions();
         o.FareDataFolder = QStringLiteral("運賃資料");
@@ -38,13 +38,13 @@ class IniProgram : public StartedProgram {
     }
 
     static void WriteIniFile(const QByteArray& bytes) {
-        QFile file(mdlIniIo::IniPath());
+        QFile file(app::IniPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
     static QByteArray ReadIniFile() {
-        QFile file(mdlIniIo::IniPath());
+        QFile file(app::IniPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -52,6 +52,6 @@ class IniProgram : public StartedProgram {
     void Restart() {
         ProgramWindows::destroyAll();
         modal.messages.clear();
-        ProgramWindows::board().Form_Load();
+        ProgramWindows::board().startUp();
     }
 };

@@ -14,29 +14,29 @@
 #include <limits>
 
 #include "IniFiles.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
 #include "control/PanelWidgets.h"
 #include "host/Failure.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "settings/pages/FarePage.h"
 #include "settings/pages/PanelPage.h"
 #include "settings/pages/StopNamePage.h"
 #include "settings/pages/TicketPage.h"
-#include "stopname/ChimeiCtl_A.h"
+#include "stopname/StopNameDisplay.h"
 #include "tickets/TicketPreview.h"
 
-using mdlIniIo::EncodeIniImage;
-using mdlIniIo::IniImage;
+using options::EncodeIniImage;
+using options::IniImage;
 
 namespace {
 
 class LoadIni : public IniProgram {};
 
 TEST_F(LoadIni, NoFileLeavesTheStartUpStateSilently) {
-    EXPECT_FALSE(QFile::exists(mdlIniIo::IniPath()));
+    EXPECT_FALSE(QFile::exists(app::IniPath()));
     EXPECT_TRUE(modal.messages.empty());
     EXPECT_EQ(board().pos(), QPoint(0, 0));
-    EXPECT_EQ(board().Degit(32).Shift(), 1);
+    EXPECT_EQ(board().fareCell(32).Shift(), 1);
     EXPECT_EQ(options().DigitColors, DefaultOptions().DigitColors);
 }
 
@@ -48,34 +48,34 @@ TEST_F(LoadIni, RestoresOptionsCellsPanelAndPositions) {
     EXPECT_TRUE(modal.messages.empty());
     EXPECT_EQ(options(), stored.options);
     for (int i = 1; i <= 32; ++i) {
-        const H_Degit& cell = board().Degit(i);
+        const DigitCell& cell = board().fareCell(i);
         const CellDigitSetting& setting = stored.state.CellDigitSettings[i - 1];
         EXPECT_EQ(cell.Shift(), setting.Shift) << i;
         EXPECT_EQ(cell.ZeroMode(), setting.ZeroMode) << i;
         EXPECT_EQ(cell.FillZero(), setting.FillZero) << i;
         EXPECT_EQ(cell.Value(), QVariant(QStringLiteral(" "))) << i;
-        EXPECT_EQ(cell.DegitForeColor(), 0x00708090) << i;
+        EXPECT_EQ(cell.litColor(), 0x00708090) << i;
     }
-    EXPECT_EQ(board().TimeDegit(1).BackColor(), 0x00102030);
-    EXPECT_EQ(board().ChimeiCtl().ForeColor(), 0x000000EE);
+    EXPECT_EQ(board().clockCell(1).BackColor(), 0x00102030);
+    EXPECT_EQ(board().stopNameDisplay().ForeColor(), 0x000000EE);
 
-    frmOption& dialog = ProgramWindows::optionsDialog();
-    EXPECT_EQ(dialog.farePage().Text2(0).text(), QStringLiteral("運賃資料"));
-    EXPECT_EQ(dialog.panelPage().Combo2().currentIndex(), 3);
-    EXPECT_TRUE(dialog.panelPage().Option3(1).isChecked());
-    EXPECT_EQ(dialog.stopNamePage().Combo3().currentIndex(), 2);
+    OptionsDialog& dialog = ProgramWindows::optionsDialog();
+    EXPECT_EQ(dialog.farePage().folderText(0).text(), QStringLiteral("運賃資料"));
+    EXPECT_EQ(dialog.panelPage().schemeList().currentIndex(), 3);
+    EXPECT_TRUE(dialog.panelPage().panelChoiceButton(1).isChecked());
+    EXPECT_EQ(dialog.stopNamePage().fontList().currentIndex(), 2);
 
-    EXPECT_EQ(panel().HScroll1(0).value(), 700);
-    EXPECT_EQ(panel().Label1(1).text(), QStringLiteral("2500"));
-    EXPECT_EQ(board().ChimeiCtl().ScrollStartWait(), 2500);
-    EXPECT_TRUE(panel().Check2().isChecked());
-    EXPECT_TRUE(panel().Check4().isChecked());
+    EXPECT_EQ(panel().scrollBar(0).value(), 700);
+    EXPECT_EQ(panel().scrollValueLabel(1).text(), QStringLiteral("2500"));
+    EXPECT_EQ(board().stopNameDisplay().ScrollStartWait(), 2500);
+    EXPECT_TRUE(panel().nightFareSwitch().isChecked());
+    EXPECT_TRUE(panel().previewToggle().isChecked());
     EXPECT_EQ(panel().EntryMode(), 1);
-    EXPECT_FALSE(panel().Frame1(0).isHidden());
-    EXPECT_TRUE(panel().Frame1(1).isHidden());
+    EXPECT_FALSE(panel().entryFrame(0).isHidden());
+    EXPECT_TRUE(panel().entryFrame(1).isHidden());
     EXPECT_EQ(panel().pos(), QPoint(100, 100));
     EXPECT_EQ(board().pos(), QPoint(100, 200));
-    EXPECT_EQ(mdlIniIo::Image().state.CustomColors[16], 0x00123456);
+    EXPECT_EQ(app::SettingsImage().state.CustomColors[16], 0x00123456);
 }
 
 TEST_F(LoadIni, TheStoredTicketPluginIsDescribed) {
@@ -88,16 +88,16 @@ TEST_F(LoadIni, TheStoredTicketPluginIsDescribed) {
     // The panel takes the plug-in at start-up; the options dialog is made only when first
     // needed, and then describes the plug-in and keeps the stored date.
     EXPECT_EQ(ProgramWindows::createdOptionsDialog(), nullptr);
-    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 116));
-    EXPECT_EQ(panel().Combo1().count(), 3);
+    EXPECT_EQ(panel().ticketPreview().size(), QSize(232, 116));
+    EXPECT_EQ(panel().companyList().count(), 3);
     TicketPage& page = ProgramWindows::optionsDialog().ticketPage();
-    EXPECT_EQ(page.txtSeiriPlgDir().text(), stored.options.TicketPluginFile);
-    EXPECT_GT(page.List1().count(), 0);
-    EXPECT_FALSE(page.txtPlginComment().toPlainText().isEmpty());
-    EXPECT_EQ(page.Label10().text(), stored.options.TicketFixedDate);
+    EXPECT_EQ(page.pluginFileText().text(), stored.options.TicketPluginFile);
+    EXPECT_GT(page.propertyList().count(), 0);
+    EXPECT_FALSE(page.pluginNotesText().toPlainText().isEmpty());
+    EXPECT_EQ(page.fixedDateLabel().text(), stored.options.TicketFixedDate);
     EXPECT_EQ(options().TicketFixedDate, stored.options.TicketFixedDate);
     // Made later, the dialog leaves the panel's company list as it was, not filled twice.
-    EXPECT_EQ(panel().Combo1().count(), 3);
+    EXPECT_EQ(panel().companyList().count(), 3);
 }
 
 TEST_F(LoadIni, AnyCellCountStillReadsThirtyTwoCells) {
@@ -106,21 +106,21 @@ TEST_F(LoadIni, AnyCellCountStillReadsThirtyTwoCells) {
     WriteIniFile(bytes);
     Restart();
     EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(board().Degit(32).FillZero(), 3);
-    EXPECT_EQ(board().Degit(5).ZeroMode(), 3);
+    EXPECT_EQ(board().fareCell(32).FillZero(), 3);
+    EXPECT_EQ(board().fareCell(5).ZeroMode(), 3);
 }
 
 TEST_F(LoadIni, ACutOffFileLoadsWhatItHolds) {
-    const int startSpeed = panel().HScroll1(0).value();
+    const int startSpeed = panel().scrollBar(0).value();
     const QByteArray bytes = EncodeIniImage(StoredImage());
     // Up to the stop-name colours, before the font mode.
     WriteIniFile(bytes.left(bytes.indexOf(QByteArray("\xEE\x00\x00\x00", 4)) + 4));
     Restart();
     EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(board().ChimeiCtl().ForeColor(), 0x000000EE);
+    EXPECT_EQ(board().stopNameDisplay().ForeColor(), 0x000000EE);
     EXPECT_EQ(options().StopNameFontMode, DefaultOptions().StopNameFontMode);
-    EXPECT_EQ(panel().HScroll1(0).value(), startSpeed);
-    EXPECT_EQ(board().Degit(32).Shift(), 1);
+    EXPECT_EQ(panel().scrollBar(0).value(), startSpeed);
+    EXPECT_EQ(board().fareCell(32).Shift(), 1);
     EXPECT_EQ(board().pos(), QPoint(0, 0));
 }
 
@@ -136,14 +136,14 @@ TEST_F(LoadIni, ExtremeValuesTheWindowsTakeLoadWithoutAMessage) {
     WriteIniFile(EncodeIniImage(stored));
     Restart();
     EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(board().Degit(7).Shift(), 3);
-    EXPECT_EQ(board().Degit(7).FillZero(), 4);
+    EXPECT_EQ(board().fareCell(7).Shift(), 3);
+    EXPECT_EQ(board().fareCell(7).FillZero(), 4);
     EXPECT_EQ(options().PanelMode, (Options::FlagPair{0, -1}));
     EXPECT_EQ(board().pos().x(), std::numeric_limits<qint32>::max() / 15);
 }
 
 TEST_F(LoadIni, AFolderInPlaceOfTheFileIsReported) {
-    ASSERT_TRUE(QDir().mkpath(mdlIniIo::IniPath()));
+    ASSERT_TRUE(QDir().mkpath(app::IniPath()));
     Restart();
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text,
@@ -183,13 +183,14 @@ TEST_P(LoadIniBadValue, StopsAtTheValueWithTheMessage) {
     EXPECT_EQ(message.icon, host::MessageIcon::None);
     EXPECT_EQ(message.buttons, host::MessageButtons::Ok);
     // The cells, clock and stop-name display always take their colours first.
-    EXPECT_EQ(ProgramWindows::board().Degit(9).BackColor(), 0x00102030);
-    EXPECT_EQ(ProgramWindows::board().TimeDegit(0).DegitForeColor(), 0x00708090);
-    EXPECT_EQ(ProgramWindows::board().ChimeiCtl().BackColor(), 0x00000011);
+    EXPECT_EQ(ProgramWindows::board().fareCell(9).BackColor(), 0x00102030);
+    EXPECT_EQ(ProgramWindows::board().clockCell(0).litColor(), 0x00708090);
+    EXPECT_EQ(ProgramWindows::board().stopNameDisplay().BackColor(), 0x00000011);
     c.appliedBefore(stored);
     c.notApplied(stored);
-    // SetProp did not run again: the stop name keeps the start-up face.
-    EXPECT_EQ(ProgramWindows::board().ChimeiCtl().FontMode(), DefaultOptions().StopNameFontMode);
+    // ApplyOptions did not run again: the stop name keeps the start-up face.
+    EXPECT_EQ(ProgramWindows::board().stopNameDisplay().FontMode(),
+              DefaultOptions().StopNameFontMode);
 }
 
 const auto boardNotMoved = [](const IniImage&) {
@@ -204,19 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
             [](const IniImage& s) {
                 EXPECT_EQ(ProgramWindows::options().FareDataFolder, s.options.FareDataFolder);
                 EXPECT_EQ(ProgramWindows::options().TicketNumberScheme, 0);
-                EXPECT_EQ(ProgramWindows::optionsDialog().farePage().Text2(0).text(),
+                EXPECT_EQ(ProgramWindows::optionsDialog().farePage().folderText(0).text(),
                           s.options.FareDataFolder);
             },
             [](const IniImage& s) {
                 EXPECT_FALSE(ProgramWindows::options().PanelModeIndividual());
-                EXPECT_NE(ProgramWindows::panel().HScroll1(0).value(), s.state.Panel.ScrollSpeed);
+                EXPECT_NE(ProgramWindows::panel().scrollBar(0).value(), s.state.Panel.ScrollSpeed);
             }},
         BadValueCase{
             "StopNameFontModeFive", [](IniImage& i) { i.options.StopNameFontMode = 5; }, 380,
             [](const IniImage& s) {
                 EXPECT_EQ(ProgramWindows::options().DigitColors, s.options.DigitColors);
                 EXPECT_EQ(ProgramWindows::options().StopNameFontMode, -1);
-                EXPECT_EQ(ProgramWindows::optionsDialog().stopNamePage().Combo3().currentIndex(),
+                EXPECT_EQ(ProgramWindows::optionsDialog().stopNamePage().fontList().currentIndex(),
                           -1);
             },
             [](const IniImage&) {
@@ -224,13 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(ProgramWindows::options().StepSound.ColumnPosition, 0);
                 EXPECT_EQ(ProgramWindows::panel().EntryMode(), 0);
             }},
-        BadValueCase{
-            "CheckValueThree", [](IniImage& i) { i.options.UseTicketPreview = 3; }, 380,
-            [](const IniImage&) {
-                EXPECT_EQ(ProgramWindows::options().StepSound.ColumnPosition, 7);
-                EXPECT_EQ(ProgramWindows::options().UseTicketPreview, 0);
-            },
-            [](const IniImage&) { EXPECT_FALSE(ProgramWindows::panel().Check2().isChecked()); }},
+        BadValueCase{"CheckValueThree", [](IniImage& i) { i.options.UseTicketPreview = 3; }, 380,
+                     [](const IniImage&) {
+                         EXPECT_EQ(ProgramWindows::options().StepSound.ColumnPosition, 7);
+                         EXPECT_EQ(ProgramWindows::options().UseTicketPreview, 0);
+                     },
+                     [](const IniImage&) {
+                         EXPECT_FALSE(ProgramWindows::panel().nightFareSwitch().isChecked());
+                     }},
         BadValueCase{"ScrollSpeedPastTheBar", [](IniImage& i) { i.state.Panel.ScrollSpeed = 2001; },
                      380,
                      [](const IniImage& s) {
@@ -241,19 +243,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{
             "ScrollIntervalBeyondSixteenBits",
             [](IniImage& i) { i.state.Panel.ScrollInterval = 70000; }, 6,
-            [](const IniImage&) { EXPECT_EQ(ProgramWindows::panel().HScroll1(0).value(), 700); },
+            [](const IniImage&) { EXPECT_EQ(ProgramWindows::panel().scrollBar(0).value(), 700); },
             boardNotMoved},
         BadValueCase{
             "EntryModeTwo", [](IniImage& i) { i.state.Panel.EntryMode = 2; }, 9,
-            [](const IniImage&) { EXPECT_EQ(ProgramWindows::panel().HScroll1(1).value(), 2500); },
+            [](const IniImage&) { EXPECT_EQ(ProgramWindows::panel().scrollBar(1).value(), 2500); },
             [](const IniImage&) {
                 EXPECT_EQ(ProgramWindows::panel().EntryMode(), 0);
-                EXPECT_FALSE(ProgramWindows::panel().Check4().isChecked());
+                EXPECT_FALSE(ProgramWindows::panel().previewToggle().isChecked());
             }},
-        BadValueCase{
-            "NightFareMinusOne", [](IniImage& i) { i.state.Panel.NightFare = -1; }, 380,
-            [](const IniImage&) { EXPECT_TRUE(ProgramWindows::panel().Check4().isChecked()); },
-            boardNotMoved}),
+        BadValueCase{"NightFareMinusOne", [](IniImage& i) { i.state.Panel.NightFare = -1; }, 380,
+                     [](const IniImage&) {
+                         EXPECT_TRUE(ProgramWindows::panel().previewToggle().isChecked());
+                     },
+                     boardNotMoved}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

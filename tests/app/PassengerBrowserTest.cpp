@@ -18,7 +18,7 @@
 #include "LivePage.h"
 #include "StartedProgram.h"
 #include "app/PassengerDisplayLink.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
 #include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
@@ -159,10 +159,10 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
     options().AnnounceDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
     for (int key : {10, 1, 11, 1})
-        panel().CommandButton1(key).click();
-    panel().Command1(1).click();
-    panel().Command2(1).click();
-    panel().Command2(1).click();
+        panel().keypadKey(key).click();
+    panel().resetButton(1).click();
+    panel().stepButton(1).click();
+    panel().stepButton(1).click();
     ASSERT_TRUE(modal.messages.empty());
     const QString stop = panel().drive().table().Slot(3).StopName;
     ASSERT_FALSE(stop.isEmpty());
@@ -182,9 +182,9 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
                                          "=> li.innerText.replace(/\\s+/g, ' ')).join('|')"));
     QStringList expected;
     for (int cell = 1; cell <= 32; ++cell) {
-        const int fare = board().Degit(cell).Value().toInt();
+        const int fare = board().fareCell(cell).Value().toInt();
         if (fare > 0 && expected.size() < 10)
-            expected.append(board().lblSeiriNum(cell).text() + QLatin1Char(' ') +
+            expected.append(board().ticketNumberLabel(cell).text() + QLatin1Char(' ') +
                             QString::number(fare));
     }
     ASSERT_FALSE(expected.isEmpty());
@@ -201,14 +201,14 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     // The open page follows the bus: six steps on, a stop whose reading the tape writes, then
     // three more, more tickets than fit on one page.
     for (int step = 0; step < 6; ++step)
-        panel().Command2(1).click();
+        panel().stepButton(1).click();
     ASSERT_EQ(panel().drive().table().Slot(9).StopName, u"東町");
     EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == u"東町"; }, 10000));
     EXPECT_EQ(chromium.evaluate(QStringLiteral("document.getElementById('reading').textContent"))
                   .toStdString(),
               "ひがしまち");
     for (int step = 0; step < 3; ++step)
-        panel().Command2(1).click();
+        panel().stepButton(1).click();
     const QString laterStop = panel().drive().table().Slot(12).StopName;
     EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == laterStop; }, 10000));
     EXPECT_EQ(
@@ -221,7 +221,7 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
               "1 / 2");
 
     // "表示消去" blanks the page as it blanks the board.
-    panel().Check1().click();
+    panel().displayClearButton().click();
     EXPECT_TRUE(RunEventsUntil(
         [&] { return chromium.evaluate(QStringLiteral("document.body.className")) == u"cleared"; },
         10000));

@@ -17,7 +17,7 @@
 #include "LivePage.h"
 #include "StartedProgram.h"
 #include "app/PassengerDisplayLink.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
 #include "host/OwnSettings.h"
 #include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
@@ -79,8 +79,8 @@ class PassengerDisplay : public StartedProgram {
     void setSampleRoute() {
         options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
         for (int key : {10, 1, 11, 1})
-            panel().CommandButton1(key).click();
-        panel().Command1(1).click();
+            panel().keypadKey(key).click();
+        panel().resetButton(1).click();
         ASSERT_TRUE(modal.messages.empty());
     }
 
@@ -126,26 +126,27 @@ TEST_F(PassengerDisplay, EveryChangeOfTheBoardReachesThePages) {
     EXPECT_EQ(state.value(u"route").toString(), u"1");
     EXPECT_EQ(state.value(u"stop").toString(), table.Slot(1).StopName);
 
-    panel().Command2(1).click();
+    panel().stepButton(1).click();
     ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 3; }));
     state = parsed(page.messages.back());
     EXPECT_EQ(state.value(u"stop").toString(), table.Slot(2).StopName);
     const QJsonArray fares = state.value(u"fares").toArray();
     ASSERT_FALSE(fares.isEmpty());
-    EXPECT_EQ(fares[0].toObject().value(u"ticket").toString(), board().lblSeiriNum(1).text());
-    EXPECT_EQ(fares[0].toObject().value(u"fare").toString(), board().Degit(1).Value().toString());
+    EXPECT_EQ(fares[0].toObject().value(u"ticket").toString(), board().ticketNumberLabel(1).text());
+    EXPECT_EQ(fares[0].toObject().value(u"fare").toString(),
+              board().fareCell(1).Value().toString());
 
-    panel().Check2().setChecked(true);
+    panel().nightFareSwitch().setChecked(true);
     ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 4; }));
     EXPECT_TRUE(parsed(page.messages.back()).value(u"nightFare").toBool());
 
-    panel().Check1().click();
+    panel().displayClearButton().click();
     ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 5; }));
     state = parsed(page.messages.back());
     EXPECT_TRUE(state.value(u"cleared").toBool());
     EXPECT_TRUE(state.value(u"fares").toArray().isEmpty());
 
-    panel().Check1().click();
+    panel().displayClearButton().click();
     ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 6; }));
     state = parsed(page.messages.back());
     EXPECT_FALSE(state.value(u"cleared").toBool());
@@ -223,8 +224,8 @@ TEST_F(PassengerDisplay, AddsTheHeadsignOfTheRouteListAndTheWordsOfTheTape) {
 
     options().FareDataFolder = fares.path();
     for (int key : {10, 1, 11, 1})
-        panel().CommandButton1(key).click();
-    panel().Command1(1).click();
+        panel().keypadKey(key).click();
+    panel().resetButton(1).click();
     ASSERT_TRUE(modal.messages.empty());
     ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 2; }));
     QJsonObject state = parsed(page.messages.back());
@@ -237,7 +238,7 @@ TEST_F(PassengerDisplay, AddsTheHeadsignOfTheRouteListAndTheWordsOfTheTape) {
 
     // The sample's tape writes the reading of 東町, the ninth stop.
     for (int step = 2; step <= 9; ++step)
-        panel().Command2(1).click();
+        panel().stepButton(1).click();
     ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 10; }));
     state = parsed(page.messages.back());
     ASSERT_EQ(state.value(u"stop").toString(), u"東町");

@@ -4,7 +4,7 @@
 
 #include "StartedProgram.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "control/mdlH_Tape.h"
+#include "control/AttachedTape.h"
 #include "drive/TapePlayer.h"
 
 namespace {
@@ -16,18 +16,18 @@ using ProgramWindowsTest = StartedProgram;
 TEST_F(ProgramWindowsTest, StartingAgainStartsAfresh) {
     QFile file(folder.filePath(QStringLiteral("7tp.csv")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(DataIo::EncodeAnnouncementFile(
+    file.write(announce::EncodeAnnouncementFile(
         {{QStringLiteral("発車します"), 0, 0}, {QStringLiteral("次は終点です"), 1, 0}}));
     file.close();
-    mdlH_Tape::LoadTapeData(folder.path() + QLatin1Char('/'), QStringLiteral("7"));
-    ASSERT_EQ(mdlH_Tape::GetTapeCount(), 2);
+    control::LoadTapeData(folder.path() + QLatin1Char('/'), QStringLiteral("7"));
+    ASSERT_EQ(control::GetTapeCount(), 2);
     options().FareDataFolder = folder.path();
 
     ProgramWindows::destroyAll();
-    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
-    ProgramWindows::board().Form_Load();
+    EXPECT_EQ(control::GetTapeCount(), 0);
+    ProgramWindows::board().startUp();
 
-    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
+    EXPECT_EQ(control::GetTapeCount(), 0);
     EXPECT_EQ(ProgramWindows::tape().Tape().TapeCount(), 0);
     EXPECT_TRUE(options().FareDataFolder.isEmpty());
     EXPECT_EQ(&panel().tape(), &ProgramWindows::tape());

@@ -10,14 +10,14 @@
 
 #include "FakeFrames.h"
 #include "IniFiles.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
 #include "desktop/WindowFrame.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "settings/pages/PanelPage.h"
 
-using mdlIniIo::DecodeIniImage;
-using mdlIniIo::EncodeIniImage;
-using mdlIniIo::IniImage;
+using options::DecodeIniImage;
+using options::EncodeIniImage;
+using options::IniImage;
 
 namespace {
 
@@ -35,11 +35,11 @@ QByteArray le32(qint32 value) {
 
 TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
     ASSERT_TRUE(modal.messages.empty());
-    ProgramWindows::optionsDialog().panelPage().Combo2().setCurrentIndex(5);
+    ProgramWindows::optionsDialog().panelPage().schemeList().setCurrentIndex(5);
     options().DigitColors[2] = 0x000000FF;
-    board().Degit(3).setZeroMode(1);
-    panel().HScroll1(0).setValue(800);
-    panel().Check2().setChecked(true);
+    board().fareCell(3).setZeroMode(1);
+    panel().scrollBar(0).setValue(800);
+    panel().nightFareSwitch().setChecked(true);
     panel().move(-50, -20);
     // Partly off the screen, where the window system put it once it knew the frame.
     QCoreApplication::processEvents();
@@ -71,11 +71,11 @@ TEST_F(SaveIni, AConfirmedCloseKeepsEverythingForTheNextStart) {
     Restart();
     EXPECT_TRUE(modal.messages.empty());
     EXPECT_EQ(options().TicketNumberScheme, 5);
-    EXPECT_EQ(ProgramWindows::optionsDialog().panelPage().Combo2().currentIndex(), 5);
-    EXPECT_EQ(board().Degit(20).DegitForeColor(), 0x000000FF);
-    EXPECT_EQ(board().Degit(3).ZeroMode(), 1);
-    EXPECT_EQ(panel().HScroll1(0).value(), 800);
-    EXPECT_TRUE(panel().Check2().isChecked());
+    EXPECT_EQ(ProgramWindows::optionsDialog().panelPage().schemeList().currentIndex(), 5);
+    EXPECT_EQ(board().fareCell(20).litColor(), 0x000000FF);
+    EXPECT_EQ(board().fareCell(3).ZeroMode(), 1);
+    EXPECT_EQ(panel().scrollBar(0).value(), 800);
+    EXPECT_TRUE(panel().nightFareSwitch().isChecked());
     EXPECT_EQ(panel().pos(), panelAt);
     EXPECT_EQ(board().pos(), QPoint(30, 40));
     EXPECT_EQ(ProgramWindows::optionsDialog().CustomColors()[0], 0x00ABCDEF);
@@ -108,7 +108,7 @@ TEST_F(FramedSaveIni, ThePanelsFrameComesBackToThePixelEveryRun) {
 TEST_F(SaveIni, ADeclinedCloseWritesNothing) {
     closeWith(host::MessageAnswer::No);
     EXPECT_EQ(endProcessCalls, 0);
-    EXPECT_FALSE(QFile::exists(mdlIniIo::IniPath()));
+    EXPECT_FALSE(QFile::exists(app::IniPath()));
 }
 
 // The operating system refuses the write past the first 200 bytes, as a full disk would.
@@ -137,11 +137,11 @@ TEST_F(SaveIni, AWriteThatFailsHalfWayKeepsTheOldFile) {
     options().FareDataFolder = QString(300, u'x');
     {
         const FileSizeLimit limit(200);
-        mdlIniIo::SaveIni(ProgramWindows::parts());
+        app::SaveIni(ProgramWindows::parts());
     }
     EXPECT_EQ(ReadIniFile(), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(mdlIniIo::IniPath()).fileName()});
+              QStringList{QFileInfo(app::IniPath()).fileName()});
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text,
               QStringLiteral("エラー Code:57\r\n内容:デバイス I/O エラーです。"));
@@ -151,7 +151,7 @@ TEST_F(SaveIni, AWriteThatFailsHalfWayKeepsTheOldFile) {
 
 TEST_F(SaveIni, AMissingFolderIsReported) {
     host::setExecutableFolder(folder.filePath(QStringLiteral("gone")));
-    mdlIniIo::SaveIni(ProgramWindows::parts());
+    app::SaveIni(ProgramWindows::parts());
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text,
               QStringLiteral("エラー Code:76\r\n内容:パスが見つかりません。"));
@@ -161,7 +161,7 @@ TEST_F(SaveIni, ATextTooLongForTheFormatIsRefusedAndTheOldFileKept) {
     const QByteArray old = EncodeIniImage(StoredImage());
     WriteIniFile(old);
     options().SoundReset = QString(0x10000, u'a');
-    mdlIniIo::SaveIni(ProgramWindows::parts());
+    app::SaveIni(ProgramWindows::parts());
     EXPECT_EQ(ReadIniFile(), old);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text,

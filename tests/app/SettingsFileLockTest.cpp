@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "StartedProgram.h"
+#include "app/SettingsFile.h"
 #include "app/SettingsFileLock.h"
-#include "app/mdlIniIo.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const QString AlreadyRunning = QStringLiteral("既に起動しています。");
 
 class SettingsLock : public StartedProgram {
   protected:
-    static QString lockPath() { return mdlIniIo::IniPath() + QStringLiteral(".lock"); }
+    static QString lockPath() { return app::IniPath() + QStringLiteral(".lock"); }
 };
 
 }  // namespace
@@ -33,7 +33,7 @@ TEST_F(SettingsLock, ASecondRunIsRefusedWithTheMessage) {
     EXPECT_EQ(modal.messages[0].text, AlreadyRunning);
     EXPECT_EQ(modal.messages[0].title, host::ApplicationTitle);
     EXPECT_EQ(modal.messages[0].buttons, host::MessageButtons::Ok);
-    EXPECT_FALSE(QFile::exists(mdlIniIo::IniPath())) << "the refusal touches no settings file";
+    EXPECT_FALSE(QFile::exists(app::IniPath())) << "the refusal touches no settings file";
 }
 
 TEST_F(SettingsLock, TheNextRunTakesItOnceTheFirstHasEnded) {

@@ -81,7 +81,7 @@ class BacklightStates : public StartedProgram, public ::testing::WithParamInterf
     QColor expected(Shows shows, QPoint at) {
         switch (shows) {
             case Shows::BuiltIn:
-                return board().imgRes(0).pixelColor(at);
+                return board().backlightPicture(0).pixelColor(at);
             case Shows::UserPanel:
                 return UserRed;
             case Shows::Previous:
@@ -115,7 +115,7 @@ TEST_P(BacklightStates, ShowsTheStatesPanelAndColour) {
         options().PanelFiles[c.state] = dir.filePath(QStringLiteral("gone.gif"));
     board().setPicture(solid({596, 244}, PreviousBlue));
 
-    panel().Option4(c.state).click();
+    panel().backlightButton(c.state).click();
 
     const QImage shown = board().grab().toImage();
     for (const Probe& probe : c.probes) {
@@ -124,10 +124,11 @@ TEST_P(BacklightStates, ShowsTheStatesPanelAndColour) {
             << shown.pixelColor(probe.at).name().toStdString();
     }
     const QColor color = toQColor(options().TicketNumberColors[c.state]);
-    EXPECT_EQ(board().lblSeiriNum(1).palette().color(QPalette::WindowText), color);
-    EXPECT_EQ(board().lblSeiriNum(32).palette().color(QPalette::WindowText), color);
-    EXPECT_EQ(board().lblSeiriNum(0).palette().color(QPalette::WindowText), toQColor(0x00008000));
-    EXPECT_TRUE(panel().Option4(c.state).isChecked());
+    EXPECT_EQ(board().ticketNumberLabel(1).palette().color(QPalette::WindowText), color);
+    EXPECT_EQ(board().ticketNumberLabel(32).palette().color(QPalette::WindowText), color);
+    EXPECT_EQ(board().ticketNumberLabel(0).palette().color(QPalette::WindowText),
+              toQColor(0x00008000));
+    EXPECT_TRUE(panel().backlightButton(c.state).isChecked());
     if (c.messageCode == 0) {
         EXPECT_TRUE(modal.messages.empty());
         return;
@@ -260,10 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
 using BacklightSwitch = StartedProgram;
 
 TEST_F(BacklightSwitch, UnknownStateIsReportedAndLabelsTurnBlack) {
-    panel().Option4_Click(3);
+    panel().showBacklight(3);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, Backlight::FailureText(9));
     EXPECT_TRUE(modal.messages[0].details.isEmpty());
-    EXPECT_EQ(board().lblSeiriNum(7).palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_TRUE(panel().Option4(0).isChecked());
+    EXPECT_EQ(board().ticketNumberLabel(7).palette().color(QPalette::WindowText),
+              QColor(Qt::black));
+    EXPECT_TRUE(panel().backlightButton(0).isChecked());
 }

@@ -9,10 +9,10 @@
 #include "StartedProgram.h"
 #include "board/BoardLayout.h"
 #include "board/BoardScale.h"
-#include "board/DegitText.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
+#include "board/DigitText.h"
 #include "host/OwnSettings.h"
-#include "stopname/ChimeiCtl_A.h"
+#include "stopname/StopNameDisplay.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ namespace {
 // nearer the lit colour than the unlit one.
 class SegmentReader {
   public:
-    explicit SegmentReader(H_Degit& cell) : m_cell(cell) {
+    explicit SegmentReader(DigitCell& cell) : m_cell(cell) {
         const QVariant value = cell.Value();
-        cell.ResetDegit(false);
+        cell.resetDigits(false);
         m_blank = cell.Surface().convertToFormat(QImage::Format_RGB32);
         cell.setValue(value);
     }
@@ -33,7 +33,7 @@ class SegmentReader {
     QString Read() const {
         const QImage face = m_cell.Surface().convertToFormat(QImage::Format_RGB32);
         QString text;
-        const int positions = m_cell.Keta();
+        const int positions = m_cell.digitCount();
         for (int slot = 0; slot < positions; ++slot)
             text += Decode(Segments(face, slot));
         return text;
@@ -42,7 +42,7 @@ class SegmentReader {
   private:
     // a b c d e f g as bits 0 .. 6.
     int Segments(const QImage& face, int slot) const {
-        const int width = face.width() / m_cell.Keta();
+        const int width = face.width() / m_cell.digitCount();
         const QColor back = toQColor(m_cell.BackColor());
         QRect ink;
         for (int y = 0; y < face.height(); ++y) {
@@ -100,8 +100,7 @@ class SegmentReader {
             return qAbs(color.red() - to.red()) + qAbs(color.green() - to.green()) +
                    qAbs(color.blue() - to.blue());
         };
-        return distance(toQColor(m_cell.DegitForeColor())) <
-               distance(toQColor(m_cell.BaseForeColor()));
+        return distance(toQColor(m_cell.litColor())) < distance(toQColor(m_cell.BaseForeColor()));
     }
 
     static QChar Decode(int bits) {
@@ -119,7 +118,7 @@ class SegmentReader {
         return QLatin1Char('?');
     }
 
-    H_Degit& m_cell;
+    DigitCell& m_cell;
     QImage m_blank;
 };
 
@@ -161,13 +160,15 @@ TEST_F(BoardScaleTest, GeometryAtEachScale) {
         ASSERT_EQ(board().Scale(), k);
         EXPECT_EQ(board().size(), QSize(596, 244) * k);
         for (int i = 1; i <= 32; ++i) {
-            EXPECT_EQ(board().Degit(i).geometry(), BoardScale::Scaled(BoardLayout::CellRect(i), k));
-            EXPECT_EQ(board().Degit(i).Surface().size(), QSize(52, 20) * k);
-            EXPECT_EQ(board().lblSeiriNum(i).geometry(),
+            EXPECT_EQ(board().fareCell(i).geometry(),
+                      BoardScale::Scaled(BoardLayout::CellRect(i), k));
+            EXPECT_EQ(board().fareCell(i).Surface().size(), QSize(52, 20) * k);
+            EXPECT_EQ(board().ticketNumberLabel(i).geometry(),
                       BoardScale::Scaled(BoardLayout::LabelRect(i), k));
-            EXPECT_EQ(board().lblSeiriNum(i).font().pointSizeF(), 12.75 * k);
+            EXPECT_EQ(board().ticketNumberLabel(i).font().pointSizeF(), 12.75 * k);
         }
-        EXPECT_EQ(board().ChimeiCtl().geometry(), BoardScale::Scaled(BoardLayout::StopNameRect, k));
+        EXPECT_EQ(board().stopNameDisplay().geometry(),
+                  BoardScale::Scaled(BoardLayout::StopNameRect, k));
         const QRegion region = board().mask();
         EXPECT_EQ(region.boundingRect(), board().rect());
         const int far = 596 * k - 1;
@@ -182,19 +183,20 @@ TEST_F(BoardScaleTest, GeometryAtEachScale) {
 // The dot matrix at k times is the display at 1 with every pixel a k x k square: square dots,
 // nothing smoothed.
 TEST_F(BoardScaleTest, StopNameDotsStaySquare) {
-    board().ChimeiCtl().SetChimei(u"市役所前"_qs);
-    const QImage one = board().ChimeiCtl().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    board().stopNameDisplay().showStopName(u"市役所前"_qs);
+    const QImage one =
+        board().stopNameDisplay().grab().toImage().convertToFormat(QImage::Format_RGB32);
     int dots = 0;
     for (int y = 0; y < one.height(); ++y) {
         for (int x = 0; x < one.width(); ++x)
-            dots += one.pixelColor(x, y) == toQColor(board().ChimeiCtl().ForeColor()) ? 1 : 0;
+            dots += one.pixelColor(x, y) == toQColor(board().stopNameDisplay().ForeColor()) ? 1 : 0;
     }
     ASSERT_GT(dots, 50);
     for (int k = 2; k <= 4; ++k) {
         SCOPED_TRACE(k);
         board().setScale(k);
         const QImage scaled =
-            board().ChimeiCtl().grab().toImage().convertToFormat(QImage::Format_RGB32);
+            board().stopNameDisplay().grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(scaled,
                   one.scaled(one.size() * k, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
@@ -206,7 +208,7 @@ TEST_F(BoardScaleTest, LitSegmentsAtTwoSpellTheSameFares) {
     const auto read = [&] {
         QStringList texts;
         for (int i = 0; i < int(std::size(fares)); ++i) {
-            H_Degit& cell = board().Degit(i + 1);
+            DigitCell& cell = board().fareCell(i + 1);
             cell.setValue(fares[i]);
             texts << SegmentReader(cell).Read();
         }
@@ -214,10 +216,10 @@ TEST_F(BoardScaleTest, LitSegmentsAtTwoSpellTheSameFares) {
     };
     const QStringList atOne = read();
     for (int i = 0; i < int(std::size(fares)); ++i) {
-        const H_Degit& cell = board().Degit(i + 1);
-        const QString expected =
-            DegitText(fares[i], {cell.ZeroMode(), cell.Shift(), cell.FillZero(), cell.Keta()});
-        EXPECT_EQ(atOne[i], expected.rightJustified(cell.Keta()))
+        const DigitCell& cell = board().fareCell(i + 1);
+        const QString expected = DigitText(
+            fares[i], {cell.ZeroMode(), cell.Shift(), cell.FillZero(), cell.digitCount()});
+        EXPECT_EQ(atOne[i], expected.rightJustified(cell.digitCount()))
             << fares[i].toString().toStdString();
     }
     board().setScale(2);
@@ -229,7 +231,7 @@ TEST_F(BoardScaleTest, KeptFromRunToRunInTheProgramsOwnSettings) {
     EXPECT_EQ(board().Scale(), 3);
     EXPECT_EQ(host::OwnSettings()->value(u"board/scale"_qs).toInt(), 3);
     ProgramWindows::destroyAll();
-    ProgramWindows::board().Form_Load();
+    ProgramWindows::board().startUp();
     EXPECT_EQ(board().Scale(), 3);
     EXPECT_EQ(board().size(), QSize(596, 244) * 3);
 }

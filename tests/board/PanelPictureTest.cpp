@@ -33,11 +33,11 @@ using PanelStartUp = StartedProgram;
 
 TEST_F(PanelStartUp, AllThreeStatesHoldTheBuiltInPanelAsItIsDrawn) {
     // The board shows the picture the build drew, pixel for pixel.
-    EXPECT_FALSE(board().imgRes(0).isNull());
-    EXPECT_EQ(board().imgRes(0), BuiltInPanelPicture());
-    EXPECT_EQ(board().Picture(), board().imgRes(0));
-    EXPECT_EQ(board().imgRes(1), board().imgRes(0));
-    EXPECT_EQ(board().imgRes(2), board().imgRes(0));
+    EXPECT_FALSE(board().backlightPicture(0).isNull());
+    EXPECT_EQ(board().backlightPicture(0), BuiltInPanelPicture());
+    EXPECT_EQ(board().Picture(), board().backlightPicture(0));
+    EXPECT_EQ(board().backlightPicture(1), board().backlightPicture(0));
+    EXPECT_EQ(board().backlightPicture(2), board().backlightPicture(0));
 }
 
 TEST_P(PanelGuidePlaces, OutlinesThePart) {

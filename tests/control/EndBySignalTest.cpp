@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "StartedProgram.h"
-#include "app/mdlIniIo.h"
+#include "app/SettingsFile.h"
 #include "host/Modal.h"
 #include "host/TerminationSignals.h"
 
@@ -72,7 +72,7 @@ TEST_F(EndBySignal, ASignalDuringAnotherBoxEndsAfterIt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(endProcessCalls, 1);
     EXPECT_FALSE(boxShownAtTheEnd);
-    EXPECT_TRUE(QFile::exists(mdlIniIo::IniPath())) << "the end saved the settings";
+    EXPECT_TRUE(QFile::exists(app::IniPath())) << "the end saved the settings";
 
     terminate();
     EXPECT_EQ(endProcessCalls, 1) << "the program ends once";

@@ -52,17 +52,17 @@ TEST_P(OutOfRangeOption, EndsTheOperationWithItsMessage) {
     qint16 expectedStop = stopBefore;
     switch (GetParam().operation) {
         case Operation::StepForward:
-            panel().Command2(1).click();
+            panel().stepButton(1).click();
             expectedStop = static_cast<qint16>(stopBefore + 1);
             break;
         case Operation::StepBack:
-            panel().Command2(0).click();
+            panel().stepButton(0).click();
             expectedStop = static_cast<qint16>(stopBefore - 1);
             break;
         case Operation::DisplayClearReleased:
-            panel().Check1().click();
+            panel().displayClearButton().click();
             ASSERT_TRUE(modal.messages.empty());
-            panel().Check1().click();
+            panel().displayClearButton().click();
             break;
         case Operation::RouteSet:
             panel().drive().setRoute(QStringLiteral("5"), QStringLiteral("2"));
@@ -72,7 +72,7 @@ TEST_P(OutOfRangeOption, EndsTheOperationWithItsMessage) {
     EXPECT_EQ(modal.messages[0].text, Failure::describe(Failure::IndexOutOfRange));
     EXPECT_EQ(modal.messages[0].buttons, host::MessageButtons::Ok);
     EXPECT_EQ(panel().drive().route().CurrentStop, expectedStop);
-    EXPECT_TRUE(panel().Command2(1).isEnabled());
+    EXPECT_TRUE(panel().stepButton(1).isEnabled());
     EXPECT_EQ(endProcessCalls, 0);
 }
 

@@ -10,9 +10,9 @@
 #include "FareBytes.h"
 #include "SoundFiles.h"
 #include "StartedProgram.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
 #include "control/PanelWidgets.h"
-#include "sound/mdlSndAPI.h"
+#include "sound/SoundPlayer.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class PanelKeysTest : public StartedProgram {
         route.write(FareBytes::route(5));
     }
     void TearDown() override {
-        mdlSndAPI::SndCloseAll();
+        sound::CloseAll();
         StartedProgram::TearDown();
     }
 
@@ -53,20 +53,20 @@ TEST_F(PanelKeysTest, KeysRouteSectionAndResetFromEitherWindow) {
     for (QWidget* window : {static_cast<QWidget*>(&panel()), static_cast<QWidget*>(&board())}) {
         SCOPED_TRACE(window == &board() ? "board" : "panel");
         type(*window, {Qt::Key_R, Qt::Key_0, Qt::Key_4, Qt::Key_K, Qt::Key_2});
-        EXPECT_EQ(panel().Label2(0).text(), u"04"_qs);
-        EXPECT_EQ(panel().Label2(2).text(), u"2"_qs);
+        EXPECT_EQ(panel().keypadDisplay(0).text(), u"04"_qs);
+        EXPECT_EQ(panel().keypadDisplay(2).text(), u"2"_qs);
         type(*window, {Qt::Key_Return});
         EXPECT_TRUE(modal.messages.empty());
         EXPECT_EQ(panel().drive().route().RouteText, u"04"_qs);
         EXPECT_EQ(currentStop(), 2);
-        EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
+        EXPECT_EQ(board().fareCell(2).Value(), QVariant(22));
 
         // Tab keys the other display: here the route, which it empties for a new entry.
         type(*window, {Qt::Key_Tab});
-        EXPECT_EQ(panel().Label2(0).text(), QString());
-        EXPECT_EQ(panel().Label2(2).text(), u"2"_qs);
+        EXPECT_EQ(panel().keypadDisplay(0).text(), QString());
+        EXPECT_EQ(panel().keypadDisplay(2).text(), u"2"_qs);
         type(*window, {Qt::Key_Tab, Qt::Key_1});
-        EXPECT_EQ(panel().Label2(2).text(), u"1"_qs);
+        EXPECT_EQ(panel().keypadDisplay(2).text(), u"1"_qs);
         type(*window, {Qt::Key_R});
     }
 }
@@ -85,7 +85,7 @@ TEST_F(PanelKeysTest, SteppingKeysMoveLikeTheirButtons) {
         type(board(), {c.key});
         EXPECT_EQ(currentStop(), c.stop) << QTest::toString(QKeySequence(c.key));
     }
-    EXPECT_EQ(board().Degit(1).Value(), QVariant(31));
+    EXPECT_EQ(board().fareCell(1).Value(), QVariant(31));
 }
 
 // Before the first route set the stepping and clear buttons are disabled, so are their keys;
@@ -93,23 +93,23 @@ TEST_F(PanelKeysTest, SteppingKeysMoveLikeTheirButtons) {
 TEST_F(PanelKeysTest, AKeyOfADisabledButtonDoesNothing) {
     type(panel(), {Qt::Key_Right, Qt::Key_Escape});
     EXPECT_EQ(currentStop(), 1);
-    EXPECT_FALSE(panel().Check1().isChecked());
+    EXPECT_FALSE(panel().displayClearButton().isChecked());
 
     type(panel(), {Qt::Key_R, Qt::Key_4, Qt::Key_K, Qt::Key_1, Qt::Key_Return, Qt::Key_Escape});
-    ASSERT_TRUE(panel().Check1().isChecked());
+    ASSERT_TRUE(panel().displayClearButton().isChecked());
     type(board(), {Qt::Key_R, Qt::Key_7, Qt::Key_Right, Qt::Key_Return});
-    EXPECT_EQ(panel().Label2(0).text(), u"4"_qs);
+    EXPECT_EQ(panel().keypadDisplay(0).text(), u"4"_qs);
     EXPECT_EQ(currentStop(), 1);
-    EXPECT_EQ(board().Degit(1).Value(), QVariant(QString()));
+    EXPECT_EQ(board().fareCell(1).Value(), QVariant(QString()));
     type(board(), {Qt::Key_Escape});
-    EXPECT_FALSE(panel().Check1().isChecked());
-    EXPECT_EQ(board().Degit(1).Value(), QVariant(11));
+    EXPECT_FALSE(panel().displayClearButton().isChecked());
+    EXPECT_EQ(board().fareCell(1).Value(), QVariant(11));
 }
 
 TEST_F(PanelKeysTest, TheKeypadBehindTheDigitListsTakesNoKeys) {
-    panel().Frame1_DblClick(1);
+    panel().switchEntryFrame(1);
     type(panel(), {Qt::Key_R, Qt::Key_4});
-    EXPECT_EQ(panel().Label2(0).text(), QString());
+    EXPECT_EQ(panel().keypadDisplay(0).text(), QString());
     // Enter presses the lists' own "リセット": no list entry chosen is route 0, which is missing.
     type(panel(), {Qt::Key_Return});
     ASSERT_EQ(modal.messages.size(), 1u);
@@ -120,11 +120,11 @@ TEST_F(PanelKeysTest, KeysPlayTheSoundOfTheirButton) {
     options().SoundReset = folder.filePath(u"reset.wav"_qs);
     ASSERT_TRUE(SoundFiles::WriteWave(options().SoundReset, 2000));
     type(board(), {Qt::Key_5});
-    EXPECT_TRUE(mdlSndAPI::ChannelPlaying(u"S1"_qs));
+    EXPECT_TRUE(sound::ChannelPlaying(u"S1"_qs));
 }
 
 TEST_F(PanelKeysTest, F2OpensTheOptions) {
-    QSignalSpy requested(&panel(), &frmCtl::optionsRequested);
+    QSignalSpy requested(&panel(), &ControlPanel::optionsRequested);
     type(board(), {Qt::Key_F2});
     EXPECT_EQ(requested.count(), 1);
 }
@@ -132,7 +132,7 @@ TEST_F(PanelKeysTest, F2OpensTheOptions) {
 // The display digits go to wears a frame: the section at start-up, then the one last keyed.
 TEST_F(PanelKeysTest, TheKeyedDisplayIsFramed) {
     const auto framed = [&](int display) {
-        return panel().Label2(display).frameShape() == QFrame::Box;
+        return panel().keypadDisplay(display).frameShape() == QFrame::Box;
     };
     EXPECT_TRUE(framed(2));
     EXPECT_FALSE(framed(0));
@@ -149,18 +149,18 @@ TEST_F(PanelKeysTest, ToolTipsNameTheKeys) {
         QString tip;
     };
     const Case cases[] = {
-        {&panel().CommandButton1(7), u"キー: 7"_qs},
-        {&panel().CommandButton1(10), u"キー: R, Tab"_qs},
-        {&panel().CommandButton1(11), u"キー: K, Tab"_qs},
-        {&panel().Command1(0), u"キー: Return, Enter"_qs},
-        {&panel().Command1(1), u"キー: Return, Enter"_qs},
-        {&panel().Command2(1), u"キー: →, Space, PgDown"_qs},
-        {&panel().Command2(0), u"キー: ←, PgUp"_qs},
-        {&panel().cmdTapeNext(), u"キー: N"_qs},
-        {&panel().cmdTapeBack(), u"キー: B"_qs},
-        {&panel().cmdTapeStop(), u"キー: S"_qs},
-        {&panel().Command4(), u"キー: F2"_qs},
-        {&panel().Check1(), u"キー: Esc"_qs},
+        {&panel().keypadKey(7), u"キー: 7"_qs},
+        {&panel().keypadKey(10), u"キー: R, Tab"_qs},
+        {&panel().keypadKey(11), u"キー: K, Tab"_qs},
+        {&panel().resetButton(0), u"キー: Return, Enter"_qs},
+        {&panel().resetButton(1), u"キー: Return, Enter"_qs},
+        {&panel().stepButton(1), u"キー: →, Space, PgDown"_qs},
+        {&panel().stepButton(0), u"キー: ←, PgUp"_qs},
+        {&panel().tapeNextButton(), u"キー: N"_qs},
+        {&panel().tapeBackButton(), u"キー: B"_qs},
+        {&panel().tapeStopButton(), u"キー: S"_qs},
+        {&panel().optionsButton(), u"キー: F2"_qs},
+        {&panel().displayClearButton(), u"キー: Esc"_qs},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->toolTip(), c.tip) << c.button->text().toStdString();
@@ -168,7 +168,7 @@ TEST_F(PanelKeysTest, ToolTipsNameTheKeys) {
 
 // ← and → belong to the stepping; a scroll bar with the keyboard still moves with ↑ and ↓.
 TEST_F(PanelKeysTest, AFocusedScrollBarMovesWithUpAndDown) {
-    QScrollBar& bar = panel().HScroll1(1);
+    QScrollBar& bar = panel().scrollBar(1);
     type(panel(), {});
     bar.setFocus();
     const int start = bar.value();

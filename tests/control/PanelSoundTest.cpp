@@ -9,8 +9,8 @@
 #include "FareBytes.h"
 #include "SoundFiles.h"
 #include "StartedProgram.h"
-#include "control/mdlH_Tape.h"
-#include "sound/mdlSndAPI.h"
+#include "control/AttachedTape.h"
+#include "sound/SoundPlayer.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ class PanelSounds : public StartedProgram {
         route.write(FareBytes::route(3));
     }
     void TearDown() override {
-        mdlSndAPI::SndCloseAll();
+        sound::CloseAll();
         StartedProgram::TearDown();
     }
     QString reset() const { return folder.filePath(u"reset.wav"_qs); }
     static bool playing(const char* channel) {
-        return mdlSndAPI::ChannelPlaying(QLatin1String(channel));
+        return sound::ChannelPlaying(QLatin1String(channel));
     }
 
     QTemporaryDir folder;
@@ -43,18 +43,18 @@ class PanelSounds : public StartedProgram {
 TEST_F(PanelSounds, EveryKeyPlaysTheResetSoundEvenWhenIgnored) {
     options().SoundReset = reset();
     for (int key : {10, 1, 2, 3, 4, 5})
-        panel().CommandButton1(key).click();
-    mdlSndAPI::SndCloseAll();
-    panel().CommandButton1(6).click();  // a sixth route digit
-    EXPECT_EQ(panel().Label2(0).text(), u"12345"_qs);
+        panel().keypadKey(key).click();
+    sound::CloseAll();
+    panel().keypadKey(6).click();  // a sixth route digit
+    EXPECT_EQ(panel().keypadDisplay(0).text(), u"12345"_qs);
     EXPECT_TRUE(playing("S1"));
 }
 
 TEST_F(PanelSounds, RouteAndSectionListsPlayDifferentSounds) {
     options().SoundReset = reset();
-    emit panel().List3(0).itemClicked(panel().List3(0).item(1));
+    emit panel().sectionDigitList(0).itemClicked(panel().sectionDigitList(0).item(1));
     EXPECT_FALSE(playing("S1"));
-    emit panel().List2(0).itemClicked(panel().List2(0).item(1));
+    emit panel().routeDigitList(0).itemClicked(panel().routeDigitList(0).item(1));
     EXPECT_TRUE(playing("S1"));
 }
 
@@ -68,28 +68,28 @@ TEST_F(PanelSounds, RouteSetSoundPlaysAlsoWhenTheRouteIsRefused) {
 TEST_F(PanelSounds, StepSoundOnS2ButNotAtTheEnds) {
     options().StepSound.File = folder.filePath(u"step.wav"_qs);
     panel().drive().setRoute(u"4"_qs, u"1"_qs);
-    panel().Command2(0).click();  // already at stop 1
+    panel().stepButton(0).click();  // already at stop 1
     EXPECT_FALSE(playing("S2"));
-    panel().Command2(1).click();
+    panel().stepButton(1).click();
     EXPECT_EQ(panel().drive().route().CurrentStop, 2);
     EXPECT_TRUE(playing("S2"));
-    panel().Command2(1).click();
-    mdlSndAPI::SndCloseAll();
-    panel().Command2(1).click();  // stop 3 is the last
+    panel().stepButton(1).click();
+    sound::CloseAll();
+    panel().stepButton(1).click();  // stop 3 is the last
     EXPECT_EQ(panel().drive().route().CurrentStop, 3);
     EXPECT_FALSE(playing("S2"));
 }
 
 TEST_F(PanelSounds, ExitSilencesEverythingBeforeTheProcessEnds) {
     options().SoundReset = reset();
-    panel().CommandButton1(1).click();
+    panel().keypadKey(1).click();
     ASSERT_TRUE(playing("S1"));
     bool silentAtEnd = false;
     bool engineReleased = false;
     host::setEndProcessHandler([&] {
         ++endProcessCalls;
         silentAtEnd = !playing("S1");
-        engineReleased = mdlH_Tape::SpeechEngine() == nullptr;
+        engineReleased = control::SpeechEngine() == nullptr;
     });
     modal.answers = {host::MessageAnswer::Yes};
     panel().close();

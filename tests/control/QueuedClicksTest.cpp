@@ -6,8 +6,8 @@
 
 #include "FareBytes.h"
 #include "StartedProgram.h"
-#include "board/H_Degit.h"
-#include "stopname/ChimeiCtl_A.h"
+#include "board/DigitCell.h"
+#include "stopname/StopNameDisplay.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class QueuedClicks : public StartedProgram {
     void postForwardClicks(int count) {
         for (int i = 0; i < count; ++i) {
             QMetaObject::invokeMethod(
-                &panel(), [this] { panel().Command2(1).click(); }, Qt::QueuedConnection);
+                &panel(), [this] { panel().stepButton(1).click(); }, Qt::QueuedConnection);
         }
     }
 
@@ -34,17 +34,17 @@ class QueuedClicks : public StartedProgram {
     // current stop's name.
     void expectCurrentStopShown() {
         const qint16 current = panel().drive().route().CurrentStop;
-        ChimeiCtl_A& shown = board().ChimeiCtl();
-        ChimeiCtl_A expected;
+        StopNameDisplay& shown = board().stopNameDisplay();
+        StopNameDisplay expected;
         expected.setBackColor(shown.BackColor());
         expected.setForeColor(shown.ForeColor());
         expected.setFontMode(shown.FontMode());
         expected.setFontBold(shown.FontBold());
         expected.setMode(shown.Mode());
-        expected.SetChimei(panel().drive().table().Slot(current).StopName);
+        expected.showStopName(panel().drive().table().Slot(current).StopName);
         EXPECT_TRUE(shown.textSurface() == expected.textSurface()) << "current stop " << current;
         // Stop k of the route holds 10 k + 1 in column 1.
-        EXPECT_EQ(board().Degit(1).Value(), QVariant(10 * current + 1));
+        EXPECT_EQ(board().fareCell(1).Value(), QVariant(10 * current + 1));
     }
 
     QTemporaryDir folder;
@@ -65,7 +65,7 @@ TEST_F(QueuedClicks, ClicksDuringTheLampTestRunAfterIt) {
 TEST_F(QueuedClicks, ClicksBeforeTheFirstDisplayEnds) {
     panel().drive().setRoute(QStringLiteral("3"), QStringLiteral("1"));
     postForwardClicks(10);
-    panel().Command2(1).click();
+    panel().stepButton(1).click();
     EXPECT_EQ(panel().drive().route().CurrentStop, 12);
     expectCurrentStopShown();
 }
@@ -73,8 +73,8 @@ TEST_F(QueuedClicks, ClicksBeforeTheFirstDisplayEnds) {
 TEST_F(QueuedClicks, SingleClicksKeepTheirOrder) {
     panel().drive().setRoute(QStringLiteral("3"), QStringLiteral("1"));
     for (int i = 0; i < 3; ++i)
-        panel().Command2(1).click();
-    panel().Command2(0).click();
+        panel().stepButton(1).click();
+    panel().stepButton(0).click();
     EXPECT_EQ(panel().drive().route().CurrentStop, 3);
     expectCurrentStopShown();
 }

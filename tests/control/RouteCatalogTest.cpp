@@ -25,7 +25,7 @@ class RouteCatalogFolder : public ::testing::Test {
         write(u"8.hy3"_qs, FareBytes::route(3).left(40));
         // One byte larger than any route the table holds can be.
         write(u"9.hy3"_qs, FareBytes::route(2));
-        resize(u"9.hy3"_qs, DataIo::LargestFareFileSize + 1);
+        resize(u"9.hy3"_qs, fares::LargestFareFileSize + 1);
         write(u"11.hy3"_qs, FareBytes::route(1));
         write(u"13.hy3"_qs, FareBytes::route(302));
         write(u"14.hy3"_qs, FareBytes().count(-2).bytes());
@@ -34,10 +34,10 @@ class RouteCatalogFolder : public ::testing::Test {
         write(u"3.csv"_qs, "not a fare file");
         ASSERT_TRUE(QDir(folder.path()).mkdir(u"5.hy3"_qs));
         write(u"3tp.csv"_qs,
-              DataIo::EncodeAnnouncementFile({{u"ご乗車ありがとうございます。"_qs, 0, 2},
-                                              {u"次は、しやくしょまえです。"_qs, 1, 1},
-                                              {u"次は、ちゅうおうこうえんです。"_qs, 1, 1},
-                                              {u"終点、ひがしまちです。"_qs, 1, 1}}));
+              announce::EncodeAnnouncementFile({{u"ご乗車ありがとうございます。"_qs, 0, 2},
+                                                {u"次は、しやくしょまえです。"_qs, 1, 1},
+                                                {u"次は、ちゅうおうこうえんです。"_qs, 1, 1},
+                                                {u"終点、ひがしまちです。"_qs, 1, 1}}));
         write(u"routes.csv"_qs,
               "route,route_id,short_name,long_name,first_stop,last_stop,headsign,stops\n"
               "12,R12,12,駅前線,停留所1,停留所6,\"病院前, 北口\",6\n"
@@ -108,9 +108,9 @@ TEST_F(RouteCatalogFolder, RefusedFilesAreListedWithTheirReason) {
     };
     const Case cases[] = {
         {7, u"データの数が0(未登録)です"_qs},
-        {8, DataIo::TruncatedFareDataDescription()},
+        {8, fares::TruncatedFareDataDescription()},
         {9,
-         QStringLiteral("ファイルが大きすぎます (%1 バイト)").arg(DataIo::LargestFareFileSize + 1)},
+         QStringLiteral("ファイルが大きすぎます (%1 バイト)").arg(fares::LargestFareFileSize + 1)},
         {11, u"停留所が1つだけで、区間を設定できません"_qs},
         {13, u"停留所が301を超えています (302)"_qs},
         {14, u"データの数が負の値です (-2)"_qs},
@@ -129,7 +129,7 @@ TEST_F(RouteCatalogFolder, RefusedFilesAreListedWithTheirReason) {
 // The list takes what the route set takes: a file as large as a route can be is listed.
 TEST_F(RouteCatalogFolder, AFileAsLargeAsARouteCanBeIsListed) {
     write(u"10.hy3"_qs, FareBytes::route(2));
-    resize(u"10.hy3"_qs, DataIo::LargestFareFileSize);
+    resize(u"10.hy3"_qs, fares::LargestFareFileSize);
     const RouteCatalog::Catalog catalog = RouteCatalog::Read(folder.path(), folder.path());
     const RouteCatalog::Route& ten = find(catalog, 10);
     EXPECT_FALSE(ten.Refused) << ten.Reason.toStdString();
@@ -186,14 +186,14 @@ TEST_F(RouteCatalogFolder, TheFilterFindsNumbersNamesAndReadings) {
 }
 
 TEST(RouteListReading, ReadsWhatTheImportWritesByColumnName) {
-    const auto entries = OpenData::ReadRouteList(
+    const auto entries = opendata::ReadRouteList(
         "\xEF\xBB\xBFheadsign,route,long_name\n病院前,10,駅前線\n北口,10,二番目\n南口,100000,"
         "遠い\n");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.at(10).Headsign, u"病院前"_qs);
     EXPECT_EQ(entries.at(10).LongName, u"駅前線"_qs);
-    EXPECT_THROW(OpenData::ReadRouteList("long_name,headsign\n駅前線,病院前\n"), Failure);
-    EXPECT_THROW(OpenData::ReadRouteList(""), Failure);
-    EXPECT_THROW(OpenData::ReadRouteList(QByteArray(OpenData::RouteListSizeLimit + 1, 'a')),
+    EXPECT_THROW(opendata::ReadRouteList("long_name,headsign\n駅前線,病院前\n"), Failure);
+    EXPECT_THROW(opendata::ReadRouteList(""), Failure);
+    EXPECT_THROW(opendata::ReadRouteList(QByteArray(opendata::RouteListSizeLimit + 1, 'a')),
                  Failure);
 }

@@ -83,7 +83,7 @@ TEST_F(RouteList, F3ListsTheRoutesOfTheFareFolder) {
 // Typed into the filter, then Enter: the route and section 1 are keyed in as by the keypad,
 // brought to the front, and Enter in the panel sets the route.
 TEST_F(RouteList, ChoosingKeysTheRouteReadyForReset) {
-    panel().Frame1_DblClick(1);
+    panel().switchEntryFrame(1);
     RoutePicker& picker = open(panel());
     // Keys typed into the list's window are the filter's, never the panel's.
     picker.activateWindow();
@@ -92,7 +92,7 @@ TEST_F(RouteList, ChoosingKeysTheRouteReadyForReset) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
     EXPECT_EQ(picker.Filter().text(), u"1"_qs);
     EXPECT_EQ(shown(picker), QStringList{u"12 停留所1 → 停留所6"_qs});
-    EXPECT_EQ(panel().Label2(2).text(), QString());
+    EXPECT_EQ(panel().keypadDisplay(2).text(), QString());
     picker.Filter().clear();
     // Japanese text arrives as the text of key events, as an input method sends it.
     for (const QChar c : u"市役所"_qs) {
@@ -104,8 +104,8 @@ TEST_F(RouteList, ChoosingKeysTheRouteReadyForReset) {
     QTest::keyClick(&picker.Filter(), Qt::Key_Return);
     EXPECT_FALSE(picker.isVisible());
     EXPECT_EQ(panel().EntryMode(), 0);
-    EXPECT_EQ(panel().Label2(0).text(), u"3"_qs);
-    EXPECT_EQ(panel().Label2(2).text(), u"1"_qs);
+    EXPECT_EQ(panel().keypadDisplay(0).text(), u"3"_qs);
+    EXPECT_EQ(panel().keypadDisplay(2).text(), u"1"_qs);
     EXPECT_EQ(panel().Keypad().KeypadTarget(), RouteEntry::Target::Section);
 
     type(panel(), {Qt::Key_Return});
@@ -121,12 +121,12 @@ TEST_F(RouteList, ArrowKeysInTheFilterPickFromTheList) {
     QTest::keyClick(&picker.Filter(), Qt::Key_Down);
     EXPECT_EQ(picker.List().currentItem(), picker.List().topLevelItem(2));
     QTest::keyClick(&picker.Filter(), Qt::Key_Enter);
-    EXPECT_EQ(panel().Label2(0).text(), u"12"_qs);
+    EXPECT_EQ(panel().keypadDisplay(0).text(), u"12"_qs);
 }
 
 TEST_F(RouteList, TheKeypadDisplaysOfferItInTheirMenu) {
     for (int display : {0, 2}) {
-        QLabel& label = panel().Label2(display);
+        QLabel& label = panel().keypadDisplay(display);
         EXPECT_EQ(label.contextMenuPolicy(), Qt::ActionsContextMenu);
         ASSERT_EQ(label.actions().size(), 1);
         EXPECT_EQ(label.actions()[0]->text(), u"系統一覧..."_qs);
@@ -137,9 +137,9 @@ TEST_F(RouteList, TheKeypadDisplaysOfferItInTheirMenu) {
 TEST_F(RouteList, NothingOpensWhileTheKeypadIsDisabled) {
     write(u"4.hy3"_qs, FareBytes::route(3));
     panel().KeyRoute(4);
-    panel().Command1(1).click();
-    panel().Check1().click();
-    ASSERT_FALSE(panel().CommandButton1(RouteEntry::RouteKey).isEnabled());
+    panel().resetButton(1).click();
+    panel().displayClearButton().click();
+    ASSERT_FALSE(panel().keypadKey(RouteEntry::RouteKey).isEnabled());
     type(panel(), {Qt::Key_F3});
     EXPECT_EQ(panel().routePicker(), nullptr);
 }

@@ -11,14 +11,14 @@
 #include "FareBytes.h"
 #include "StartedProgram.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
+#include "control/AttachedTape.h"
 #include "control/PanelWidgets.h"
 #include "control/RouteEntry.h"
-#include "control/mdlH_Tape.h"
 #include "desktop/GroupFrame.h"
 #include "fares/FareFileReader.h"
 #include "host/Failure.h"
-#include "stopname/ChimeiCtl_A.h"
+#include "stopname/StopNameDisplay.h"
 
 namespace {
 
@@ -55,13 +55,13 @@ const QString SectionTooLarge = QStringLiteral(
 // leaves them as they were.
 TEST_F(RouteSet, StepAndClearTakeClicksOnceARouteIsSet) {
     panel().drive().setRoute(u"1"_qs, u"1"_qs);
-    EXPECT_FALSE(panel().Command2(1).isEnabled());
-    EXPECT_FALSE(panel().Check1().isEnabled());
+    EXPECT_FALSE(panel().stepButton(1).isEnabled());
+    EXPECT_FALSE(panel().displayClearButton().isEnabled());
     writeRoute(u"1"_qs, FareBytes::route(4));
     panel().drive().setRoute(u"1"_qs, u"1"_qs);
-    EXPECT_TRUE(panel().Command2(0).isEnabled());
-    EXPECT_TRUE(panel().Command2(1).isEnabled());
-    EXPECT_TRUE(panel().Check1().isEnabled());
+    EXPECT_TRUE(panel().stepButton(0).isEnabled());
+    EXPECT_TRUE(panel().stepButton(1).isEnabled());
+    EXPECT_TRUE(panel().displayClearButton().isEnabled());
 }
 
 TEST_F(RouteSet, FailureLeavesEarlierRouteInPlace) {
@@ -71,7 +71,7 @@ TEST_F(RouteSet, FailureLeavesEarlierRouteInPlace) {
     panel().drive().setRoute(u"2"_qs, u"1"_qs);
     EXPECT_EQ(lastMessage(), NoData);
     EXPECT_EQ(panel().drive().table().Slot(1).StopName, u"停留所1"_qs);
-    EXPECT_TRUE(panel().Command2(1).isEnabled());
+    EXPECT_TRUE(panel().stepButton(1).isEnabled());
 }
 
 // Route 3 driven to its 4th stop, then route 5 keyed with a section it refuses: the board,
@@ -87,44 +87,44 @@ TEST_F(RouteSet, RefusedRouteLeavesTheRouteInUseOnBoardTapeAndPanel) {
     const auto writeTape = [&](const QString& route, const QString& text) {
         QFile file(folder.filePath(route + u"tp.csv"_qs));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(DataIo::EncodeAnnouncementFile({{text, 0, 0}}));
+        file.write(announce::EncodeAnnouncementFile({{text, 0, 0}}));
     };
     writeTape(u"3"_qs, u"三番の放送"_qs);
     writeTape(u"5"_qs, u"五番の放送"_qs);
     const auto key = [&](std::initializer_list<int> keys) {
         for (int k : keys)
-            panel().CommandButton1(k).click();
+            panel().keypadKey(k).click();
     };
     key({RouteEntry::RouteKey, 3, RouteEntry::SectionKey, 1});
-    panel().Command1(1).click();
+    panel().resetButton(1).click();
     for (int i = 0; i < 3; ++i)
-        panel().Command2(1).click();
+        panel().stepButton(1).click();
     ASSERT_EQ(panel().drive().route().CurrentStop, 4);
-    const QVariant cell3 = board().Degit(3).Value();
-    const QImage stopName = board().ChimeiCtl().textSurface();
+    const QVariant cell3 = board().fareCell(3).Value();
+    const QImage stopName = board().stopNameDisplay().textSurface();
 
     key({RouteEntry::RouteKey, 5, RouteEntry::SectionKey, 7});
-    panel().Command1(1).click();
+    panel().resetButton(1).click();
     EXPECT_EQ(lastMessage(), SectionTooLarge);
-    EXPECT_EQ(panel().Label2(0).text(), u"3"_qs);
-    EXPECT_EQ(panel().Label2(2).text(), u"1"_qs);
+    EXPECT_EQ(panel().keypadDisplay(0).text(), u"3"_qs);
+    EXPECT_EQ(panel().keypadDisplay(2).text(), u"1"_qs);
     EXPECT_EQ(cell3, QVariant(43));
-    EXPECT_EQ(board().Degit(3).Value(), cell3);
-    EXPECT_EQ(board().ChimeiCtl().textSurface(), stopName);
-    EXPECT_EQ(mdlH_Tape::Tape().Entry(1).Text, u"三番の放送"_qs);
+    EXPECT_EQ(board().fareCell(3).Value(), cell3);
+    EXPECT_EQ(board().stopNameDisplay().textSurface(), stopName);
+    EXPECT_EQ(control::Tape().Entry(1).Text, u"三番の放送"_qs);
     const RouteState& route = panel().drive().route();
     EXPECT_EQ(route.RouteText, u"3"_qs);
     EXPECT_EQ(route.StartSection, 1);
     EXPECT_EQ(route.StopCount, 6);
     EXPECT_EQ(route.CurrentStop, 4);
 
-    panel().Command2(0).click();
+    panel().stepButton(0).click();
     EXPECT_EQ(panel().drive().route().CurrentStop, 3);
     EXPECT_EQ(panel().drive().table().Slot(3).StopName, u"停留所3"_qs);
-    EXPECT_EQ(board().Degit(3).Value(), QVariant(33));
+    EXPECT_EQ(board().fareCell(3).Value(), QVariant(33));
     // Digits keyed after the refusal continue from the route in use.
     key({4});
-    EXPECT_EQ(panel().Label2(2).text(), u"14"_qs);
+    EXPECT_EQ(panel().keypadDisplay(2).text(), u"14"_qs);
 }
 
 TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
@@ -132,7 +132,7 @@ TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
     bool allLit = true;
     waits.onSleep = [&](int) {
         for (int cell = 1; cell <= 32; ++cell) {
-            allLit &= board().Degit(cell).Value() == QVariant(u"8888"_qs);
+            allLit &= board().fareCell(cell).Value() == QVariant(u"8888"_qs);
         }
     };
     options().TicketDateModeFlags = {-1, 0, 0};
@@ -140,10 +140,10 @@ TEST_F(RouteSet, LampTestPausesThenShowsTheStartStop) {
     EXPECT_EQ(waits.sleeps, std::vector<int>{3000});
     EXPECT_TRUE(allLit);
     // Stop 2 from cell 2 upwards; cell 1 keeps the 0 of the lamp test's end.
-    EXPECT_EQ(board().Degit(1).Value(), QVariant(0));
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
-    EXPECT_EQ(board().Degit(3).Value(), QVariant(23));
-    EXPECT_EQ(board().Degit(4).Value(), QVariant(0));
+    EXPECT_EQ(board().fareCell(1).Value(), QVariant(0));
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(22));
+    EXPECT_EQ(board().fareCell(3).Value(), QVariant(23));
+    EXPECT_EQ(board().fareCell(4).Value(), QVariant(0));
     EXPECT_EQ(panel().drive().routeSetDate(), u"04-09-2009"_qs);
 }
 
@@ -158,66 +158,66 @@ class Stepping : public RouteSet {
 };
 
 TEST_F(Stepping, StopsAtBothEndsWithoutRedisplay) {
-    panel().Command2(1).click();
-    panel().Command2(1).click();
+    panel().stepButton(1).click();
+    panel().stepButton(1).click();
     EXPECT_EQ(current(), 4);
-    board().Degit(2).setValue(u"--"_qs);
-    panel().Command2(1).click();
+    board().fareCell(2).setValue(u"--"_qs);
+    panel().stepButton(1).click();
     EXPECT_EQ(current(), 4);
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(u"--"_qs));
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(u"--"_qs));
 
     for (int i = 0; i < 3; ++i)
-        panel().Command2(0).click();
+        panel().stepButton(0).click();
     EXPECT_EQ(current(), 1);  // below the start section, down to stop 1
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(12));
-    EXPECT_EQ(board().Degit(1).Value(), QVariant(0));
-    board().Degit(2).setValue(u"--"_qs);
-    panel().Command2(0).click();
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(12));
+    EXPECT_EQ(board().fareCell(1).Value(), QVariant(0));
+    board().fareCell(2).setValue(u"--"_qs);
+    panel().stepButton(0).click();
     EXPECT_EQ(current(), 1);
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(u"--"_qs));
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(u"--"_qs));
 }
 
 TEST_F(Stepping, NightFareAppliesFromTheNextDisplay) {
-    panel().Check2().setChecked(true);
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
-    panel().Command2(1).click();
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(64));
+    panel().nightFareSwitch().setChecked(true);
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(22));
+    panel().stepButton(1).click();
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(64));
 }
 
 TEST_F(Stepping, ColumnValueFourPlaysNothingYetShowsTheStop) {
     options().StepSound.ByColumnFlags = {0, -1};
     options().StepSound.ColumnPosition = 3;  // column 4 holds 0 in every record
-    panel().Command2(1).click();
+    panel().stepButton(1).click();
     EXPECT_EQ(current(), 3);
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(32));
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(32));
 }
 
 TEST_F(Stepping, DisplayClearLocksExactlyTheListedControls) {
-    panel().Check1().click();
-    ASSERT_TRUE(panel().Check1().isChecked());
+    panel().displayClearButton().click();
+    ASSERT_TRUE(panel().displayClearButton().isChecked());
     for (QWidget* locked : std::initializer_list<QWidget*>{
-             &panel().Frame1(0), &panel().Frame1(1), &panel().Command2(0), &panel().Command2(1),
-             &panel().grpH_Tape(), &panel().Frame6()}) {
+             &panel().entryFrame(0), &panel().entryFrame(1), &panel().stepButton(0),
+             &panel().stepButton(1), &panel().tapeGroup(), &panel().scrollFrame()}) {
         EXPECT_FALSE(locked->isEnabled()) << locked->metaObject()->className();
     }
-    for (QWidget* open :
-         std::initializer_list<QWidget*>{&panel().Check1(), &panel().Option4(1), &panel().Check4(),
-                                         &panel().Command4(), &panel().Command8()}) {
+    for (QWidget* open : std::initializer_list<QWidget*>{
+             &panel().displayClearButton(), &panel().backlightButton(1), &panel().previewToggle(),
+             &panel().optionsButton(), &panel().versionButton()}) {
         EXPECT_TRUE(open->isEnabled());
     }
-    EXPECT_FALSE(panel().Command1(1).isEnabled());
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(QString()));
-    EXPECT_FALSE(board().Timer1().isActive());
+    EXPECT_FALSE(panel().resetButton(1).isEnabled());
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(QString()));
+    EXPECT_FALSE(board().clockTimer().isActive());
 
-    panel().Check1().click();
+    panel().displayClearButton().click();
     for (QWidget* released : std::initializer_list<QWidget*>{
-             &panel().Frame1(0), &panel().Frame1(1), &panel().Command2(0), &panel().Command2(1),
-             &panel().Frame6()}) {
+             &panel().entryFrame(0), &panel().entryFrame(1), &panel().stepButton(0),
+             &panel().stepButton(1), &panel().scrollFrame()}) {
         EXPECT_TRUE(released->isEnabled());
     }
-    EXPECT_EQ(panel().grpH_Tape().isEnabled(), mdlH_Tape::SpeechAvailable());
-    EXPECT_FALSE(board().Timer1().isActive());  // this board shows no clock
-    EXPECT_EQ(board().Degit(2).Value(), QVariant(22));
+    EXPECT_EQ(panel().tapeGroup().isEnabled(), control::SpeechAvailable());
+    EXPECT_FALSE(board().clockTimer().isActive());  // this board shows no clock
+    EXPECT_EQ(board().fareCell(2).Value(), QVariant(22));
 }
 
 #ifdef FAREBOARD_SAMPLES_DIR
@@ -225,26 +225,26 @@ TEST_F(Stepping, DisplayClearLocksExactlyTheListedControls) {
 TEST_F(RouteSet, SampleRouteEndToEnd) {
     options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
     for (int key : {10, 1, 11, 1})
-        panel().CommandButton1(key).click();
-    EXPECT_EQ(panel().Label2(0).text(), u"1"_qs);
-    panel().Command1(1).click();
+        panel().keypadKey(key).click();
+    EXPECT_EQ(panel().keypadDisplay(0).text(), u"1"_qs);
+    panel().resetButton(1).click();
     ASSERT_TRUE(modal.messages.empty()) << lastMessage().toStdString();
     EXPECT_EQ(waits.sleeps, std::vector<int>{3000});
     const FareTable& table = panel().drive().table();
     EXPECT_FALSE(table.Slot(1).StopName.isEmpty());
-    EXPECT_EQ(board().Degit(1).Value(), QVariant(static_cast<int>(table.Slot(1).Column(1))));
+    EXPECT_EQ(board().fareCell(1).Value(), QVariant(static_cast<int>(table.Slot(1).Column(1))));
 
-    panel().Command2(1).click();
-    panel().Command2(1).click();
-    panel().Command2(0).click();
+    panel().stepButton(1).click();
+    panel().stepButton(1).click();
+    panel().stepButton(0).click();
     EXPECT_EQ(panel().drive().route().CurrentStop, 2);
     for (int cell = 1; cell <= 32; ++cell) {
-        EXPECT_EQ(board().Degit(cell).Value(),
+        EXPECT_EQ(board().fareCell(cell).Value(),
                   QVariant(static_cast<int>(table.Slot(2).Column(cell))));
     }
-    panel().Check1().click();
-    EXPECT_EQ(board().Degit(1).Value(), QVariant(QString()));
-    panel().Check1().click();
-    EXPECT_EQ(board().Degit(1).Value(), QVariant(static_cast<int>(table.Slot(2).Column(1))));
+    panel().displayClearButton().click();
+    EXPECT_EQ(board().fareCell(1).Value(), QVariant(QString()));
+    panel().displayClearButton().click();
+    EXPECT_EQ(board().fareCell(1).Value(), QVariant(static_cast<int>(table.Slot(2).Column(1))));
 }
 #endif

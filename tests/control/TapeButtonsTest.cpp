@@ -17,12 +17,12 @@
 #include "SoundFiles.h"
 #include "StartedProgram.h"
 #include "announce/AnnouncementFileWriter.h"
-#include "control/mdlH_Tape.h"
+#include "control/AttachedTape.h"
 #include "desktop/GroupFrame.h"
 #include "drive/TapePlayer.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/SoundOutput.h"
-#include "sound/mdlSndAPI.h"
+#include "sound/SoundPlayer.h"
 
 namespace {
 
@@ -32,11 +32,11 @@ class TapeButtons : public StartedProgram {
   protected:
     void SetUp() override {
         StartedProgram::SetUp();
-        ASSERT_TRUE(mdlH_Tape::SpeechAvailable());
+        ASSERT_TRUE(control::SpeechAvailable());
         writeRoute();
     }
     void TearDown() override {
-        mdlSndAPI::SndCloseAll();
+        sound::CloseAll();
         StartedProgram::TearDown();
     }
 
@@ -62,18 +62,18 @@ class TapeButtons : public StartedProgram {
         file.write(bytes);
     }
     void writeTape(const QString& route, const std::vector<TapeEntry>& entries) {
-        write(route + u"tp.csv"_qs, DataIo::EncodeAnnouncementFile(entries));
+        write(route + u"tp.csv"_qs, announce::EncodeAnnouncementFile(entries));
     }
     bool tapeReady() {
-        return panel().grpH_Tape().isEnabled() && panel().cmdTapeNext().isEnabled() &&
-               panel().cmdTapeBack().isEnabled() && panel().cmdTapeStop().isEnabled() &&
-               panel().cmdTapeSet().isEnabled();
+        return panel().tapeGroup().isEnabled() && panel().tapeNextButton().isEnabled() &&
+               panel().tapeBackButton().isEnabled() && panel().tapeStopButton().isEnabled() &&
+               panel().tapeAdjustButton().isEnabled();
     }
     qint16 currentStop() { return panel().drive().route().CurrentStop; }
     static bool playing(const char* channel) {
-        return mdlSndAPI::ChannelPlaying(QLatin1String(channel));
+        return sound::ChannelPlaying(QLatin1String(channel));
     }
-    static JapaneseSpeechEngine& engine() { return *mdlH_Tape::SpeechEngine(); }
+    static JapaneseSpeechEngine& engine() { return *control::SpeechEngine(); }
 
     QTemporaryDir folder;
 };
@@ -113,11 +113,11 @@ class TapeStart : public TapeButtons {
         return condition();
     }
     bool available() {
-        return panel().grpH_Tape().isEnabled() && panel().grpH_Tape().title() == u"音合使用可"_qs;
+        return panel().tapeGroup().isEnabled() && panel().tapeGroup().title() == u"音合使用可"_qs;
     }
     bool unavailable() {
-        return !panel().grpH_Tape().isEnabled() &&
-               panel().grpH_Tape().title() == u"音合使用不可"_qs;
+        return !panel().tapeGroup().isEnabled() &&
+               panel().tapeGroup().title() == u"音合使用不可"_qs;
     }
 
     std::promise<void> released;
@@ -130,18 +130,18 @@ class TapeStart : public TapeButtons {
 
 TEST_F(TapeStart, TheGroupIsAvailableAtOnceAndTheFirstLoadStartsTheEngine) {
     EXPECT_TRUE(available());
-    EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
+    EXPECT_FALSE(panel().tapeNextButton().isEnabled());
     QCoreApplication::processEvents();
     EXPECT_EQ(starts, 0);
 
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
-    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
+    EXPECT_EQ(control::GetTapeCount(), 3);
     EXPECT_EQ(currentStop(), 1);
     EXPECT_TRUE(tapeReady());
     ASSERT_TRUE(RunEventsUntil([&] { return starts == 1; }));
 
     release();
-    ASSERT_NE(mdlH_Tape::SpeechEngine(), nullptr);
+    ASSERT_NE(control::SpeechEngine(), nullptr);
     EXPECT_TRUE(tapeReady());
     EXPECT_TRUE(available());
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
@@ -152,9 +152,9 @@ TEST_F(TapeStart, AFailedFirstLoadDisablesTheGroupAndStartsNoEngine) {
     write(u"6.hy3"_qs, FareBytes::route(5));
     write(u"6tp.csv"_qs, "a,1,1\r\nb,x,1\r\n");
     panel().drive().setRoute(u"6"_qs, u"1"_qs);
-    EXPECT_FALSE(panel().grpH_Tape().isEnabled());
-    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
-    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
+    EXPECT_FALSE(panel().tapeGroup().isEnabled());
+    EXPECT_EQ(panel().tapeGroup().title(), u"音合使用可"_qs);
+    EXPECT_EQ(control::GetTapeCount(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(starts, 0);
 }
@@ -164,8 +164,8 @@ TEST_F(TapeStart, AnEngineThatCannotStartMakesTheGroupUnavailable) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     release();
     ASSERT_TRUE(RunEventsUntil([&] { return unavailable(); }));
-    EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
-    EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
+    EXPECT_FALSE(control::SpeechAvailable());
+    EXPECT_EQ(control::SpeechEngine(), nullptr);
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_TRUE(unavailable());
     EXPECT_EQ(starts, 1);
@@ -174,11 +174,11 @@ TEST_F(TapeStart, AnEngineThatCannotStartMakesTheGroupUnavailable) {
 TEST_F(TapeStart, ATapeButtonPressedBeforeTheEngineIsReadyWaitsForItAndSpeaks) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     release();
-    panel().cmdTapeNext_Click();
-    EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
+    panel().stepTapeForward();
+    EXPECT_EQ(control::GetTapePos(), 1);
     EXPECT_TRUE(engine().Speaking());
     EXPECT_TRUE(tapeReady());
-    panel().cmdTapeStop_Click();
+    panel().stopSpeech();
     EXPECT_FALSE(engine().Speaking());
 }
 
@@ -186,44 +186,44 @@ TEST_F(TapeStart, ReleaseDuringTheStartEndsItAndTheLateReadyChangesNothing) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     ASSERT_TRUE(RunEventsUntil([&] { return starts == 1; }));
     release();
-    mdlH_Tape::ReleaseSpeech();
-    EXPECT_EQ(mdlH_Tape::SpeechEngine(), nullptr);
-    EXPECT_FALSE(mdlH_Tape::SpeechAvailable());
+    control::ReleaseSpeech();
+    EXPECT_EQ(control::SpeechEngine(), nullptr);
+    EXPECT_FALSE(control::SpeechAvailable());
     QCoreApplication::processEvents();
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(Mix_Playing(SoundOutput::SpeechChannel));
 }
 
 TEST_F(TapeButtons, NextSpeaksAndStepsTheBoardAndStopEndsTheSpeech) {
-    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
-    EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
+    EXPECT_EQ(panel().tapeGroup().title(), u"音合使用可"_qs);
+    EXPECT_FALSE(panel().tapeNextButton().isEnabled());
     // An empty keypad: route 0 has no files, and its refused route set leaves the tape alone.
-    panel().Command1_Click(1);
-    EXPECT_TRUE(panel().grpH_Tape().isEnabled());
-    EXPECT_FALSE(panel().cmdTapeNext().isEnabled());
+    panel().setEnteredRoute(1);
+    EXPECT_TRUE(panel().tapeGroup().isEnabled());
+    EXPECT_FALSE(panel().tapeNextButton().isEnabled());
 
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     ASSERT_TRUE(tapeReady());
-    panel().cmdTapeNext().click();
-    EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
+    panel().tapeNextButton().click();
+    EXPECT_EQ(control::GetTapePos(), 1);
     EXPECT_EQ(currentStop(), 1);  // entry 1 does not step
     EXPECT_TRUE(engine().Speaking());
-    panel().cmdTapeNext().click();
+    panel().tapeNextButton().click();
     EXPECT_EQ(currentStop(), 2);
     EXPECT_TRUE(engine().Speaking());
-    panel().cmdTapeStop().click();
+    panel().tapeStopButton().click();
     EXPECT_FALSE(engine().Speaking());
 }
 
 TEST_F(TapeButtons, AtTheEndNextIsSilentButStillStepsTheBoard) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     for (int i = 0; i < 3; ++i)
-        panel().cmdTapeNext().click();
+        panel().tapeNextButton().click();
     ASSERT_EQ(currentStop(), 3);
-    panel().cmdTapeStop().click();
-    mdlSndAPI::SndCloseAll();
-    panel().cmdTapeNext().click();
-    EXPECT_EQ(mdlH_Tape::GetTapePos(), 3);
+    panel().tapeStopButton().click();
+    sound::CloseAll();
+    panel().tapeNextButton().click();
+    EXPECT_EQ(control::GetTapePos(), 3);
     EXPECT_FALSE(engine().Speaking());
     EXPECT_FALSE(playing("S3"));
     EXPECT_EQ(currentStop(), 4);
@@ -231,25 +231,25 @@ TEST_F(TapeButtons, AtTheEndNextIsSilentButStillStepsTheBoard) {
 
 TEST_F(TapeButtons, BackRightAfterALoadIsSilentAndNextThenSpeaksEntry2) {
     panel().drive().setRoute(u"5"_qs, u"2"_qs);
-    panel().cmdTapeBack().click();
-    EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
+    panel().tapeBackButton().click();
+    EXPECT_EQ(control::GetTapePos(), 1);
     EXPECT_FALSE(engine().Speaking());
     EXPECT_EQ(currentStop(), 2);
-    panel().cmdTapeNext().click();
-    EXPECT_EQ(mdlH_Tape::GetTapePos(), 2);
+    panel().tapeNextButton().click();
+    EXPECT_EQ(control::GetTapePos(), 2);
     EXPECT_TRUE(engine().Speaking());
     EXPECT_EQ(currentStop(), 3);
 }
 
 TEST_F(TapeButtons, NextChimesOnS3AndBackOnS2ByTheFlag) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
-    panel().cmdTapeNext().click();
+    panel().tapeNextButton().click();
     EXPECT_TRUE(playing("S3"));
     EXPECT_FALSE(playing("S2"));
-    panel().cmdTapeNext().click();
-    mdlSndAPI::SndCloseAll();
-    panel().cmdTapeBack().click();  // entry 1: chime 3 and no step
-    EXPECT_EQ(mdlH_Tape::GetTapePos(), 1);
+    panel().tapeNextButton().click();
+    sound::CloseAll();
+    panel().tapeBackButton().click();  // entry 1: chime 3 and no step
+    EXPECT_EQ(control::GetTapePos(), 1);
     EXPECT_TRUE(playing("S2"));
     EXPECT_FALSE(playing("S3"));
     EXPECT_EQ(currentStop(), 2);
@@ -264,7 +264,7 @@ TEST_F(TapeButtons, AdjustShowsTheSpeechDialogOverThePanel) {
         owner = dialog.parentWidget();
         return int(QDialog::Rejected);
     };
-    panel().cmdTapeSet().click();
+    panel().tapeAdjustButton().click();
     EXPECT_EQ(modal.dialogCount, 1);
     EXPECT_EQ(title, u"音声の調節"_qs);
     EXPECT_EQ(owner, &panel());
@@ -280,13 +280,13 @@ TEST_F(TapeButtons, ChimeFilesFollowTheChimeOptions) {
 // A route whose fare file is missing is refused whole: the tape keeps the route in use.
 TEST_F(TapeButtons, ARefusedRouteLeavesTheTapeOfTheRouteInUse) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
-    ASSERT_EQ(mdlH_Tape::GetTapeCount(), 3);
+    ASSERT_EQ(control::GetTapeCount(), 3);
     writeTape(u"8"_qs, {{u"回送中です"_qs, 0, 0}});
     panel().drive().setRoute(u"8"_qs, u"1"_qs);
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_TRUE(tapeReady());
-    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
-    EXPECT_EQ(mdlH_Tape::Tape().Entry(1).Text, u"発車します"_qs);
+    EXPECT_EQ(control::GetTapeCount(), 3);
+    EXPECT_EQ(control::Tape().Entry(1).Text, u"発車します"_qs);
 }
 
 TEST_F(TapeButtons, BadLinesOfTheReadingsFileAreShownByLineAndTheTapeStillSpeaks) {
@@ -298,61 +298,61 @@ TEST_F(TapeButtons, BadLinesOfTheReadingsFileAreShownByLineAndTheTapeStillSpeaks
     EXPECT_TRUE(text.contains(u"2行目"_qs) && text.contains(u"3行目"_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"1行目"_qs)) << text.toStdString();
     ASSERT_TRUE(tapeReady());
-    panel().cmdTapeNext().click();
+    panel().tapeNextButton().click();
     EXPECT_TRUE(engine().Speaking());
-    panel().cmdTapeStop().click();
+    panel().tapeStopButton().click();
 }
 
 TEST_F(TapeButtons, AFailedLoadLeavesNothingToSpeakWhenDisplayClearGivesTheGroupBack) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
-    panel().cmdTapeNext().click();
+    panel().tapeNextButton().click();
     write(u"6.hy3"_qs, FareBytes::route(5));
     write(u"6tp.csv"_qs, "a,1,1\r\nb,x,1\r\n");
     panel().drive().setRoute(u"6"_qs, u"1"_qs);
-    EXPECT_FALSE(panel().grpH_Tape().isEnabled());
-    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 0);
+    EXPECT_FALSE(panel().tapeGroup().isEnabled());
+    EXPECT_EQ(control::GetTapeCount(), 0);
 
-    panel().Check1().click();
-    panel().Check1().click();
-    ASSERT_TRUE(panel().grpH_Tape().isEnabled());
-    panel().cmdTapeStop().click();
-    panel().cmdTapeNext().click();
+    panel().displayClearButton().click();
+    panel().displayClearButton().click();
+    ASSERT_TRUE(panel().tapeGroup().isEnabled());
+    panel().tapeStopButton().click();
+    panel().tapeNextButton().click();
     EXPECT_FALSE(engine().Speaking());
     EXPECT_EQ(currentStop(), 1);
 
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_TRUE(tapeReady());
-    EXPECT_EQ(mdlH_Tape::GetTapeCount(), 3);
+    EXPECT_EQ(control::GetTapeCount(), 3);
 }
 
 TEST_F(TapeButtons, ARefusedFileIsNamedWithItsReasonInTheGroupsToolTipUntilAFileLoads) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
-    EXPECT_TRUE(panel().grpH_Tape().toolTip().isEmpty());
+    EXPECT_TRUE(panel().tapeGroup().toolTip().isEmpty());
 
     write(u"6.hy3"_qs, FareBytes::route(5));
     write(u"6tp.csv"_qs, "a,1,1\r\nb,0,x\r\n");
     panel().drive().setRoute(u"6"_qs, u"1"_qs);
     EXPECT_TRUE(modal.messages.empty());
-    const QString refused = panel().grpH_Tape().toolTip();
+    const QString refused = panel().tapeGroup().toolTip();
     EXPECT_TRUE(refused.contains(QDir::toNativeSeparators(folder.filePath(u"6tp.csv"_qs))))
         << refused.toStdString();
     EXPECT_TRUE(refused.contains(u"2 行目のチャイムフラグ（3 番目の項目）"_qs))
         << refused.toStdString();
 
     // Display clear and its release leave it standing.
-    panel().Check1().click();
-    panel().Check1().click();
-    EXPECT_TRUE(panel().grpH_Tape().isEnabled());
-    EXPECT_EQ(panel().grpH_Tape().toolTip(), refused);
+    panel().displayClearButton().click();
+    panel().displayClearButton().click();
+    EXPECT_TRUE(panel().tapeGroup().isEnabled());
+    EXPECT_EQ(panel().tapeGroup().toolTip(), refused);
 
     // A missing file is named too.
     write(u"7.hy3"_qs, FareBytes::route(5));
     panel().drive().setRoute(u"7"_qs, u"1"_qs);
-    EXPECT_TRUE(panel().grpH_Tape().toolTip().contains(u"7tp.csv"_qs));
+    EXPECT_TRUE(panel().tapeGroup().toolTip().contains(u"7tp.csv"_qs));
 
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     EXPECT_TRUE(tapeReady());
-    EXPECT_TRUE(panel().grpH_Tape().toolTip().isEmpty());
+    EXPECT_TRUE(panel().tapeGroup().toolTip().isEmpty());
 }
 
 // A first start with the sample route: keyed in, set, then driven by "送り" alone.
@@ -360,22 +360,22 @@ TEST_F(StartedProgram, SampleRouteIsDrivenByTheTapeAlone) {
     options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
     options().AnnounceDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
     for (int key : {RouteEntry::RouteKey, 1, RouteEntry::SectionKey, 1})
-        panel().CommandButton1(key).click();
-    panel().Command1(1).click();
+        panel().keypadKey(key).click();
+    panel().resetButton(1).click();
     ASSERT_TRUE(modal.messages.empty());
     // What the event loop does by itself once the engine has started.
-    mdlH_Tape::FinishSpeechStart();
-    ASSERT_TRUE(panel().cmdTapeNext().isEnabled());
-    ASSERT_TRUE(panel().grpH_Tape().isEnabled());
-    EXPECT_EQ(panel().grpH_Tape().title(), u"音合使用可"_qs);
+    control::FinishSpeechStart();
+    ASSERT_TRUE(panel().tapeNextButton().isEnabled());
+    ASSERT_TRUE(panel().tapeGroup().isEnabled());
+    EXPECT_EQ(panel().tapeGroup().title(), u"音合使用可"_qs);
 
     // Departure words, stop 2, a notice without a step, stops 3 and 4.
     for (qint16 stop : {1, 2, 2, 3, 4}) {
-        panel().cmdTapeNext().click();
+        panel().tapeNextButton().click();
         EXPECT_EQ(panel().drive().route().CurrentStop, stop);
-        EXPECT_TRUE(mdlH_Tape::SpeechEngine()->Speaking());
+        EXPECT_TRUE(control::SpeechEngine()->Speaking());
     }
-    panel().cmdTapeStop().click();
-    EXPECT_FALSE(mdlH_Tape::SpeechEngine()->Speaking());
-    mdlSndAPI::SndCloseAll();
+    panel().tapeStopButton().click();
+    EXPECT_FALSE(control::SpeechEngine()->Speaking());
+    sound::CloseAll();
 }

@@ -31,7 +31,7 @@ void PrintTo(const FilterCase& testCase, std::ostream* out) {
 class FileFilterText : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FileFilterText, BecomesTheChoosersFilters) {
-    EXPECT_EQ(ApiLib::FileFilters(GetParam().filter), GetParam().filters);
+    EXPECT_EQ(desktop::FileFilters(GetParam().filter), GetParam().filters);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +59,7 @@ TEST(FileChooser, ReturnsTheChosenPathOrEmptyWhenCancelled) {
     QFile(path).open(QIODevice::WriteOnly);
     FakeModal modal;
     const QString filter = nulSeparated({u"Waveサウンド(*.wav)", u"*.wav", u""});
-    EXPECT_EQ(ApiLib::Kn3FileDlg(nullptr, 0, filter, {}, u"題"_qs), QString());
+    EXPECT_EQ(desktop::ChooseFile(nullptr, 0, filter, {}, u"題"_qs), QString());
     modal.onDialog = [&](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         EXPECT_EQ(files.windowTitle(), u"題"_qs);
@@ -67,14 +67,14 @@ TEST(FileChooser, ReturnsTheChosenPathOrEmptyWhenCancelled) {
         files.selectFile(path);
         return static_cast<int>(QDialog::Accepted);
     };
-    EXPECT_EQ(ApiLib::Kn3FileDlg(nullptr, 0, filter, {}, u"題"_qs), path);
+    EXPECT_EQ(desktop::ChooseFile(nullptr, 0, filter, {}, u"題"_qs), path);
     EXPECT_EQ(modal.dialogCount, 2);
 }
 
 TEST(FolderChooser, ReturnsTheChosenFolderOrEmptyWhenCancelled) {
     QTemporaryDir folder;
     FakeModal modal;
-    EXPECT_EQ(ApiLib::Kn3FolderDlg(nullptr, u"選択"_qs), QString());
+    EXPECT_EQ(desktop::ChooseFolder(nullptr, u"選択"_qs), QString());
     modal.onDialog = [&](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         EXPECT_EQ(files.windowTitle(), u"選択"_qs);
@@ -82,7 +82,7 @@ TEST(FolderChooser, ReturnsTheChosenFolderOrEmptyWhenCancelled) {
         files.selectFile(folder.path());
         return static_cast<int>(QDialog::Accepted);
     };
-    EXPECT_EQ(ApiLib::Kn3FolderDlg(nullptr, u"選択"_qs), folder.path());
+    EXPECT_EQ(desktop::ChooseFolder(nullptr, u"選択"_qs), folder.path());
 }
 
 TEST(ColorChooser, OffersAndTakesBackTheCustomColoursKeepingTheSeventeenth) {
@@ -99,7 +99,7 @@ TEST(ColorChooser, OffersAndTakesBackTheCustomColoursKeepingTheSeventeenth) {
         chooser.setCurrentColor(toQColor(0x00654321));
         return static_cast<int>(QDialog::Rejected);
     };
-    EXPECT_EQ(ApiLib::Kn3ChooseColor(nullptr, color, custom), 0);
+    EXPECT_EQ(desktop::ChooseColor(nullptr, color, custom), 0);
     EXPECT_EQ(color, 0x00123456);
     EXPECT_EQ(custom[2], 0x00ABCDEF);
     EXPECT_EQ(custom[16], 0x00111111);
@@ -108,7 +108,7 @@ TEST(ColorChooser, OffersAndTakesBackTheCustomColoursKeepingTheSeventeenth) {
         dynamic_cast<QColorDialog&>(dialog).setCurrentColor(toQColor(0x00654321));
         return static_cast<int>(QDialog::Accepted);
     };
-    EXPECT_NE(ApiLib::Kn3ChooseColor(nullptr, color, custom), 0);
+    EXPECT_NE(desktop::ChooseColor(nullptr, color, custom), 0);
     EXPECT_EQ(color, 0x00654321);
 }
 
@@ -173,7 +173,7 @@ TEST(ColorChooser, ColoursAddedInSeparateOpeningsAreAllKept) {
             return static_cast<int>(QDialog::Accepted);
         };
         BgrColor chosen = 0;
-        ApiLib::Kn3ChooseColor(nullptr, chosen, custom);
+        desktop::ChooseColor(nullptr, chosen, custom);
     }
     EXPECT_EQ(custom[0], 0x00111111);
     for (int i = 0; i < 4; ++i)
@@ -187,7 +187,7 @@ TEST(ColorChooser, ColoursAddedInSeparateOpeningsAreAllKept) {
         return static_cast<int>(QDialog::Rejected);
     };
     BgrColor chosen = 0;
-    ApiLib::Kn3ChooseColor(nullptr, chosen, custom);
+    desktop::ChooseColor(nullptr, chosen, custom);
     EXPECT_EQ(custom[5], 0x00010203);
     EXPECT_EQ(custom[6], 0x00040506);
 }

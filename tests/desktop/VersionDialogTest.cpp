@@ -12,6 +12,6 @@ TEST(VersionDialog, ShowsTheGivenText) {
         shown = dynamic_cast<VersionDialog&>(dialog).text();
         return static_cast<int>(QDialog::Accepted);
     };
-    ApiLib::Call_dlg110(nullptr, 1, QStringLiteral("型番：714\r\n"));
+    desktop::ShowVersionDialog(nullptr, 1, QStringLiteral("型番：714\r\n"));
     EXPECT_EQ(shown, QStringLiteral("型番：714\r\n"));
 }

@@ -163,9 +163,9 @@ TEST_F(Drive, TheTicketFollowsTheStopAndTheCompany) {
 
 // The tape's steps: an entry whose step flag is 1 steps the bus, in either direction.
 TEST_F(Drive, TapeEntriesWithTheStepFlagStepTheBus) {
-    write(u"3tp.csv"_qs, DataIo::EncodeAnnouncementFile({{u"発車します"_qs, 0, 0},
-                                                         {u"次は停留所2です"_qs, 1, 0},
-                                                         {u"まもなく停留所2です"_qs, 0, 0}}));
+    write(u"3tp.csv"_qs, announce::EncodeAnnouncementFile({{u"発車します"_qs, 0, 0},
+                                                           {u"次は停留所2です"_qs, 1, 0},
+                                                           {u"まもなく停留所2です"_qs, 0, 0}}));
     setRoute(4);
     const auto expectAt = [&](int position, int stop) {
         EXPECT_EQ(drive.state().tape.position, position);
@@ -188,7 +188,7 @@ TEST_F(Drive, TapeEntriesWithTheStepFlagStepTheBus) {
 // the entry it stands on, sentence by sentence in its language.
 TEST_F(Drive, AStopShownNamesTheHeadsignTheStopsAfterItAndTheTapesSentences) {
     write(u"routes.csv"_qs, "route,headsign\n3,星見台営業所\n");
-    write(u"3tp.csv"_qs, DataIo::EncodeAnnouncementFile(
+    write(u"3tp.csv"_qs, announce::EncodeAnnouncementFile(
                              {{u"次は停留所2です。The next stop is Teiryujo 2."_qs, 0, 0}}));
     setRoute(4);
     drive.stepForward();

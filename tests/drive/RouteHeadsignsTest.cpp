@@ -36,7 +36,7 @@ TEST(RouteHeadsigns, AreReadFromTheFareFoldersRouteListAndAgainWhenItChanges) {
     // A list that cannot be read, or one too large, names nothing.
     write(routes, "headsign\n星見台\n");
     EXPECT_EQ(headsigns.Headsign(folder.path(), 1), QString());
-    write(routes, "route,headsign\n1,市役所前\n" + QByteArray(OpenData::RouteListSizeLimit, ' '));
+    write(routes, "route,headsign\n1,市役所前\n" + QByteArray(opendata::RouteListSizeLimit, ' '));
     EXPECT_EQ(headsigns.Headsign(folder.path(), 1), QString());
     QFile::remove(routes);
     EXPECT_EQ(headsigns.Headsign(folder.path(), 1), QString());

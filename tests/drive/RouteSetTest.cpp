@@ -38,7 +38,7 @@ TEST_F(RouteSet, OutcomesAgainstMessageAndState) {
     largerThanAnyRoute.resize(2 + 301 * (2 + 65535 + 302) + 1, '\0');
     const QString missing = Failure::describe(Failure::FileNotFound);
     const QString tooMany = Failure::describe(Failure::IndexOutOfRange);
-    const QString cutShort = DataIo::TruncatedFareDataDescription();
+    const QString cutShort = fares::TruncatedFareDataDescription();
     const Case cases[] = {
         {"missing file", {}, u"1"_qs, NoData, 0, 1, missing},
         {"count 0", FareBytes().count(0).bytes(), u"1"_qs, CountZero, 0, 1,

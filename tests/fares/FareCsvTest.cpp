@@ -5,8 +5,8 @@
 #include "fares/FareFileReader.h"
 #include "fares/FareFileWriter.h"
 
-using DataIo::ConvertCsvToFareFile;
-using DataIo::ConvertFareFileToCsv;
+using fares::ConvertCsvToFareFile;
+using fares::ConvertFareFileToCsv;
 
 namespace {
 
@@ -21,7 +21,7 @@ FareRecord makeRecord(const QString& name, qint16 ticket, std::initializer_list<
 }
 
 std::vector<FareRecord> parse(const QByteArray& csv, QStringList& errors) {
-    return DataIo::ParseFareCsv(csv, errors);
+    return fares::ParseFareCsv(csv, errors);
 }
 
 }  // namespace
@@ -52,24 +52,23 @@ TEST(FareCsv, RoundTripKeepsEveryRecord) {
     };
     records[0].Columns[149] = 3;
 
-    const QByteArray csv = DataIo::WriteFareCsv(records);
+    const QByteArray csv = fares::WriteFareCsv(records);
     QStringList errors;
     EXPECT_EQ(parse(csv, errors), records);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 
-    const QByteArray hy3 = DataIo::EncodeFareFile(records);
-    const DataIo::FareConversion toCsv = ConvertFareFileToCsv(hy3);
+    const QByteArray hy3 = fares::EncodeFareFile(records);
+    const fares::FareConversion toCsv = ConvertFareFileToCsv(hy3);
     ASSERT_TRUE(toCsv.ok());
     EXPECT_EQ(toCsv.Bytes, csv);
-    const DataIo::FareConversion back = ConvertCsvToFareFile(toCsv.Bytes);
+    const fares::FareConversion back = ConvertCsvToFareFile(toCsv.Bytes);
     ASSERT_TRUE(back.ok());
     EXPECT_EQ(back.Bytes, hy3);
-    EXPECT_EQ(DataIo::ReadFareBytes(hy3).Records, records);
+    EXPECT_EQ(fares::ReadFareBytes(hy3).Records, records);
 }
 
 TEST(FareCsv, ConversionMatchesTheByteLayout) {
-    const DataIo::FareConversion conversion =
-        ConvertCsvToFareFile("ABCD,1,170\nABCDEF,2,180,170\n");
+    const fares::FareConversion conversion = ConvertCsvToFareFile("ABCD,1,170\nABCDEF,2,180,170\n");
     ASSERT_TRUE(conversion.ok());
     EXPECT_EQ(conversion.Bytes, FareBytes()
                                     .count(2)
@@ -97,7 +96,7 @@ TEST(FareCsv, BadRowsAreNamedByLine) {
         {QByteArray("A,1\n").repeated(302), QStringLiteral("302 stops: the fare table holds 301")},
     };
     for (const auto& c : cases) {
-        const DataIo::FareConversion conversion = ConvertCsvToFareFile(c.csv);
+        const fares::FareConversion conversion = ConvertCsvToFareFile(c.csv);
         EXPECT_TRUE(conversion.Bytes.isEmpty());
         ASSERT_EQ(conversion.Errors.size(), 1) << c.error.toStdString();
         EXPECT_TRUE(conversion.Errors[0].startsWith(c.error)) << conversion.Errors[0].toStdString();
@@ -107,19 +106,18 @@ TEST(FareCsv, BadRowsAreNamedByLine) {
 // However many rows are bad, the errors stay few enough to read, and say how many more there
 // were; a long cell is quoted no further than a reader can use.
 TEST(FareCsv, ErrorsStayBoundedAndCountTheRest) {
-    QByteArray csv =
-        "A,1\n" + QByteArray("# comment\nB,x\n").repeated(DataIo::MaxFareCsvErrors + 5);
-    const DataIo::FareConversion conversion = ConvertCsvToFareFile(csv);
-    ASSERT_EQ(conversion.Errors.size(), DataIo::MaxFareCsvErrors + 1);
+    QByteArray csv = "A,1\n" + QByteArray("# comment\nB,x\n").repeated(fares::MaxFareCsvErrors + 5);
+    const fares::FareConversion conversion = ConvertCsvToFareFile(csv);
+    ASSERT_EQ(conversion.Errors.size(), fares::MaxFareCsvErrors + 1);
     EXPECT_EQ(conversion.Errors.front(),
               u"line 3: ticket number \"x\" is not a whole number from -32768 to 32767"_qs);
     EXPECT_EQ(conversion.Errors.back(), u"5 more errors are not shown"_qs);
 
-    const QString longCell = QString(DataIo::ShownCellLength, u'駅');
+    const QString longCell = QString(fares::ShownCellLength, u'駅');
     const QStringList cut = ConvertCsvToFareFile(("A,1," + longCell + "駅\nB,2\n").toUtf8()).Errors;
     EXPECT_EQ(cut, QStringList{u"line 1: column 1 \""_qs + longCell +
                                u"… (771 bytes)\" is not a whole number from -32768 to 32767"_qs});
-    const QString pairAtTheCut = QString(DataIo::ShownCellLength - 1, u'駅') + u"😀"_qs;
+    const QString pairAtTheCut = QString(fares::ShownCellLength - 1, u'駅') + u"😀"_qs;
     EXPECT_EQ(ConvertCsvToFareFile(("A,1," + pairAtTheCut + "x\nB,2\n").toUtf8()).Errors,
               QStringList{u"line 1: column 1 \""_qs + pairAtTheCut +
                           u"… (770 bytes)\" is not a whole number from -32768 to 32767"_qs});
@@ -170,7 +168,7 @@ class FareCsvNotCsv : public testing::TestWithParam<NotCsvCase> {};
 
 // Text that is not CSV is refused at its line, never read as some other table.
 TEST_P(FareCsvNotCsv, IsRefusedWithItsLine) {
-    const DataIo::FareConversion conversion = ConvertCsvToFareFile(GetParam().csv);
+    const fares::FareConversion conversion = ConvertCsvToFareFile(GetParam().csv);
     EXPECT_TRUE(conversion.Bytes.isEmpty());
     EXPECT_EQ(conversion.Errors, QStringList{GetParam().error});
 }
@@ -201,7 +199,7 @@ class FareFileToCsvRefused : public testing::TestWithParam<BackCase> {};
 
 // What could not come back through to-hy3 is not written.
 TEST_P(FareFileToCsvRefused, NamesWhy) {
-    const DataIo::FareConversion conversion = ConvertFareFileToCsv(GetParam().hy3);
+    const fares::FareConversion conversion = ConvertFareFileToCsv(GetParam().hy3);
     EXPECT_TRUE(conversion.Bytes.isEmpty());
     ASSERT_EQ(conversion.Errors.size(), 1);
     EXPECT_TRUE(conversion.Errors[0].startsWith(GetParam().error))
@@ -230,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 TEST(FareCsv, ReplacedNamesAreNamedInWarnings) {
-    const DataIo::FareConversion conversion = ConvertFareFileToCsv(
+    const fares::FareConversion conversion = ConvertFareFileToCsv(
         FareBytes().count(2).record(QByteArray("A"), 1).record(QByteArray("B\x81"), 2).bytes());
     ASSERT_TRUE(conversion.ok());
     EXPECT_TRUE(conversion.Bytes.endsWith("B・,2\n"));

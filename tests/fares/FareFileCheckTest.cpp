@@ -4,8 +4,8 @@
 #include "fares/FareFileCheck.h"
 #include "host/ShiftJis.h"
 
-using DataIo::CheckFareFile;
-using DataIo::FareFileReport;
+using fares::CheckFareFile;
+using fares::FareFileReport;
 
 TEST(FareFileCheck, AGoodFileReportsItsStops) {
     const FareFileReport report = CheckFareFile(FareBytes::route(3));
@@ -83,7 +83,7 @@ void PrintTo(const ShownCase& testCase, std::ostream* out) {
 class ShownStopName : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(ShownStopName, IsFitForATerminal) {
-    EXPECT_EQ(DataIo::ShownStopName(GetParam().bytes), GetParam().shown);
+    EXPECT_EQ(fares::ShownStopName(GetParam().bytes), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,13 +10,13 @@
 #include "fares/RouteRules.h"
 #include "host/Failure.h"
 
-using DataIo::FareFileReader;
-using DataIo::ReadFareBytes;
+using fares::FareFileReader;
+using fares::ReadFareBytes;
 
 TEST(FareFileReader, CountZeroIsAValidEmptyFile) {
     const QByteArray bytes = FareBytes().count(0).bytes();
     ASSERT_EQ(bytes.size(), 2);
-    const DataIo::FareFileContents contents = ReadFareBytes(bytes);
+    const fares::FareFileContents contents = ReadFareBytes(bytes);
     EXPECT_EQ(contents.Count, 0);
     EXPECT_TRUE(contents.Records.empty());
 }
@@ -66,7 +66,7 @@ TEST(FareFileReader, TwoNamesOfFourAndSixBytesMake620Bytes) {
 
 TEST(FareFileReader, ReadsEveryRecordItIsToldOf) {
     for (int n : {301, 302}) {
-        const DataIo::FareFileContents contents = ReadFareBytes(FareBytes::route(n));
+        const fares::FareFileContents contents = ReadFareBytes(FareBytes::route(n));
         EXPECT_EQ(contents.Count, n);
         ASSERT_EQ(static_cast<int>(contents.Records.size()), n);
         EXPECT_EQ(contents.Records.back().StopName, QStringLiteral("停留所%1").arg(n));
@@ -141,7 +141,7 @@ TEST(FareFileReader, OpensAPathWithEitherSeparator) {
     file.close();
 
     const QString backslashed = dir.path() + QStringLiteral("\\fares");
-    FareFileReader reader(DataIo::FareFilePath(backslashed, QStringLiteral("00012")));
+    FareFileReader reader(fares::FareFilePath(backslashed, QStringLiteral("00012")));
     EXPECT_EQ(reader.ReadCount(), 2);
     EXPECT_EQ(reader.ReadRecords()[1].StopName, QStringLiteral("停留所2"));
     reader.Close();

@@ -17,10 +17,10 @@ qint64 routeSize(int n) {
 
 TEST(FareTableLoad, StoresTheRecordsAfterTheCountAndClearsTheRest) {
     FareTable table;
-    DataIo::FillFareTable(table, DataIo::ReadFareBytes(FareBytes::route(6)).Records);
-    DataIo::FareFileReader reader(FareBytes::route(3));
+    fares::FillFareTable(table, fares::ReadFareBytes(FareBytes::route(6)).Records);
+    fares::FareFileReader reader(FareBytes::route(3));
     ASSERT_EQ(reader.ReadCount(), 3);
-    DataIo::LoadFareTable(reader, table);
+    fares::LoadFareTable(reader, table);
     EXPECT_EQ(table.Slot(3).StopName, QStringLiteral("停留所3"));
     EXPECT_EQ(table.Slot(3).Column(2), 32);
     EXPECT_EQ(table.Slot(4), FareRecord{});
@@ -35,23 +35,23 @@ TEST(FareTableLoad, A302ndRecordFailsUnreadWithTheFirst301Stored) {
     bytes[1] = char(0x7F);
     bytes += QByteArray(3, 'x');
     FareTable table;
-    DataIo::FareFileReader reader(bytes);
-    EXPECT_EQ(failureCode([&] { DataIo::LoadFareTable(reader, table); }), Failure::IndexOutOfRange);
+    fares::FareFileReader reader(bytes);
+    EXPECT_EQ(failureCode([&] { fares::LoadFareTable(reader, table); }), Failure::IndexOutOfRange);
     EXPECT_EQ(reader.Position(), after301);
     EXPECT_EQ(table.Slot(301).StopName, QStringLiteral("停留所301"));
 }
 
 TEST(FareTableLoad, AFileLargerThanAnyRouteFailsBeforeReading) {
     QByteArray bytes = FareBytes::route(2);
-    bytes.resize(DataIo::LargestFareFileSize + 1, '\0');
+    bytes.resize(fares::LargestFareFileSize + 1, '\0');
     FareTable table;
-    DataIo::FillFareTable(table, DataIo::ReadFareBytes(FareBytes::route(4)).Records);
-    DataIo::FareFileReader reader(bytes);
-    EXPECT_EQ(failureCode([&] { DataIo::LoadFareTable(reader, table); }), Failure::IndexOutOfRange);
+    fares::FillFareTable(table, fares::ReadFareBytes(FareBytes::route(4)).Records);
+    fares::FareFileReader reader(bytes);
+    EXPECT_EQ(failureCode([&] { fares::LoadFareTable(reader, table); }), Failure::IndexOutOfRange);
     EXPECT_EQ(reader.Position(), 0);
     EXPECT_EQ(table.Slot(4).StopName, QStringLiteral("停留所4"));
 }
 
 TEST(FareTableLoad, TheLargestSizeIs301RecordsWithTheLongestNames) {
-    EXPECT_EQ(DataIo::LargestFareFileSize, 2 + 301 * (304 + 65535));
+    EXPECT_EQ(fares::LargestFareFileSize, 2 + 301 * (304 + 65535));
 }

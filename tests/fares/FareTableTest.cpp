@@ -77,8 +77,8 @@ TEST(FareTable, SetFareFieldRefusesWhatHasNoPlace) {
 
 TEST(FareTable, FillingClearsThenStoresTheRecords) {
     FareTable table;
-    DataIo::FillFareTable(table, DataIo::ReadFareBytes(FareBytes::route(5)).Records);
-    DataIo::FillFareTable(table, DataIo::ReadFareBytes(FareBytes::route(2)).Records);
+    fares::FillFareTable(table, fares::ReadFareBytes(FareBytes::route(5)).Records);
+    fares::FillFareTable(table, fares::ReadFareBytes(FareBytes::route(2)).Records);
     EXPECT_EQ(table.Slot(2).StopName, QStringLiteral("停留所2"));
     EXPECT_EQ(table.Slot(2).TicketNumber, 2);
     EXPECT_EQ(table.Slot(2).Column(3), 23);
@@ -91,13 +91,12 @@ TEST(FareTable, FillingClearsThenStoresTheRecords) {
 
 TEST(FareTable, Filling301RecordsUsesEverySlotAnd302FailsAtTheLast) {
     FareTable table;
-    DataIo::FillFareTable(table, DataIo::ReadFareBytes(FareBytes::route(301)).Records);
+    fares::FillFareTable(table, fares::ReadFareBytes(FareBytes::route(301)).Records);
     EXPECT_EQ(table.Slot(301).Column(1), 3011);
 
-    const std::vector<FareRecord> tooMany = DataIo::ReadFareBytes(FareBytes::route(302)).Records;
-    DataIo::FillFareTable(table, DataIo::ReadFareBytes(FareBytes::route(3)).Records);
-    EXPECT_EQ(failureCode([&] { DataIo::FillFareTable(table, tooMany); }),
-              Failure::IndexOutOfRange);
+    const std::vector<FareRecord> tooMany = fares::ReadFareBytes(FareBytes::route(302)).Records;
+    fares::FillFareTable(table, fares::ReadFareBytes(FareBytes::route(3)).Records);
+    EXPECT_EQ(failureCode([&] { fares::FillFareTable(table, tooMany); }), Failure::IndexOutOfRange);
     for (int slot = 1; slot <= 301; ++slot)
         EXPECT_EQ(table.Slot(slot), tooMany[slot - 1]);
 }

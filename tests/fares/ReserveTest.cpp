@@ -34,6 +34,6 @@ void operator delete(void* memory, size_t) noexcept {
 TEST(FareFileReserve, AHugeCountInATinyFileReservesNothingLarge) {
     const QByteArray bytes = FareBytes().count(32767).bytes();
     largestAllocation = 0;
-    EXPECT_EQ(failureCode([&] { DataIo::ReadFareBytes(bytes); }), Failure::InputPastEnd);
+    EXPECT_EQ(failureCode([&] { fares::ReadFareBytes(bytes); }), Failure::InputPastEnd);
     EXPECT_LT(largestAllocation.load(), size_t(64 * 1024));
 }

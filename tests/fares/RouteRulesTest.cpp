@@ -20,7 +20,7 @@ TEST(RouteRules, SeparatorOnlyWhenNeeded) {
         {QStringLiteral("fare"), QStringLiteral("fare\\")},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(DataIo::FolderWithSeparator(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(fares::FolderWithSeparator(c.in), c.out) << c.in.toStdString();
     }
 }
 
@@ -41,15 +41,15 @@ TEST(RouteRules, RouteNumberIsTheCanonicalDecimal) {
         {QStringLiteral("."), QStringLiteral("0")},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(DataIo::RouteNumberText(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(fares::RouteNumberText(c.in), c.out) << c.in.toStdString();
     }
 }
 
 TEST(RouteRules, FareFilePathJoinsFolderRouteAndExtension) {
-    EXPECT_EQ(DataIo::FareFilePath(QString(), QStringLiteral("00012")), QStringLiteral("12.hy3"));
-    EXPECT_EQ(DataIo::FareFilePath(QStringLiteral("fare"), QString()),
+    EXPECT_EQ(fares::FareFilePath(QString(), QStringLiteral("00012")), QStringLiteral("12.hy3"));
+    EXPECT_EQ(fares::FareFilePath(QStringLiteral("fare"), QString()),
               QStringLiteral("fare\\0.hy3"));
-    EXPECT_EQ(DataIo::FareFilePath(QStringLiteral("fare/"), QStringLiteral("31")),
+    EXPECT_EQ(fares::FareFilePath(QStringLiteral("fare/"), QStringLiteral("31")),
               QStringLiteral("fare/31.hy3"));
 }
 
@@ -75,6 +75,6 @@ TEST(RouteRules, SectionIsRoundedAndKeptWithin1To300) {
         {QStringLiteral("1e9"), 300},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DataIo::SectionFromText(c.text), c.section) << c.text.toStdString();
+        EXPECT_EQ(fares::SectionFromText(c.text), c.section) << c.text.toStdString();
     }
 }

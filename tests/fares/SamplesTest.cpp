@@ -24,11 +24,11 @@ TEST(Samples, EachFareFileIsTheConversionOfItsCsv) {
         SCOPED_TRACE(route.toStdString());
         const QByteArray hy3 = sample(route + QStringLiteral(".hy3"));
         ASSERT_FALSE(hy3.isEmpty());
-        const DataIo::FareConversion conversion =
-            DataIo::ConvertCsvToFareFile(sample(route + QStringLiteral(".csv")));
+        const fares::FareConversion conversion =
+            fares::ConvertCsvToFareFile(sample(route + QStringLiteral(".csv")));
         ASSERT_TRUE(conversion.ok()) << conversion.Errors.join('\n').toStdString();
         EXPECT_EQ(conversion.Bytes, hy3);
-        EXPECT_TRUE(DataIo::CheckFareFile(hy3).ok());
+        EXPECT_TRUE(fares::CheckFareFile(hy3).ok());
     }
 }
 
@@ -38,7 +38,7 @@ TEST(Samples, FaresRiseInTensFromTheStopThatIssuesTheTicket) {
     for (const QString& route : SampleRoutes) {
         SCOPED_TRACE(route.toStdString());
         const std::vector<FareRecord> stops =
-            DataIo::ReadFareBytes(sample(route + QStringLiteral(".hy3"))).Records;
+            fares::ReadFareBytes(sample(route + QStringLiteral(".hy3"))).Records;
         ASSERT_GE(stops.size(), 2u);
         for (int c = 1; c <= 32; ++c) {
             bool issued = false;
@@ -61,10 +61,10 @@ TEST(Samples, EachTapeAnnouncesTheStopItStepsTo) {
     for (const QString& route : SampleRoutes) {
         SCOPED_TRACE(route.toStdString());
         const std::vector<FareRecord> stops =
-            DataIo::ReadFareBytes(sample(route + QStringLiteral(".hy3"))).Records;
+            fares::ReadFareBytes(sample(route + QStringLiteral(".hy3"))).Records;
         const QByteArray bytes = sample(route + QStringLiteral("tp.csv"));
         ASSERT_TRUE(bytes.endsWith("\r\n"));
-        const DataIo::AnnouncementFile tape = DataIo::DecodeAnnouncementFile(bytes);
+        const announce::AnnouncementFile tape = announce::DecodeAnnouncementFile(bytes);
         EXPECT_EQ(size_t(tape.lineCount), tape.entries.size());
         size_t stop = 0;
         for (const TapeEntry& entry : tape.entries) {

@@ -3,8 +3,8 @@
 #include "host/ByteText.h"
 #include "host/ShiftJis.h"
 
-using ApiLib::LenB_ASCII;
-using ApiLib::MidB_ASCII;
+using host::ByteLength;
+using host::ByteSlice;
 
 TEST(ShiftJis, RoundTripsJapaneseAndAscii) {
     const QString text = QStringLiteral("市役所前（仮）ｱ12ー～");
@@ -58,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 TEST(ByteText, LengthCountsDoubleByteCharactersTwice) {
-    EXPECT_EQ(LenB_ASCII(ShiftJis::encode(QString())), 0);
-    EXPECT_EQ(LenB_ASCII(ShiftJis::encode(QStringLiteral("abc"))), 3);
-    EXPECT_EQ(LenB_ASCII(ShiftJis::encode(QStringLiteral("市役所前"))), 8);
-    EXPECT_EQ(LenB_ASCII(ShiftJis::encode(QStringLiteral("1番"))), 3);
-    EXPECT_EQ(LenB_ASCII(ShiftJis::encode(QStringLiteral("ｱ"))), 1);
+    EXPECT_EQ(ByteLength(ShiftJis::encode(QString())), 0);
+    EXPECT_EQ(ByteLength(ShiftJis::encode(QStringLiteral("abc"))), 3);
+    EXPECT_EQ(ByteLength(ShiftJis::encode(QStringLiteral("市役所前"))), 8);
+    EXPECT_EQ(ByteLength(ShiftJis::encode(QStringLiteral("1番"))), 3);
+    EXPECT_EQ(ByteLength(ShiftJis::encode(QStringLiteral("ｱ"))), 1);
 }
 
 TEST(ByteText, MidTakesBytesFromOneBasedPosition) {
@@ -81,7 +81,7 @@ TEST(ByteText, MidTakesBytesFromOneBasedPosition) {
         {0, 2, QByteArray()},           {1, 99, text},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MidB_ASCII(text, c.position, c.count), c.expected)
+        EXPECT_EQ(ByteSlice(text, c.position, c.count), c.expected)
             << "position " << c.position << " count " << c.count;
     }
 }

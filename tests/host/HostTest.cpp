@@ -27,9 +27,9 @@ TEST(Failure, CarriesCodeAndJapaneseDescription) {
 }
 
 TEST(OsInfo, NamesThePlatformNeverVista) {
-    EXPECT_FALSE(ApiLib::GetOsInfo().isEmpty());
-    EXPECT_NE(ApiLib::GetOsInfo(), QStringLiteral("Windows Vista"));
-    EXPECT_NE(ApiLib::GetOsVersion().platformId, ApiLib::OsVersion::Windows95Family);
+    EXPECT_FALSE(host::OsName().isEmpty());
+    EXPECT_NE(host::OsName(), QStringLiteral("Windows Vista"));
+    EXPECT_NE(host::GetOsVersion().platformId, host::OsVersion::Windows95Family);
 }
 
 TEST(Fonts, AskedFacesResolveToTheirStandIns) {

@@ -29,10 +29,10 @@ class FareChoice : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(FareChoice, FollowsTheFeedsRulesAndCountsWhatItChose) {
     const ChoiceCase& c = GetParam();
-    const OpenData::FeedImport imported =
-        OpenData::ImportFeed(TestFeed::LineFeed(c.zones, c.rules));
+    const opendata::FeedImport imported =
+        opendata::ImportFeed(TestFeed::LineFeed(c.zones, c.rules));
     ASSERT_EQ(imported.Routes.size(), 1u);
-    const OpenData::ImportedRoute& route = imported.Routes.front();
+    const opendata::ImportedRoute& route = imported.Routes.front();
     for (const Cell& cell : c.cells)
         EXPECT_EQ(route.Stops.at(size_t(cell.stop - 1)).Column(cell.column), cell.fare)
             << "stop " << cell.stop << " column " << cell.column;
@@ -92,23 +92,23 @@ INSTANTIATE_TEST_SUITE_P(
 // Zones named in falling order, or the same zone again and again, make the same set; a set of
 // more zones than a ride of one fare table passes through applies to no ride.
 TEST(ZoneSets, MatchRidesThroughExactlyTheirZones) {
-    OpenData::FareRules rules;
-    OpenData::RideZones all;
-    for (int z = OpenData::MaxRideZones; z >= 0; --z) {
+    opendata::FareRules rules;
+    opendata::RideZones all;
+    for (int z = opendata::MaxRideZones; z >= 0; --z) {
         const QByteArray zone = "z" + QByteArray::number(z).rightJustified(2, '0');
-        if (z < OpenData::MaxRideZones) {
+        if (z < opendata::MaxRideZones) {
             rules.add("F1", "R1", "", "", zone, 100);
-            OpenData::AddRideZone(all, zone);
+            opendata::AddRideZone(all, zone);
         }
         rules.add("F2", "R2", "", "", zone, 200);
         rules.add("F3", "R3", "", "", "z00", 300);
     }
     EXPECT_EQ(rules.find("R1", "z00", "z31", all).Price, 100);
-    OpenData::RideZones fewer = all;
+    opendata::RideZones fewer = all;
     fewer.pop_back();
     EXPECT_EQ(rules.find("R1", "z00", "z30", fewer).Price, std::nullopt);
-    OpenData::RideZones more = all;
-    OpenData::AddRideZone(more, "z32");
+    opendata::RideZones more = all;
+    opendata::AddRideZone(more, "z32");
     EXPECT_EQ(rules.find("R2", "z00", "z32", more).Price, std::nullopt);
     EXPECT_EQ(rules.find("R3", "z00", "z00", {"z00"}).Price, 300);
 }

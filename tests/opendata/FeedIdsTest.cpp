@@ -4,7 +4,7 @@
 
 namespace {
 
-using OpenData::FeedIds;
+using opendata::FeedIds;
 
 // Ids that are prefixes of one another, hold NUL bytes or are empty, numbered as they come,
 // across every growth of the index.

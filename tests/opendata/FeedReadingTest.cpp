@@ -18,18 +18,18 @@
 
 namespace {
 
-using OpenData::FeedFiles;
+using opendata::FeedFiles;
 
 TEST(FeedArchive, HoldsWhatTheFolderHoldsAtTheRootOrInAFolder) {
     const FeedFiles folder = TestFeed::Files();
     ASSERT_EQ(folder.size(), 7u);  // agency.txt is not read
-    EXPECT_EQ(OpenData::ReadFeedArchive(ZipFeed(folder)), folder);
+    EXPECT_EQ(opendata::ReadFeedArchive(ZipFeed(folder)), folder);
     FeedFiles nested = folder;
     nested[QStringLiteral("stops.txt")] = "stop_id,stop_name\n";
     QByteArray zip = ZipFeed(nested, QStringLiteral("feed/old"));
     // The copy at the root wins over the one in a folder.
-    EXPECT_EQ(OpenData::ReadFeedArchive(ZipFeed(folder, QStringLiteral("feed"))), folder);
-    EXPECT_EQ(OpenData::ReadFeedArchive(zip).at(QStringLiteral("stops.txt")),
+    EXPECT_EQ(opendata::ReadFeedArchive(ZipFeed(folder, QStringLiteral("feed"))), folder);
+    EXPECT_EQ(opendata::ReadFeedArchive(zip).at(QStringLiteral("stops.txt")),
               "stop_id,stop_name\n");
 }
 
@@ -60,7 +60,7 @@ class BadFeeds : public testing::TestWithParam<BadFeedCase> {};
 
 TEST_P(BadFeeds, AreRefusedWithTheirFault) {
     try {
-        OpenData::ImportFeed(GetParam().feed());
+        opendata::ImportFeed(GetParam().feed());
         ADD_FAILURE() << "imported";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.description(), QString::fromUtf8(GetParam().message));
@@ -161,12 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FeedTable, RowsPastWhatIsLeftAreRefused) {
     const FeedFiles files{{u"stops.txt"_qs, "stop_id\nS1\nS2\nS3\n"}};
     qsizetype rowsLeft = 3;
-    OpenData::FeedTable first(OpenData::HeldFeedFiles(files), u"stops.txt"_qs, true, rowsLeft);
-    first.read([](const OpenData::FeedRow&) {});
+    opendata::FeedTable first(opendata::HeldFeedFiles(files), u"stops.txt"_qs, true, rowsLeft);
+    first.read([](const opendata::FeedRow&) {});
     EXPECT_EQ(rowsLeft, 0);
-    OpenData::FeedTable second(OpenData::HeldFeedFiles(files), u"stops.txt"_qs, true, rowsLeft);
+    opendata::FeedTable second(opendata::HeldFeedFiles(files), u"stops.txt"_qs, true, rowsLeft);
     try {
-        second.read([](const OpenData::FeedRow&) {});
+        second.read([](const opendata::FeedRow&) {});
         ADD_FAILURE() << "read";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.description(),
@@ -190,7 +190,7 @@ class BadArchives : public testing::TestWithParam<BadArchiveCase> {};
 
 TEST_P(BadArchives, AreRefusedWithoutInflatingPastTheLimit) {
     try {
-        OpenData::ReadFeedArchive(GetParam().zip, GetParam().limit);
+        opendata::ReadFeedArchive(GetParam().zip, GetParam().limit);
         ADD_FAILURE() << "read";
     } catch (const Failure& failure) {
         EXPECT_TRUE(failure.description().startsWith(QString::fromUtf8(GetParam().message)))
@@ -200,10 +200,10 @@ TEST_P(BadArchives, AreRefusedWithoutInflatingPastTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadArchives,
-    testing::Values(BadArchiveCase{"NotAZip", "stop_id,stop_name\n", OpenData::MaxFeedFileBytes,
+    testing::Values(BadArchiveCase{"NotAZip", "stop_id,stop_name\n", opendata::MaxFeedFileBytes,
                                    "not a zip archive"},
                     BadArchiveCase{"TruncatedZip", ZipFeed(TestFeed::Files()).left(200),
-                                   OpenData::MaxFeedFileBytes, "not a zip archive"},
+                                   opendata::MaxFeedFileBytes, "not a zip archive"},
                     BadArchiveCase{"EntryAboveTheLimit",
                                    ZipFeed({{QStringLiteral("stops.txt"), QByteArray(5000, 'a')}}),
                                    4096,
@@ -245,9 +245,10 @@ TEST_F(GtfsVerb, EnglishAddsTheEnglishSentenceToEveryAnnouncement) {
     ASSERT_EQ(run({"gtfs", "--english", TestFeed::Folder(), "--out", dir.filePath("en")}),
               FareTool::Success)
         << err.toStdString();
-    const DataIo::AnnouncementFile japanese =
-        DataIo::DecodeAnnouncementFile(read("ja/50010tp.csv"));
-    const DataIo::AnnouncementFile english = DataIo::DecodeAnnouncementFile(read("en/50010tp.csv"));
+    const announce::AnnouncementFile japanese =
+        announce::DecodeAnnouncementFile(read("ja/50010tp.csv"));
+    const announce::AnnouncementFile english =
+        announce::DecodeAnnouncementFile(read("en/50010tp.csv"));
     ASSERT_EQ(english.entries.size(), japanese.entries.size());
     for (size_t i = 0; i < english.entries.size(); ++i) {
         EXPECT_TRUE(
@@ -282,7 +283,7 @@ TEST_F(GtfsVerb, PathsWithPlaceholdersAreShownAsGiven) {
     {
         QFile file(big);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(4 * OpenData::MaxFeedFileBytes + 1));
+        ASSERT_TRUE(file.resize(4 * opendata::MaxFeedFileBytes + 1));
     }
     EXPECT_EQ(run({"gtfs", big, "--out", dir.filePath("out")}), FareTool::BadData);
     EXPECT_EQ(err, big + u": "_qs + big + u" is larger than 268435456 bytes\n"_qs);

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-QByteArray ZipFeed(const OpenData::FeedFiles& files, const QString& folder) {
+QByteArray ZipFeed(const opendata::FeedFiles& files, const QString& folder) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("feed.zip"));
     int error = 0;

@@ -6,4 +6,4 @@
 #include "opendata/FeedFiles.h"
 
 // A zip archive holding `files`, each under `folder` ("" for the archive's root).
-QByteArray ZipFeed(const OpenData::FeedFiles& files, const QString& folder = QString());
+QByteArray ZipFeed(const opendata::FeedFiles& files, const QString& folder = QString());

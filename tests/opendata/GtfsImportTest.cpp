@@ -5,11 +5,11 @@
 
 namespace {
 
-using OpenData::FeedImport;
-using OpenData::ImportedRoute;
+using opendata::FeedImport;
+using opendata::ImportedRoute;
 
 const FeedImport& imported() {
-    static const FeedImport result = OpenData::ImportFeed(TestFeed::Files());
+    static const FeedImport result = opendata::ImportFeed(TestFeed::Files());
     return result;
 }
 
@@ -163,7 +163,7 @@ TEST(ImportedRoute, PatternLongerThanTheFareTableIsSplit) {
         stops += "P" + QByteArray::number(k) + ",停留所" + QByteArray::number(k) + ",Z\n";
         times += "T,P" + QByteArray::number(k) + "," + QByteArray::number(k) + "\n";
     }
-    const FeedImport result = OpenData::ImportFeed(OpenData::FeedFiles{
+    const FeedImport result = opendata::ImportFeed(opendata::FeedFiles{
         {u"routes.txt"_qs, "route_id,route_short_name\nR,7\n"},
         {u"stops.txt"_qs, stops},
         {u"trips.txt"_qs, "route_id,trip_id\nR,T\n"},
@@ -194,11 +194,11 @@ void PrintTo(const ReadingCase& testCase, std::ostream* out) {
 class Readings : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(Readings, AnnounceTheKanaReadingOrElseTheName) {
-    OpenData::FeedFiles files = TestFeed::Files();
+    opendata::FeedFiles files = TestFeed::Files();
     files.erase(QStringLiteral("translations.txt"));
     if (!GetParam().translations.isNull())
         files[QStringLiteral("translations.txt")] = GetParam().translations;
-    const ImportedRoute outbound = OpenData::ImportFeed(files).Routes.at(2);
+    const ImportedRoute outbound = opendata::ImportFeed(files).Routes.at(2);
     ASSERT_EQ(outbound.Number, 10);
     EXPECT_EQ(outbound.Announcements.front().Text, QString::fromUtf16(GetParam().firstEntry));
     EXPECT_EQ(outbound.Announcements.back().Text, QString::fromUtf16(GetParam().lastEntry));
@@ -226,22 +226,22 @@ TEST(EnglishAnnouncements, NameTheStopByItsEnglishTranslationElseByTheRomajiOfIt
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.layout);
-        OpenData::FeedFiles files = TestFeed::Files();
+        opendata::FeedFiles files = TestFeed::Files();
         files[QStringLiteral("translations.txt")] = row.translations;
-        const auto route10 = [](const OpenData::FeedImport& imported) {
+        const auto route10 = [](const opendata::FeedImport& imported) {
             for (const ImportedRoute& route : imported.Routes) {
                 if (route.Number == 10)
                     return route;
             }
             return ImportedRoute{};
         };
-        const ImportedRoute outbound = route10(OpenData::ImportFeed(files, true));
+        const ImportedRoute outbound = route10(opendata::ImportFeed(files, true));
         EXPECT_EQ(outbound.Announcements.front().Text,
                   u"次は、ほんちょういっちょうめです。The next stop is Honchoitchome."_qs);
         EXPECT_EQ(
             outbound.Announcements.back().Text,
             u"終点、よしだびょういんまえです。The next stop is Yoshida Hospital, the last stop."_qs);
-        const ImportedRoute japaneseOnly = route10(OpenData::ImportFeed(files));
+        const ImportedRoute japaneseOnly = route10(opendata::ImportFeed(files));
         EXPECT_EQ(japaneseOnly.Announcements.back().Text, u"終点、よしだびょういんまえです。"_qs);
     }
 }
@@ -250,7 +250,7 @@ TEST(EnglishAnnouncements, NameTheStopByItsEnglishTranslationElseByTheRomajiOfIt
 // is the station's with the rest of the pole's name.
 TEST(PoleReadings, AreTheStationsReadingWithTheRestOfTheName) {
     const std::vector<TapeEntry> entries =
-        OpenData::ImportFeed(TestFeed::PolesOfAStation("F100,R,,,\n")).Routes.at(0).Announcements;
+        opendata::ImportFeed(TestFeed::PolesOfAStation("F100,R,,,\n")).Routes.at(0).Announcements;
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].Text, u"次は、かわさきえきにしぐち57番のりばです。"_qs);
     EXPECT_EQ(entries[1].Text, u"次は、かわさきごじゅうはちばんです。"_qs);  // its own
@@ -260,7 +260,7 @@ TEST(PoleReadings, AreTheStationsReadingWithTheRestOfTheName) {
 // A pole whose parent is a pole builds on no reading of that pole's own making: in a chain of
 // poles no reading grows from another.
 TEST(PoleReadings, BuildOnlyOnTheReadingsTheFeedGives) {
-    OpenData::FeedFiles files = TestFeed::LineFeed({"A", "B", "C"}, "F100,R,,,\n");
+    opendata::FeedFiles files = TestFeed::LineFeed({"A", "B", "C"}, "F100,R,,,\n");
     files[u"stops.txt"_qs] =
         "stop_id,stop_name,zone_id,location_type,parent_station\n"
         "ST,川崎駅西口,,1,\n"
@@ -270,7 +270,7 @@ TEST(PoleReadings, BuildOnlyOnTheReadingsTheFeedGives) {
     files[u"translations.txt"_qs] =
         "table_name,field_name,language,translation,record_id\n"
         "stops,stop_name,ja-Hrkt,かわさきえきにしぐち,ST\n";
-    const std::vector<TapeEntry> entries = OpenData::ImportFeed(files).Routes.at(0).Announcements;
+    const std::vector<TapeEntry> entries = opendata::ImportFeed(files).Routes.at(0).Announcements;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].Text, u"次は、川崎駅西口1番北です。"_qs);
     EXPECT_EQ(entries[1].Text, u"終点、川崎駅西口1番北端です。"_qs);
@@ -292,14 +292,14 @@ void PrintTo(const RuleCase& testCase, std::ostream* out) {
 class FareRuleChoice : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(FareRuleChoice, TheRuleNamingMostWinsThenTheFirst) {
-    OpenData::FareRules rules;
+    opendata::FareRules rules;
     rules.add("F300", "", "A", "B", "", 300);
     rules.add("F250", "R1", "A", "B", "", 250);
     rules.add("F999", "R1", "A", "B", "", 999);
     rules.add("F220", "R2", "", "", "", 220);
     rules.add("F180", "R3", "A", "", "", 180);
     const RuleCase& c = GetParam();
-    const OpenData::FareMatch match = rules.find(c.route, c.origin, c.destination);
+    const opendata::FareMatch match = rules.find(c.route, c.origin, c.destination);
     EXPECT_EQ(match.Price, c.fare);
     EXPECT_EQ(match.SeveralPrices, c.severalPrices);
 }

@@ -7,7 +7,7 @@
 
 #include "StartedProgram.h"
 #include "TestFeed.h"
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
 #include "faretool/FareTool.h"
 
 namespace {
@@ -29,7 +29,7 @@ class ImportedRouteDrive : public StartedProgram {
     std::vector<QVariant> cells(int count) {
         std::vector<QVariant> values;
         for (int cell = 1; cell <= count; ++cell)
-            values.push_back(board().Degit(cell).Value());
+            values.push_back(board().fareCell(cell).Value());
         return values;
     }
 
@@ -49,15 +49,15 @@ TEST_F(ImportedRouteDrive, KeyedRouteShowsTheImportedFares) {
     options().FareDataFolder = dir.path();
     options().AnnounceDataFolder = dir.path();
     for (int key : {10, 1, 0, 11, 1})
-        panel().CommandButton1(key).click();
-    panel().Command1(1).click();
+        panel().keypadKey(key).click();
+    panel().resetButton(1).click();
     ASSERT_TRUE(modal.messages.empty()) << modal.messages.front().text.toStdString();
     EXPECT_EQ(panel().drive().route().StopCount, 4);
     EXPECT_EQ(panel().drive().table().Slot(2).StopName, u"本町,一丁目"_qs);
     EXPECT_EQ(cells(3), (std::vector<QVariant>{170, 0, 0}));
 
     for (int step = 0; step < 3; ++step)
-        panel().Command2(1).click();
+        panel().stepButton(1).click();
     EXPECT_EQ(panel().drive().route().CurrentStop, 4);
     EXPECT_EQ(cells(4), (std::vector<QVariant>{250, -1, 170, 0}));
 }

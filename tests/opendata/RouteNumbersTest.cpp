@@ -4,7 +4,7 @@
 
 namespace {
 
-using OpenData::NumberRequest;
+using opendata::NumberRequest;
 
 struct NumberCase {
     const char* name;
@@ -32,7 +32,7 @@ NumberRequest other(NumberRequest request, int previousPart = -1) {
 class RouteNumbers : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(RouteNumbers, MainPatternsByNameAndWayOthersTheNextFree) {
-    EXPECT_EQ(OpenData::AssignRouteNumbers(GetParam().requests), GetParam().numbers);
+    EXPECT_EQ(opendata::AssignRouteNumbers(GetParam().requests), GetParam().numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,12 +8,12 @@
 
 namespace {
 
-using OpenData::FeedFiles;
-using OpenData::FeedImport;
+using opendata::FeedFiles;
+using opendata::FeedImport;
 
 std::vector<int> numbersOf(const FeedImport& imported) {
     std::vector<int> numbers;
-    for (const OpenData::ImportedRoute& route : imported.Routes)
+    for (const opendata::ImportedRoute& route : imported.Routes)
         numbers.push_back(route.Number);
     return numbers;
 }
@@ -32,7 +32,7 @@ FeedFiles twoRouteIdsOneName() {
 }
 
 TEST(RouteTable, EachDirectionsMainPatternKeepsItsNamesNumber) {
-    const FeedImport imported = OpenData::ImportFeed(twoRouteIdsOneName());
+    const FeedImport imported = opendata::ImportFeed(twoRouteIdsOneName());
     ASSERT_EQ(numbersOf(imported), (std::vector<int>{10, 50010, 50011}));
     EXPECT_EQ(imported.Routes[1].RouteId, u"BACK"_qs);
     EXPECT_EQ(imported.Routes[1].Stops.size(), 3u);  // the run of two trips
@@ -41,10 +41,10 @@ TEST(RouteTable, EachDirectionsMainPatternKeepsItsNamesNumber) {
 
 TEST(RouteTable, AShortTurnTripRenumbersNoOtherRoute) {
     FeedFiles files = TestFeed::Files();
-    const std::vector<int> before = numbersOf(OpenData::ImportFeed(files));
+    const std::vector<int> before = numbersOf(opendata::ImportFeed(files));
     files[u"trips.txt"_qs].replace("R10,WD,T1,", "R10,WD,T0,病院前,0\nR10,WD,T1,");
     files[u"stop_times.txt"_qs] += "T0,07:00:00,07:00:00,S1,1\nT0,07:01:00,07:01:00,S2,2\n";
-    const FeedImport after = OpenData::ImportFeed(files);
+    const FeedImport after = opendata::ImportFeed(files);
     EXPECT_EQ(before, (std::vector<int>{1, 2, 10, 50010}));
     EXPECT_EQ(numbersOf(after), (std::vector<int>{1, 2, 10, 11, 50010}));
     EXPECT_EQ(after.Routes[3].Stops.size(), 2u);
@@ -56,7 +56,7 @@ TEST(RouteTable, HeadsignOfTheLastStopWhereTheTripHasNone) {
     files[u"stop_times.txt"_qs] =
         "trip_id,stop_id,stop_sequence,stop_headsign\n"
         "T,S3,3,市役所\nT,S1,1,駅前経由市役所\nT,S2,2,市役所\n";
-    EXPECT_EQ(OpenData::ImportFeed(files).Routes.at(0).Headsign, u"市役所"_qs);
+    EXPECT_EQ(opendata::ImportFeed(files).Routes.at(0).Headsign, u"市役所"_qs);
 }
 
 // Two route_ids of the same stops and fares write the same files: once, under one number.

@@ -11,8 +11,8 @@ QString Folder() {
     return QStringLiteral(FAREBOARD_TEST_FEED_DIR);
 }
 
-OpenData::FeedFiles Files() {
-    return OpenData::ReadFeedFolder(Folder());
+opendata::FeedFiles Files() {
+    return opendata::ReadFeedFolder(Folder());
 }
 
 QByteArray OlderTranslations() {
@@ -20,7 +20,7 @@ QByteArray OlderTranslations() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-OpenData::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteArray& fareRules) {
+opendata::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteArray& fareRules) {
     QByteArray stops = "stop_id,stop_name,zone_id\n";
     QByteArray times = "trip_id,stop_id,stop_sequence\n";
     for (size_t k = 1; k <= zones.size(); ++k) {
@@ -48,8 +48,8 @@ OpenData::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteAr
     };
 }
 
-OpenData::FeedFiles PolesOfAStation(const QByteArray& fareRules) {
-    OpenData::FeedFiles files = LineFeed({"A", "B", "C", "D"}, fareRules);
+opendata::FeedFiles PolesOfAStation(const QByteArray& fareRules) {
+    opendata::FeedFiles files = LineFeed({"A", "B", "C", "D"}, fareRules);
     files[u"stops.txt"_qs] =
         "stop_id,stop_name,zone_id,location_type,parent_station\n"
         "ST,川崎駅西口,,1,\n"

@@ -9,17 +9,17 @@
 namespace TestFeed {
 
 QString Folder();
-OpenData::FeedFiles Files();
+opendata::FeedFiles Files();
 // The same translations in the older layout (trans_id, lang, translation).
 QByteArray OlderTranslations();
 
 // A feed of one route R, short name 5, with one trip T over stops S1, S2, ... named 停留所1,
 // 停留所2, ... in the fare zones `zones`, and the fare rules `fareRules` (rows of fare_id,
 // route_id, origin_id, destination_id, contains_id). A fare named F<n> costs n yen.
-OpenData::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteArray& fareRules);
+opendata::FeedFiles LineFeed(const std::vector<QByteArray>& zones, const QByteArray& fareRules);
 
 // LineFeed over four zones A to D whose stops S2 to S4 are poles of the station ST, 川崎駅西口:
 // S2 and S3 named after it, S4 not; the feed gives kana readings of ST and of S3 alone.
-OpenData::FeedFiles PolesOfAStation(const QByteArray& fareRules);
+opendata::FeedFiles PolesOfAStation(const QByteArray& fareRules);
 
 }  // namespace TestFeed

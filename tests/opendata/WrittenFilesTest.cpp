@@ -8,7 +8,7 @@
 
 namespace {
 
-using OpenData::FeedFiles;
+using opendata::FeedFiles;
 
 // Poles of a station with a reading for the station only, and trips whose headsign is their
 // last stop's stop_headsign.

@@ -6,9 +6,9 @@
 #include "host/ShiftJis.h"
 #include "options/IniFileCodec.h"
 
-using mdlIniIo::DecodeIniImage;
-using mdlIniIo::EncodeIniImage;
-using mdlIniIo::IniImage;
+using options::DecodeIniImage;
+using options::EncodeIniImage;
+using options::IniImage;
 
 namespace {
 
@@ -226,7 +226,7 @@ TEST(IniFileCodec, EveryTextAtItsLongestMakesTheLongestFile) {
           &o.TicketPluginFile, &o.TicketFixedDate}) {
         *text = longest;
     }
-    EXPECT_EQ(EncodeIniImage(image).size(), mdlIniIo::LongestFileSize);
+    EXPECT_EQ(EncodeIniImage(image).size(), options::LongestFileSize);
 }
 
 TEST(IniFileCodec, ALongestTextIsKeptAndALongerOneRefused) {

@@ -12,7 +12,7 @@
 #include "StartedProgram.h"
 #include "desktop/WrappingButton.h"
 #include "host/BgrColor.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "settings/pages/DigitPage.h"
 #include "settings/pages/PanelPage.h"
 #include "settings/pages/SoundPage.h"
@@ -44,7 +44,7 @@ class OptionsReadability : public StartedProgram {
         dialog().ShowOptions();
         dialog().show();
     }
-    frmOption& dialog() { return ProgramWindows::optionsDialog(); }
+    OptionsDialog& dialog() { return ProgramWindows::optionsDialog(); }
 
     // Every visible caption, text box and list of the page in front.
     void checkFrontPage() {
@@ -100,11 +100,11 @@ class OptionsReadability : public StartedProgram {
 TEST_F(OptionsReadability, EveryCaptionIsWholeAndEveryBoxAsHighAsItsFont) {
     for (int page = 0; page < 6; ++page) {
         SCOPED_TRACE(page);
-        dialog().Option1(page).click();
+        dialog().pageTab(page).click();
         checkFrontPage();
     }
-    dialog().Option1(4).click();
-    dialog().soundPage().Option5(0).click();
+    dialog().pageTab(4).click();
+    dialog().soundPage().subPageButton(0).click();
     SCOPED_TRACE("the chime sub-page");
     checkFrontPage();
 }
@@ -115,9 +115,9 @@ TEST_F(OptionsReadability, AColourButtonsFaceIsTheOptionsColourExactly) {
     options().StopNameColors[1] = 0x00123456;
     dialog().ShowOptions();
     const std::pair<QPushButton*, BgrColor> buttons[] = {
-        {&dialog().panelPage().Command5(0), 0x00FF00FF},
-        {&dialog().digitPage().Command8(2), 0x000000FF},
-        {&dialog().stopNamePage().Command9(1), 0x00123456}};
+        {&dialog().panelPage().numberColorButton(0), 0x00FF00FF},
+        {&dialog().digitPage().colorButton(2), 0x000000FF},
+        {&dialog().stopNamePage().colorButton(1), 0x00123456}};
     for (const auto& [button, color] : buttons) {
         const QImage face = button->grab().toImage();
         EXPECT_EQ(face.pixelColor(face.rect().center()), toQColor(color))

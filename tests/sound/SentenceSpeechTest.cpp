@@ -163,7 +163,8 @@ TEST_F(SentenceSpeech, AnEnglishTapeFromTheSampleFaresSpeaksBothLanguagesInEvery
         << err.toStdString();
     QFile file(tape);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const DataIo::AnnouncementFile announcements = DataIo::DecodeAnnouncementFile(file.readAll());
+    const announce::AnnouncementFile announcements =
+        announce::DecodeAnnouncementFile(file.readAll());
     ASSERT_GT(announcements.entries.size(), 3u);
     start(5);
     for (const size_t i : {size_t(0), size_t(1), announcements.entries.size() - 1}) {
@@ -230,9 +231,9 @@ TEST_F(ReadingVerbs, AReadingsLineFixesANameTheDictionaryMisreads) {
 TEST_F(ReadingVerbs, TapeReadingsShowsEachEntryAndMarksWordsNoDictionaryKnew) {
     const QString tape =
         write(u"5tp.csv"_qs,
-              DataIo::EncodeAnnouncementFile({{u"次は、東町です。"_qs, 1, 1},
-                                              {u"次は、｜星見台《ほしみだい》です。"_qs, 1, 1},
-                                              {u"次は、彁です。"_qs, 1, 1}}));
+              announce::EncodeAnnouncementFile({{u"次は、東町です。"_qs, 1, 1},
+                                                {u"次は、｜星見台《ほしみだい》です。"_qs, 1, 1},
+                                                {u"次は、彁です。"_qs, 1, 1}}));
     write(u"readings.csv"_qs, "東町,ひがしまち\n");
     EXPECT_EQ(run({u"tape-readings"_qs, tape}), 0) << err.toStdString();
     EXPECT_EQ(out,

@@ -19,8 +19,8 @@
 #include "drive/TapePlayer.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/SoundPlayer.h"
 #include "sound/SpeechAdjustDialog.h"
-#include "sound/mdlSndAPI.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class SpeechTest : public testing::Test {
     }
     void TearDown() override {
         tape.ReleaseSpeech();
-        mdlSndAPI::SndCloseAll();
+        sound::CloseAll();
     }
 
     const Options options = DefaultOptions();
@@ -88,7 +88,7 @@ TEST_F(SpeechTest, SpeaksOnItsOwnChannelWhileTheCallerGoesOn) {
     QTemporaryDir folder;
     const QString chime = folder.filePath(QStringLiteral("chime.wav"));
     ASSERT_TRUE(SoundFiles::WriteWave(chime, 2000));
-    mdlSndAPI::SndPlay(chime, QStringLiteral("S3"), false, 0);
+    sound::Play(chime, QStringLiteral("S3"), false, 0);
 
     engine->EngineSpeak(Announcement);
     EXPECT_EQ(engine->EngineFlag(), 0);
@@ -98,12 +98,12 @@ TEST_F(SpeechTest, SpeaksOnItsOwnChannelWhileTheCallerGoesOn) {
     EXPECT_LT(engine->LastSpeechMs(), 4000);
     EXPECT_TRUE(engine->Speaking());
     EXPECT_TRUE(Mix_Playing(SoundOutput::SpeechChannel));
-    EXPECT_TRUE(mdlSndAPI::ChannelPlaying(QStringLiteral("S3")));
+    EXPECT_TRUE(sound::ChannelPlaying(QStringLiteral("S3")));
 
     engine->EngineStop();
     EXPECT_FALSE(engine->Speaking());
     EXPECT_FALSE(Mix_Playing(SoundOutput::SpeechChannel));
-    EXPECT_TRUE(mdlSndAPI::ChannelPlaying(QStringLiteral("S3")));
+    EXPECT_TRUE(sound::ChannelPlaying(QStringLiteral("S3")));
 }
 
 TEST_F(SpeechTest, StopEndsSpeechStillBeingSynthesised) {

@@ -16,8 +16,8 @@
 #include "drive/TapePlayer.h"
 #include "options/Options.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/SoundPlayer.h"
 #include "sound/VoiceModules.h"
-#include "sound/mdlSndAPI.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ QStringList Faults(bool modulesFound) {
     SoundFiles::WriteWave(sound, 300);
     QElapsedTimer clock;
     clock.start();
-    mdlSndAPI::SndPlay(sound, QStringLiteral("S1"), true, 0);
+    sound::Play(sound, QStringLiteral("S1"), true, 0);
     if ((clock.elapsed() >= 250) != modulesFound)
         faults << QStringLiteral("sync play took %1 ms").arg(clock.elapsed());
-    mdlSndAPI::SndPlay(sound, QStringLiteral("S2"), false, 0);
-    if (mdlSndAPI::ChannelPlaying(QStringLiteral("S2")) != modulesFound)
+    sound::Play(sound, QStringLiteral("S2"), false, 0);
+    if (sound::ChannelPlaying(QStringLiteral("S2")) != modulesFound)
         faults << QStringLiteral("async play");
-    mdlSndAPI::SndCloseAll();
+    sound::CloseAll();
     return faults;
 }
 

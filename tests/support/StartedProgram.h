@@ -7,8 +7,8 @@
 #include "FakeModal.h"
 #include "FakeWaits.h"
 #include "app/ProgramWindows.h"
-#include "board/Form1.h"
-#include "control/frmCtl.h"
+#include "board/FareBoardWindow.h"
+#include "control/ControlPanel.h"
 #include "drive/BusDrive.h"
 #include "host/Executable.h"
 #include "host/Process.h"
@@ -23,7 +23,7 @@ class StartedProgram : public ::testing::Test {
         host::setExecutableFolder(folder.path());
         host::setEndProcessHandler([this] { ++endProcessCalls; });
         ProgramWindows::destroyAll();
-        ProgramWindows::board().Form_Load();
+        ProgramWindows::board().startUp();
     }
     void TearDown() override {
         ProgramWindows::destroyAll();
@@ -31,8 +31,8 @@ class StartedProgram : public ::testing::Test {
         host::setExecutableFolder({});
     }
 
-    Form1& board() { return ProgramWindows::board(); }
-    frmCtl& panel() { return ProgramWindows::panel(); }
+    FareBoardWindow& board() { return ProgramWindows::board(); }
+    ControlPanel& panel() { return ProgramWindows::panel(); }
     Options& options() { return ProgramWindows::options(); }
 
     QTemporaryDir folder;

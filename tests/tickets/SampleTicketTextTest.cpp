@@ -15,7 +15,7 @@ const QString Samples = QStringLiteral(FAREBOARD_SAMPLES_DIR);
 std::vector<FareRecord> sampleStops() {
     std::vector<FareRecord> stops;
     for (const char* route : {"1.hy3", "31.hy3"}) {
-        DataIo::FareFileReader reader(Samples + u'/' + QLatin1String(route));
+        fares::FareFileReader reader(Samples + u'/' + QLatin1String(route));
         for (FareRecord& record : reader.ReadRecords())
             stops.push_back(std::move(record));
     }

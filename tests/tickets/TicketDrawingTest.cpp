@@ -15,11 +15,11 @@ const QString Rural = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP")
 // The ticket a plug-in draws on a white picture of its own size.
 QImage render(const QString& plugin, const QString& stop, qint16 ticket, qint16 company = -1) {
     PluginInfo info;
-    EXPECT_NE(ApiLib::KN4_GetPlgInfo(plugin, info), 0);
+    EXPECT_NE(tickets::ReadPluginInfo(plugin, info), 0);
     QImage image(info.PreviewWidth, info.PreviewHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
-    EXPECT_EQ(ApiLib::KN4_DrawSeiriken(plugin, image, stop, QStringLiteral("12-20-2026"),
-                                       QStringLiteral("07:45:00"), 12, ticket, 3, company),
+    EXPECT_EQ(tickets::DrawTicket(plugin, image, stop, QStringLiteral("12-20-2026"),
+                                  QStringLiteral("07:45:00"), 12, ticket, 3, company),
               1);
     return image;
 }
@@ -82,27 +82,25 @@ TEST(TicketDrawing, RefusedPluginDrawsNothing) {
     QImage image(50, 50, QImage::Format_RGB32);
     image.fill(Qt::white);
     const QImage blank = image;
-    EXPECT_EQ(ApiLib::KN4_DrawSeiriken(QStringLiteral("/nonexistent.4SP"), image, {}, {}, {}, 1, 1,
-                                       1, -1),
-              0);
+    EXPECT_EQ(
+        tickets::DrawTicket(QStringLiteral("/nonexistent.4SP"), image, {}, {}, {}, 1, 1, 1, -1), 0);
     EXPECT_EQ(image, blank);
 }
 
 TEST(TicketDrawing, EverySampleStopsTicketScansAtOnePixelToAPixel) {
     int tickets = 0;
     for (const char* route : {"1.hy3", "31.hy3"}) {
-        DataIo::FareFileReader reader(QStringLiteral(FAREBOARD_SAMPLES_DIR "/") +
-                                      QLatin1String(route));
+        fares::FareFileReader reader(QStringLiteral(FAREBOARD_SAMPLES_DIR "/") +
+                                     QLatin1String(route));
         const std::vector<FareRecord> stops = reader.ReadRecords();
         for (size_t i = 0; i < stops.size(); ++i) {
             const qint16 index = static_cast<qint16>(i + 1);
             PluginInfo info;
-            ASSERT_NE(ApiLib::KN4_GetPlgInfo(Rural, info), 0);
+            ASSERT_NE(tickets::ReadPluginInfo(Rural, info), 0);
             QImage image(info.PreviewWidth, info.PreviewHeight, QImage::Format_RGB32);
             image.fill(Qt::white);
-            ApiLib::KN4_DrawSeiriken(Rural, image, stops[i].StopName, QStringLiteral("12-20-2026"),
-                                     QStringLiteral("07:45:00"), 31, stops[i].TicketNumber, index,
-                                     2);
+            tickets::DrawTicket(Rural, image, stops[i].StopName, QStringLiteral("12-20-2026"),
+                                QStringLiteral("07:45:00"), 31, stops[i].TicketNumber, index, 2);
             QStringList read;
             for (const ScannedCode& code : ScanBarcodes(image))
                 read << code.kind + u' ' + code.content;

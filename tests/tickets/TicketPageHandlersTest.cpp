@@ -15,7 +15,7 @@
 #include "FakeClock.h"
 #include "StartedProgram.h"
 #include "desktop/DateDialog.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "settings/pages/TicketPage.h"
 #include "tickets/TicketPreview.h"
 
@@ -30,7 +30,7 @@ class TicketPageHandlers : public StartedProgram {
     void SetUp() override {
         StartedProgram::SetUp();
         // The plug-in and date controls work only while the preview function is on.
-        page().chkUseSeiriPrev().setChecked(true);
+        page().usePreviewCheck().setChecked(true);
     }
 
     TicketPage& page() { return ProgramWindows::optionsDialog().ticketPage(); }
@@ -50,8 +50,8 @@ class TicketPageHandlers : public StartedProgram {
 
     QStringList companies() {
         QStringList names;
-        for (int i = 0; i < panel().Combo1().count(); ++i)
-            names << panel().Combo1().itemText(i);
+        for (int i = 0; i < panel().companyList().count(); ++i)
+            names << panel().companyList().itemText(i);
         return names;
     }
 
@@ -63,30 +63,30 @@ class TicketPageHandlers : public StartedProgram {
 }  // namespace
 
 TEST_F(TicketPageHandlers, UsePreviewShowsAndEnablesBothFramesAlsoWhenSetFromCode) {
-    for (QGroupBox* frame : {&page().Frame10(), &page().Frame7()}) {
+    for (QGroupBox* frame : {&page().pluginGroup(), &page().dateGroup()}) {
         EXPECT_FALSE(frame->isHidden());
         EXPECT_TRUE(frame->isEnabled());
     }
-    page().chkUseSeiriPrev().setChecked(false);
-    for (QGroupBox* frame : {&page().Frame10(), &page().Frame7()}) {
+    page().usePreviewCheck().setChecked(false);
+    for (QGroupBox* frame : {&page().pluginGroup(), &page().dateGroup()}) {
         EXPECT_TRUE(frame->isHidden());
         EXPECT_FALSE(frame->isEnabled());
     }
 }
 
 TEST_F(TicketPageHandlers, ChoosingAPluginTakesItsPathAndCompanies) {
-    panel().Combo1().addItem(QStringLiteral("前のプラグインの社名"));
+    panel().companyList().addItem(QStringLiteral("前のプラグインの社名"));
     chooseFile(Rural);
-    page().Command1().click();
+    page().choosePluginButton().click();
     EXPECT_EQ(askedTitle, QStringLiteral("プラグインの選択"));
     EXPECT_EQ(askedFilters, QStringList(QStringLiteral("整理券プラグイン(*.4SP)")));
     EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(page().txtSeiriPlgDir().text(), Rural);
+    EXPECT_EQ(page().pluginFileText().text(), Rural);
     EXPECT_EQ(companies(), QStringList({QStringLiteral("みなみ交通"), QStringLiteral("北山バス"),
                                         QStringLiteral("やまなみ観光バス")}));
-    EXPECT_EQ(panel().Combo1().currentIndex(), -1);
-    EXPECT_EQ(page().List1().count(), 10);
-    EXPECT_TRUE(page().txtPlginComment().toPlainText().startsWith(QStringLiteral("郊外線")));
+    EXPECT_EQ(panel().companyList().currentIndex(), -1);
+    EXPECT_EQ(page().propertyList().count(), 10);
+    EXPECT_TRUE(page().pluginNotesText().toPlainText().startsWith(QStringLiteral("郊外線")));
 }
 
 TEST_F(TicketPageHandlers, RefusedOrNoChoiceShowsTheLoadErrorAndKeepsThePath) {
@@ -100,10 +100,10 @@ TEST_F(TicketPageHandlers, RefusedOrNoChoiceShowsTheLoadErrorAndKeepsThePath) {
     for (const auto& [answer, details] : answers) {
         SCOPED_TRACE(answer.toStdString());
         modal.messages.clear();
-        page().txtSeiriPlgDir().setText(QStringLiteral("old.4SP"));
-        panel().Combo1().addItem(QStringLiteral("前のプラグインの社名"));
+        page().pluginFileText().setText(QStringLiteral("old.4SP"));
+        panel().companyList().addItem(QStringLiteral("前のプラグインの社名"));
         chooseFile(answer);
-        page().Command1().click();
+        page().choosePluginButton().click();
         ASSERT_EQ(modal.messages.size(), 1u);
         EXPECT_EQ(modal.messages[0].text, LoadError);
         EXPECT_EQ(modal.messages[0].title, QStringLiteral("プラグインロードエラー"));
@@ -111,8 +111,8 @@ TEST_F(TicketPageHandlers, RefusedOrNoChoiceShowsTheLoadErrorAndKeepsThePath) {
         // The reader adds where in the file it stopped.
         EXPECT_TRUE(modal.messages[0].details.startsWith(details))
             << modal.messages[0].details.toStdString();
-        EXPECT_EQ(page().txtSeiriPlgDir().text(), QStringLiteral("old.4SP"));
-        EXPECT_EQ(panel().Combo1().count(), 0);
+        EXPECT_EQ(page().pluginFileText().text(), QStringLiteral("old.4SP"));
+        EXPECT_EQ(panel().companyList().count(), 0);
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(TicketPageHandlers, RefusedPluginsDetailsNameTheFileAndTheReason) {
          "height": 24, "content": "{route:3}{ticket:3}{index:3}"}]})");
     file.close();
     chooseFile(thin);
-    page().Command1().click();
+    page().choosePluginButton().click();
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, LoadError);
     const QString details = modal.messages[0].details;
@@ -136,17 +136,17 @@ TEST_F(TicketPageHandlers, RefusedPluginsDetailsNameTheFileAndTheReason) {
 
 TEST_F(TicketPageHandlers, ClearEmptiesPathListAndNotesOnly) {
     chooseFile(Rural);
-    page().Command1().click();
-    page().Command11().click();
-    EXPECT_TRUE(page().txtSeiriPlgDir().text().isEmpty());
-    EXPECT_EQ(page().List1().count(), 0);
-    EXPECT_TRUE(page().txtPlginComment().toPlainText().isEmpty());
-    EXPECT_EQ(panel().Combo1().count(), 3);
-    EXPECT_EQ(panel().picSeirikenPrev().size(), QSize(232, 116));
+    page().choosePluginButton().click();
+    page().clearPluginButton().click();
+    EXPECT_TRUE(page().pluginFileText().text().isEmpty());
+    EXPECT_EQ(page().propertyList().count(), 0);
+    EXPECT_TRUE(page().pluginNotesText().toPlainText().isEmpty());
+    EXPECT_EQ(panel().companyList().count(), 3);
+    EXPECT_EQ(panel().ticketPreview().size(), QSize(232, 116));
 }
 
 TEST_F(TicketPageHandlers, DateChooserStartsTodayAndSetsTheFixedDate) {
-    page().Label10().setText(QStringLiteral("2026/12/20"));
+    page().fixedDateLabel().setText(QStringLiteral("2026/12/20"));
     QDate shown;
     modal.onDialog = [&shown](QDialog& dialog) {
         auto& chooser = dynamic_cast<DateDialog&>(dialog);
@@ -154,14 +154,14 @@ TEST_F(TicketPageHandlers, DateChooserStartsTodayAndSetsTheFixedDate) {
         chooser.Calendar().setSelectedDate(QDate(2009, 4, 9));
         return static_cast<int>(QDialog::Accepted);
     };
-    page().Command7().click();
+    page().chooseDateButton().click();
     EXPECT_EQ(shown, clock.time.date());
-    EXPECT_EQ(page().Label10().text(), QStringLiteral("2009/04/09"));
+    EXPECT_EQ(page().fixedDateLabel().text(), QStringLiteral("2009/04/09"));
     EXPECT_EQ(options().TicketFixedDate, QStringLiteral("2009/04/09"));
 
     modal.onDialog = {};  // cancelled
-    page().Command7().click();
-    EXPECT_EQ(page().Label10().text(), QStringLiteral("2009/04/09"));
+    page().chooseDateButton().click();
+    EXPECT_EQ(page().fixedDateLabel().text(), QStringLiteral("2009/04/09"));
 }
 
 TEST(DateChooser, FillsTheSystemTimeLayout) {
@@ -172,7 +172,7 @@ TEST(DateChooser, FillsTheSystemTimeLayout) {
     };
     SystemTime date;
     date.wHour = 5;
-    ASSERT_EQ(ApiLib::Call_dlg111(nullptr, date), 1);
+    ASSERT_EQ(desktop::ChooseDate(nullptr, date), 1);
     EXPECT_EQ(date.wYear, 2009);
     EXPECT_EQ(date.wMonth, 4);
     EXPECT_EQ(date.wDay, 9);
@@ -182,6 +182,6 @@ TEST(DateChooser, FillsTheSystemTimeLayout) {
     modal.onDialog = {};
     SystemTime untouched;
     untouched.wYear = 1999;
-    EXPECT_EQ(ApiLib::Call_dlg111(nullptr, untouched), 0);
+    EXPECT_EQ(desktop::ChooseDate(nullptr, untouched), 0);
     EXPECT_EQ(untouched.wYear, 1999);
 }

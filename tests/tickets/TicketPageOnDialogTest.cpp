@@ -12,7 +12,7 @@
 
 #include "FakeClock.h"
 #include "StartedProgram.h"
-#include "settings/frmOption.h"
+#include "settings/OptionsDialog.h"
 #include "settings/pages/TicketPage.h"
 #include "tickets/TicketPreview.h"
 
@@ -22,18 +22,18 @@ const QString Rural = QStringLiteral(FAREBOARD_SAMPLES_DIR "/tickets/rural.4SP")
 
 class TicketPageOnDialog : public StartedProgram {
   protected:
-    frmOption& dialog() { return ProgramWindows::optionsDialog(); }
+    OptionsDialog& dialog() { return ProgramWindows::optionsDialog(); }
     TicketPage& page() { return dialog().ticketPage(); }
 };
 
 TEST_F(TicketPageOnDialog, PreviewBoxShowsThePluginAndDateFrames) {
-    page().chkUseSeiriPrev().click();
-    EXPECT_FALSE(page().Frame10().isHidden());
-    EXPECT_TRUE(page().Frame7().isEnabled());
+    page().usePreviewCheck().click();
+    EXPECT_FALSE(page().pluginGroup().isHidden());
+    EXPECT_TRUE(page().dateGroup().isEnabled());
     EXPECT_EQ(options().UseTicketPreview, 1);
-    page().chkUseSeiriPrev().click();
-    EXPECT_TRUE(page().Frame10().isHidden());
-    EXPECT_FALSE(page().Frame7().isEnabled());
+    page().usePreviewCheck().click();
+    EXPECT_TRUE(page().pluginGroup().isHidden());
+    EXPECT_FALSE(page().dateGroup().isEnabled());
 }
 
 // The height a control needs at its width: a wrapped note needs more lines when narrow.
@@ -44,19 +44,19 @@ int neededHeight(const QWidget& widget) {
 }
 
 TEST_F(TicketPageOnDialog, BothFramesFitOnThePageWithoutSqueezingTheirContents) {
-    page().chkUseSeiriPrev().click();
+    page().usePreviewCheck().click();
     dialog().show();
-    dialog().Option1(5).click();
+    dialog().pageTab(5).click();
     QApplication::processEvents();
-    EXPECT_GE(page().Frame10().height(), neededHeight(page().Frame10()));
-    EXPECT_GE(page().Frame7().height(), neededHeight(page().Frame7()));
-    EXPECT_LE(page().Frame10().geometry().bottom(), page().Frame7().geometry().top());
-    for (QLabel* label : page().Frame7().findChildren<QLabel*>())
+    EXPECT_GE(page().pluginGroup().height(), neededHeight(page().pluginGroup()));
+    EXPECT_GE(page().dateGroup().height(), neededHeight(page().dateGroup()));
+    EXPECT_LE(page().pluginGroup().geometry().bottom(), page().dateGroup().geometry().top());
+    for (QLabel* label : page().dateGroup().findChildren<QLabel*>())
         EXPECT_GE(label->height(), neededHeight(*label)) << label->text().toStdString();
 }
 
 TEST_F(TicketPageOnDialog, ChosenPluginIsDescribedAndKept) {
-    page().chkUseSeiriPrev().click();
+    page().usePreviewCheck().click();
     modal.onDialog = [](QDialog& dialog) {
         auto& chooser = dynamic_cast<QFileDialog&>(dialog);
         EXPECT_EQ(chooser.windowTitle(), QStringLiteral("プラグインの選択"));
@@ -64,12 +64,12 @@ TEST_F(TicketPageOnDialog, ChosenPluginIsDescribedAndKept) {
         chooser.selectFile(Rural);
         return static_cast<int>(QDialog::Accepted);
     };
-    page().Command1().click();
+    page().choosePluginButton().click();
     EXPECT_TRUE(modal.messages.empty());
-    EXPECT_EQ(page().txtSeiriPlgDir().text(), Rural);
+    EXPECT_EQ(page().pluginFileText().text(), Rural);
     EXPECT_EQ(options().TicketPluginFile, Rural);
-    EXPECT_EQ(page().List1().count(), 10);
-    EXPECT_GT(panel().Combo1().count(), 0);
+    EXPECT_EQ(page().propertyList().count(), 10);
+    EXPECT_GT(panel().companyList().count(), 0);
 }
 
 bool blank(const QImage& image) {
@@ -85,40 +85,40 @@ bool blank(const QImage& image) {
 TEST_F(TicketPageOnDialog, PluginChosenAfterARouteSetDrawsTheStopAtOnce) {
     FakeClock clock;
     options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
-    page().chkUseSeiriPrev().click();
+    page().usePreviewCheck().click();
     panel().drive().setRoute(QStringLiteral("1"), QStringLiteral("3"));
     ASSERT_TRUE(modal.messages.empty());
-    ASSERT_TRUE(blank(panel().picSeirikenPrev().Image()));
+    ASSERT_TRUE(blank(panel().ticketPreview().Image()));
 
     modal.onDialog = [](QDialog& dialog) {
         dynamic_cast<QFileDialog&>(dialog).selectFile(Rural);
         return static_cast<int>(QDialog::Accepted);
     };
-    page().Command1().click();
-    const QImage drawn = panel().picSeirikenPrev().Image();
+    page().choosePluginButton().click();
+    const QImage drawn = panel().ticketPreview().Image();
     EXPECT_FALSE(blank(drawn));
     // The very ticket the stop's own display draws.
     panel().drive().showStop(panel().drive().route().CurrentStop);
-    EXPECT_EQ(panel().picSeirikenPrev().Image(), drawn);
+    EXPECT_EQ(panel().ticketPreview().Image(), drawn);
 }
 
 TEST_F(TicketPageOnDialog, PluginChosenBeforeAnyRouteSetDrawsNothing) {
-    page().chkUseSeiriPrev().click();
+    page().usePreviewCheck().click();
     modal.onDialog = [](QDialog& dialog) {
         dynamic_cast<QFileDialog&>(dialog).selectFile(Rural);
         return static_cast<int>(QDialog::Accepted);
     };
-    page().Command1().click();
+    page().choosePluginButton().click();
     EXPECT_EQ(options().TicketPluginFile, Rural);
-    EXPECT_TRUE(blank(panel().picSeirikenPrev().Image()));
+    EXPECT_TRUE(blank(panel().ticketPreview().Image()));
 }
 
-TEST_F(TicketPageOnDialog, SetPlginOfTheDialogRefusesWhatIsNoPlugin) {
-    EXPECT_EQ(dialog().SetPlgin(QString()), 0);
-    EXPECT_EQ(dialog().SetPlgin(QStringLiteral(FAREBOARD_SAMPLES_DIR "/1.csv")), 0);
-    EXPECT_EQ(page().List1().count(), 0);
-    EXPECT_EQ(dialog().SetPlgin(Rural), 2);
-    EXPECT_EQ(page().List1().count(), 10);
+TEST_F(TicketPageOnDialog, DescribePluginOfTheDialogRefusesWhatIsNoPlugin) {
+    EXPECT_EQ(dialog().describePlugin(QString()), 0);
+    EXPECT_EQ(dialog().describePlugin(QStringLiteral(FAREBOARD_SAMPLES_DIR "/1.csv")), 0);
+    EXPECT_EQ(page().propertyList().count(), 0);
+    EXPECT_EQ(dialog().describePlugin(Rural), 2);
+    EXPECT_EQ(page().propertyList().count(), 10);
 }
 
 }  // namespace

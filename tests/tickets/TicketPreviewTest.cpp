@@ -31,7 +31,7 @@ class PreviewStep : public StartedProgram {
         options().FareDataFolder = folder.path();
         options().UseTicketPreview = 1;
         options().TicketPluginFile = folder.filePath(QStringLiteral("probe.4SP"));
-        panel().picSeirikenPrev().resize(240, 240);
+        panel().ticketPreview().resize(240, 240);
     }
 
     void writeFile(const QString& name, const QByteArray& bytes) {
@@ -42,12 +42,12 @@ class PreviewStep : public StartedProgram {
 
     // What the plug-in was handed at the last stop shown, as its QR code reads.
     QString handed() {
-        const std::vector<ScannedCode> codes = ScanBarcodes(panel().picSeirikenPrev().Image());
+        const std::vector<ScannedCode> codes = ScanBarcodes(panel().ticketPreview().Image());
         return codes.size() == 1 ? codes[0].content : QStringLiteral("(no single code)");
     }
 
     bool blank() {
-        const QImage& image = panel().picSeirikenPrev().Image();
+        const QImage& image = panel().ticketPreview().Image();
         QImage white(image.size(), image.format());
         white.fill(Qt::white);
         return image == white;
@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreviewStep, ChosenCompanyReachesThePluginAtTheNextStop) {
-    panel().Combo1().addItems({QStringLiteral("Kita"), QStringLiteral("Minami")});
-    panel().Combo1().setCurrentIndex(1);
+    panel().companyList().addItems({QStringLiteral("Kita"), QStringLiteral("Minami")});
+    panel().companyList().setCurrentIndex(1);
     panel().drive().setRoute(QStringLiteral("12"), QStringLiteral("1"));
     EXPECT_TRUE(handed().endsWith(QStringLiteral("|12|1|1|Minami")));
 }
@@ -110,7 +110,7 @@ TEST_F(PreviewStep, UncheckingThePreviewBlanksItAtTheNextStop) {
 }
 
 TEST_F(PreviewStep, ToggleWidensThePanelAlsoWhenSetFromCode) {
-    QPushButton& toggle = panel().Check4();
+    QPushButton& toggle = panel().previewToggle();
     toggle.setChecked(true);
     EXPECT_EQ(panel().width(), 600);
     EXPECT_EQ(toggle.text(), QStringLiteral("<<"));
@@ -123,7 +123,7 @@ TEST_F(PreviewStep, ToggleWidensThePanelAlsoWhenSetFromCode) {
 
 TEST_F(PreviewStep, RightButtonOnThePreviewOnlyOffersTheCopy) {
     panel().drive().setRoute(QStringLiteral("12"), QStringLiteral("1"));
-    panel().Check4().setChecked(true);
+    panel().previewToggle().setChecked(true);
     panel().show();
     auto rightPress = [](QWidget& widget) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
@@ -132,14 +132,14 @@ TEST_F(PreviewStep, RightButtonOnThePreviewOnlyOffersTheCopy) {
         QApplication::sendEvent(&widget, &press);
     };
     rightPress(panel());
-    EXPECT_FALSE(panel().MnuHide().isVisible());
-    rightPress(panel().picSeirikenPrev());
-    EXPECT_TRUE(panel().MnuHide().isVisible());
-    ASSERT_EQ(panel().MnuHide().actions().size(), 1);
-    EXPECT_EQ(panel().MnuHide().actions()[0]->text(), QStringLiteral("コピー(&C)"));
-    panel().MnuHide().hide();
+    EXPECT_FALSE(panel().previewMenu().isVisible());
+    rightPress(panel().ticketPreview());
+    EXPECT_TRUE(panel().previewMenu().isVisible());
+    ASSERT_EQ(panel().previewMenu().actions().size(), 1);
+    EXPECT_EQ(panel().previewMenu().actions()[0]->text(), QStringLiteral("コピー(&C)"));
+    panel().previewMenu().hide();
 
-    panel().MnuHideCopy().trigger();
+    panel().previewCopyAction().trigger();
     const QImage copied = QApplication::clipboard()->image();
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), panel().picSeirikenPrev().Image());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), panel().ticketPreview().Image());
 }

@@ -71,7 +71,7 @@ int Convert(const QString& from, const QString& to, const Converter& converter, 
     const std::optional<QByteArray> input = ReadInput(from, err);
     if (!input)
         return UsageOrAccess;
-    const DataIo::FareConversion conversion = converter(*input);
+    const fares::FareConversion conversion = converter(*input);
     if (!conversion.ok()) {
         for (const QString& error : conversion.Errors)
             err << from << ": " << error << "\n";
@@ -92,7 +92,7 @@ int check(const QString& path, QTextStream& out, QTextStream& err) {
     const std::optional<QByteArray> bytes = ReadInput(path, err);
     if (!bytes)
         return UsageOrAccess;
-    const DataIo::FareFileReport report = DataIo::CheckFareFile(*bytes);
+    const fares::FareFileReport report = fares::CheckFareFile(*bytes);
     out << path << ": " << report.Size << " bytes, record count " << report.Count << ", "
         << report.CompleteRecords << " complete records\n";
     if (report.CompleteRecords > 0) {
@@ -116,25 +116,25 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return Success;
     }
     if (command == QStringLiteral("to-hy3") && arguments.size() == 3) {
-        return Convert(arguments[1], arguments[2], DataIo::ConvertCsvToFareFile, out, err);
+        return Convert(arguments[1], arguments[2], fares::ConvertCsvToFareFile, out, err);
     }
     if (command == QStringLiteral("to-csv") && arguments.size() == 3) {
-        return Convert(arguments[1], arguments[2], DataIo::ConvertFareFileToCsv, out, err);
+        return Convert(arguments[1], arguments[2], fares::ConvertFareFileToCsv, out, err);
     }
     if (command == QStringLiteral("gtfs"))
-        return OpenData::RunGtfsImport(arguments.mid(1), out, err);
+        return opendata::RunGtfsImport(arguments.mid(1), out, err);
     if (command == QStringLiteral("tape-start") && arguments.size() == 3) {
         return Convert(
             arguments[1], arguments[2],
-            [](const QByteArray& csv) { return DataIo::ConvertFareCsvToStarterTape(csv); }, out,
+            [](const QByteArray& csv) { return announce::ConvertFareCsvToStarterTape(csv); }, out,
             err);
     }
     if (command == QStringLiteral("tape-to-sjis") && arguments.size() == 3) {
-        return Convert(arguments[1], arguments[2], DataIo::ConvertTapeCsvToAnnouncementFile, out,
+        return Convert(arguments[1], arguments[2], announce::ConvertTapeCsvToAnnouncementFile, out,
                        err);
     }
     if (command == QStringLiteral("tape-to-utf8") && arguments.size() == 3) {
-        return Convert(arguments[1], arguments[2], DataIo::ConvertAnnouncementFileToTapeCsv, out,
+        return Convert(arguments[1], arguments[2], announce::ConvertAnnouncementFileToTapeCsv, out,
                        err);
     }
     if (command == QStringLiteral("check") && arguments.size() >= 2) {

@@ -29,7 +29,7 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err);
 // or a pipe would be read without end. Nothing, with the reason on `err`, otherwise.
 std::optional<QByteArray> ReadInput(const QString& path, QTextStream& err);
 
-using Converter = std::function<DataIo::FareConversion(const QByteArray&)>;
+using Converter = std::function<fares::FareConversion(const QByteArray&)>;
 // Reads `from` (a regular file within InputSizeLimit), converts it and writes `to`, saying
 // what was written on `out` and what went wrong, with the warnings, on `err`.
 int Convert(const QString& from, const QString& to, const Converter& converter, QTextStream& out,

@@ -16,7 +16,7 @@
 #include "opendata/GtfsImport.h"
 #include "opendata/RouteList.h"
 
-namespace OpenData {
+namespace opendata {
 
 namespace {
 
@@ -64,8 +64,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         imported = ImportFeed(*openFeed(feedPath), english);
         for (const ImportedRoute& route : imported.Routes) {
             if (!images.count(route.Number))
-                images[route.Number] = {DataIo::EncodeFareFile(route.Stops),
-                                        DataIo::EncodeAnnouncementFile(route.Announcements)};
+                images[route.Number] = {fares::EncodeFareFile(route.Stops),
+                                        announce::EncodeAnnouncementFile(route.Announcements)};
         }
     } catch (const Failure& failure) {
         err << feedPath << ": " << failure.description() << "\n";
@@ -122,4 +122,4 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     return FareTool::Success;
 }
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -4,7 +4,7 @@
 
 class QTextStream;
 
-namespace OpenData {
+namespace opendata {
 
 // faretool's import of an open-data feed: `arguments` are FEED --out DIR [--english], where FEED
 // is a GTFS-JP zip file or a folder of its text files. Writes N.hy3 and Ntp.csv for every route
@@ -12,4 +12,4 @@ namespace OpenData {
 // table and a summary of the choices made. Returns a FareTool exit code.
 int RunGtfsImport(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-}  // namespace OpenData
+}  // namespace opendata

@@ -119,9 +119,9 @@ int PrintTapeReadings(Arguments arguments, QTextStream& out, QTextStream& err) {
     const std::optional<QByteArray> bytes = FareTool::ReadInput(path, err);
     if (!bytes)
         return FareTool::UsageOrAccess;
-    DataIo::AnnouncementFile file;
+    announce::AnnouncementFile file;
     try {
-        file = DataIo::DecodeAnnouncementFile(*bytes);
+        file = announce::DecodeAnnouncementFile(*bytes);
     } catch (const Failure& failure) {
         err << path << ": " << failure.description() << "\n";
         return FareTool::BadData;
@@ -170,7 +170,7 @@ int WriteEnglishStarterTape(const Arguments& arguments, QTextStream& out, QTextS
     const auto english = [&](const QString& name) { return RomajiName(*voice, name); };
     return FareTool::Convert(
         arguments.texts[0], arguments.texts[1],
-        [&](const QByteArray& csv) { return DataIo::ConvertFareCsvToStarterTape(csv, english); },
+        [&](const QByteArray& csv) { return announce::ConvertFareCsvToStarterTape(csv, english); },
         out, err);
 }
 

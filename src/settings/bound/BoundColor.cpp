@@ -7,7 +7,7 @@ BoundColor::BoundColor(QPushButton& button, BgrColor& field, CustomColorTable& c
     m_button.setText(QString());
     m_button.setAutoFillBackground(true);
     Show();
-    connect(&button, &QPushButton::clicked, this, &BoundColor::GetBtnColor);
+    connect(&button, &QPushButton::clicked, this, &BoundColor::chooseColor);
 }
 
 void BoundColor::Show() {
@@ -16,9 +16,9 @@ void BoundColor::Show() {
     m_button.setPalette(palette);
 }
 
-void BoundColor::GetBtnColor() {
+void BoundColor::chooseColor() {
     BgrColor color = m_field;
-    if (ApiLib::Kn3ChooseColor(m_button.window(), color, m_customColors) != 0) {
+    if (desktop::ChooseColor(m_button.window(), color, m_customColors) != 0) {
         m_field = color;
         Show();
     }

@@ -13,7 +13,7 @@ class BoundColor : public BoundControl {
     BoundColor(QPushButton& button, BgrColor& field, CustomColorTable& customColors);
     void Show() override;
     // The colour chooser from the face colour; a confirmed colour becomes the face colour.
-    void GetBtnColor();
+    void chooseColor();
 
   signals:
     // The chooser has closed, confirmed or not.

@@ -21,15 +21,15 @@ QString filterText(std::initializer_list<const char16_t*> items) {
 
 }  // namespace
 
-QString GetPathString(QWidget* owner) {
-    return ApiLib::Kn3FolderDlg(owner, QStringLiteral("フォルダーを選択してください"));
+QString ChooseDataFolder(QWidget* owner) {
+    return desktop::ChooseFolder(owner, QStringLiteral("フォルダーを選択してください"));
 }
 
 QString ChooseSound(QWidget* owner) {
-    return ApiLib::Kn3FileDlg(owner, 0,
-                              filterText({u"Waveサウンド(*.wav)", u"*.wav", u"MP3サウンド(*.mp3)",
-                                          u"*.mp3", u"MIDIシーケンス(*.mid)", u"*.mid"}),
-                              QString(), QStringLiteral("サウンドの選択"));
+    return desktop::ChooseFile(owner, 0,
+                            filterText({u"Waveサウンド(*.wav)", u"*.wav", u"MP3サウンド(*.mp3)",
+                                        u"*.mp3", u"MIDIシーケンス(*.mid)", u"*.mid"}),
+                            QString(), QStringLiteral("サウンドの選択"));
 }
 
 QString ChoosePanelImage(QWidget* owner) {
@@ -50,7 +50,7 @@ QString ChoosePanelImage(QWidget* owner) {
     }
     const QString filter = QStringLiteral("パネル画像") + QChar(u'\0') + every.join(u';') +
                            QChar(u'\0') + kinds + QChar(u'\0');
-    return ApiLib::Kn3FileDlg(owner, 0, filter, QString(), QStringLiteral("パネル画像の選択"));
+    return desktop::ChooseFile(owner, 0, filter, QString(), QStringLiteral("パネル画像の選択"));
 }
 
 void ChooseInto(QLineEdit& box, QString (*chooser)(QWidget*)) {

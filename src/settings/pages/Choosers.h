@@ -9,7 +9,7 @@ class QWidget;
 namespace OptionChoosers {
 
 // The folder chooser; the chosen folder, or an empty text when cancelled.
-QString GetPathString(QWidget* owner);
+QString ChooseDataFolder(QWidget* owner);
 // The sound and panel-image file choosers; the chosen path, or an empty text when cancelled.
 QString ChooseSound(QWidget* owner);
 QString ChoosePanelImage(QWidget* owner);

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "board/H_Degit.h"
+#include "board/DigitCell.h"
 #include "desktop/ColorFaceButton.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
@@ -57,14 +57,15 @@ QWidget* DigitPage::createColorFrame() {
                                QStringLiteral("発光時の文字色：")};
     for (int i = 0; i < 3; ++i) {
         layout->addWidget(new QLabel(labels[i], frame), i, 0, Qt::AlignRight);
-        m_command8[i] = new ColorFaceButton(frame);
-        m_command8[i]->setFixedSize(48, 20);
-        layout->addWidget(m_command8[i], i, 1);
-        m_colors[i] = &bind<BoundColor>(*m_command8[i], options().DigitColors[i], customColors());
+        m_colorButtons[i] = new ColorFaceButton(frame);
+        m_colorButtons[i]->setFixedSize(48, 20);
+        layout->addWidget(m_colorButtons[i], i, 1);
+        m_colors[i] =
+            &bind<BoundColor>(*m_colorButtons[i], options().DigitColors[i], customColors());
     }
     layout->addWidget(new QLabel(QStringLiteral("プレビュー"), frame), 0, 2, Qt::AlignRight);
-    m_preview = new H_Degit(frame);
-    m_preview->setDegitSize(0);
+    m_preview = new DigitCell(frame);
+    m_preview->setDigitSize(0);
     m_preview->setUserSet(false);
     m_preview->setValue(QStringLiteral("123"));
     // The cell takes the size of its size class; the layout keeps it.
@@ -86,56 +87,56 @@ QWidget* DigitPage::createInfoFrame() {
     qint16* cellFields[4] = {&info.StopOrderCellPosition, &info.TicketNumberCellPosition,
                              &info.RouteNumberCellPosition, &info.ColumnValueCellPosition};
     for (int i = 0; i < 4; ++i) {
-        m_check3[i] = new QCheckBox(captions[i], frame);
-        m_combo4[i] = numberList(Options::CellCount, frame);
+        m_infoDigitChecks[i] = new QCheckBox(captions[i], frame);
+        m_infoDigitLists[i] = numberList(Options::CellCount, frame);
     }
-    m_check3[4] = new QCheckBox(QStringLiteral("0から数える"), frame);
-    m_check3[4]->setEnabled(false);
-    m_combo4[4] = numberList(Options::ColumnCount, frame);
+    m_infoDigitChecks[4] = new QCheckBox(QStringLiteral("0から数える"), frame);
+    m_infoDigitChecks[4]->setEnabled(false);
+    m_infoDigitLists[4] = numberList(Options::ColumnCount, frame);
 
     const QString cellTail = QStringLiteral("コマ目に表示する。");
     const int rows[3] = {0, 2, 3};
     for (int i = 0; i < 3; ++i) {
-        layout->addWidget(m_check3[i], rows[i], 0);
-        layout->addWidget(m_combo4[i], rows[i], 1);
+        layout->addWidget(m_infoDigitChecks[i], rows[i], 0);
+        layout->addWidget(m_infoDigitLists[i], rows[i], 1);
         layout->addWidget(new QLabel(cellTail, frame), rows[i], 2);
     }
-    layout->addWidget(m_check3[4], 1, 1, 1, 2);
+    layout->addWidget(m_infoDigitChecks[4], 1, 1, 1, 2);
     // A row of its own: its lists do not share the columns of the rows above.
     auto* columnRow = new QHBoxLayout;
-    columnRow->addWidget(m_check3[3]);
-    columnRow->addWidget(m_combo4[4]);
+    columnRow->addWidget(m_infoDigitChecks[3]);
+    columnRow->addWidget(m_infoDigitLists[4]);
     columnRow->addWidget(new QLabel(QStringLiteral("列目の値を、"), frame));
-    columnRow->addWidget(m_combo4[3]);
+    columnRow->addWidget(m_infoDigitLists[3]);
     columnRow->addWidget(new QLabel(cellTail, frame));
     columnRow->addStretch(1);
     layout->addLayout(columnRow, 4, 0, 1, 4);
     layout->setColumnStretch(3, 1);
 
-    bind<BoundCheck>(*m_check3[0], *onFields[0]);
-    bind<BoundList>(*m_combo4[0], *cellFields[0]);
-    bind<BoundCheck>(*m_check3[4], info.StopOrderFromZero);
+    bind<BoundCheck>(*m_infoDigitChecks[0], *onFields[0]);
+    bind<BoundList>(*m_infoDigitLists[0], *cellFields[0]);
+    bind<BoundCheck>(*m_infoDigitChecks[4], info.StopOrderFromZero);
     for (int i = 1; i < 3; ++i) {
-        bind<BoundCheck>(*m_check3[i], *onFields[i]);
-        bind<BoundList>(*m_combo4[i], *cellFields[i]);
+        bind<BoundCheck>(*m_infoDigitChecks[i], *onFields[i]);
+        bind<BoundList>(*m_infoDigitLists[i], *cellFields[i]);
     }
-    bind<BoundCheck>(*m_check3[3], *onFields[3]);
-    bind<BoundList>(*m_combo4[4], info.ColumnValueColumnPosition);
-    bind<BoundList>(*m_combo4[3], *cellFields[3]);
+    bind<BoundCheck>(*m_infoDigitChecks[3], *onFields[3]);
+    bind<BoundList>(*m_infoDigitLists[4], info.ColumnValueColumnPosition);
+    bind<BoundList>(*m_infoDigitLists[3], *cellFields[3]);
     return frame;
 }
 
 void DigitPage::ConnectWidgets() {
     // Each box enables the controls that belong to it exactly while it is checked.
     const std::pair<int, std::vector<QWidget*>> rules[] = {
-        {0, {m_combo4[0], m_check3[4]}},
-        {1, {m_combo4[1]}},
-        {2, {m_combo4[2]}},
-        {3, {m_combo4[3], m_combo4[4]}},
+        {0, {m_infoDigitLists[0], m_infoDigitChecks[4]}},
+        {1, {m_infoDigitLists[1]}},
+        {2, {m_infoDigitLists[2]}},
+        {3, {m_infoDigitLists[3], m_infoDigitLists[4]}},
     };
     for (const auto& [box, controls] : rules) {
         for (QWidget* control : controls)
-            connect(m_check3[box], &QCheckBox::toggled, control, &QWidget::setEnabled);
+            connect(m_infoDigitChecks[box], &QCheckBox::toggled, control, &QWidget::setEnabled);
     }
     // Confirmed or not, the preview shows the three colours again.
     for (BoundColor* color : m_colors)
@@ -150,5 +151,5 @@ void DigitPage::ShowOptions() {
 void DigitPage::RefreshPreview() {
     m_preview->setBackColor(options().DigitColors[0]);
     m_preview->setBaseForeColor(options().DigitColors[1]);
-    m_preview->setDegitForeColor(options().DigitColors[2]);
+    m_preview->setLitColor(options().DigitColors[2]);
 }

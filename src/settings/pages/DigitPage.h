@@ -5,7 +5,7 @@
 #include "settings/pages/OptionsPage.h"
 
 class BoundColor;
-class H_Degit;
+class DigitCell;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -19,10 +19,10 @@ class DigitPage : public OptionsPage {
     // Also gives the preview digit the three colours.
     void ShowOptions() override;
 
-    QPushButton& Command8(int index) { return *m_command8.at(index); }
-    H_Degit& PreviewDigit() { return *m_preview; }
-    QCheckBox& Check3(int index) { return *m_check3.at(index); }
-    QComboBox& Combo4(int index) { return *m_combo4.at(index); }
+    QPushButton& colorButton(int index) { return *m_colorButtons.at(index); }
+    DigitCell& PreviewDigit() { return *m_preview; }
+    QCheckBox& infoDigitCheck(int index) { return *m_infoDigitChecks.at(index); }
+    QComboBox& infoDigitList(int index) { return *m_infoDigitLists.at(index); }
 
   private:
     void CreateWidgets();
@@ -31,9 +31,9 @@ class DigitPage : public OptionsPage {
     void ConnectWidgets();
     void RefreshPreview();
 
-    std::array<QPushButton*, 3> m_command8{};
+    std::array<QPushButton*, 3> m_colorButtons{};
     std::array<BoundColor*, 3> m_colors{};
-    H_Degit* m_preview = nullptr;
-    std::array<QCheckBox*, 5> m_check3{};
-    std::array<QComboBox*, 5> m_combo4{};
+    DigitCell* m_preview = nullptr;
+    std::array<QCheckBox*, 5> m_infoDigitChecks{};
+    std::array<QComboBox*, 5> m_infoDigitLists{};
 };

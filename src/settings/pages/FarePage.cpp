@@ -27,25 +27,25 @@ void FarePage::CreateWidgets() {
     for (int i = 0; i < 2; ++i) {
         const int row = i * 4;
         layout->addWidget(new QLabel(labels[i], this), row, 0, 1, 2);
-        m_text2[i] = new QLineEdit(this);
-        m_command3[i] = new QPushButton(QStringLiteral("..."), this);
-        m_command3[i]->setFixedWidth(32);
-        m_command10[i] = new QPushButton(openCaptions[i], this);
-        layout->addWidget(m_text2[i], row + 1, 0);
-        layout->addWidget(m_command3[i], row + 1, 1);
-        layout->addWidget(m_command10[i], row + 2, 0, Qt::AlignRight);
+        m_folderTexts[i] = new QLineEdit(this);
+        m_chooseFolderButtons[i] = new QPushButton(QStringLiteral("..."), this);
+        m_chooseFolderButtons[i]->setFixedWidth(32);
+        m_openFolderButtons[i] = new QPushButton(openCaptions[i], this);
+        layout->addWidget(m_folderTexts[i], row + 1, 0);
+        layout->addWidget(m_chooseFolderButtons[i], row + 1, 1);
+        layout->addWidget(m_openFolderButtons[i], row + 2, 0, Qt::AlignRight);
         layout->setRowMinimumHeight(row + 3, 16);
-        bind<BoundText>(*m_text2[i], *fields[i]);
+        bind<BoundText>(*m_folderTexts[i], *fields[i]);
     }
     layout->setRowStretch(8, 1);
 }
 
 void FarePage::ConnectWidgets() {
     for (int i = 0; i < 2; ++i) {
-        connect(m_command3[i], &QPushButton::clicked, this, [this, i] {
-            OptionChoosers::ChooseInto(*m_text2[i], OptionChoosers::GetPathString);
+        connect(m_chooseFolderButtons[i], &QPushButton::clicked, this, [this, i] {
+            OptionChoosers::ChooseInto(*m_folderTexts[i], OptionChoosers::ChooseDataFolder);
         });
-        connect(m_command10[i], &QPushButton::clicked, this,
-                [this, i] { host::OpenFolder(m_text2[i]->text()); });
+        connect(m_openFolderButtons[i], &QPushButton::clicked, this,
+                [this, i] { host::OpenFolder(m_folderTexts[i]->text()); });
     }
 }

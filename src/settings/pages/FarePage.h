@@ -13,15 +13,15 @@ class FarePage : public OptionsPage {
   public:
     FarePage(PageContext context, QWidget* parent);
 
-    QLineEdit& Text2(int index) { return *m_text2.at(index); }
-    QPushButton& Command3(int index) { return *m_command3.at(index); }
-    QPushButton& Command10(int index) { return *m_command10.at(index); }
+    QLineEdit& folderText(int index) { return *m_folderTexts.at(index); }
+    QPushButton& chooseFolderButton(int index) { return *m_chooseFolderButtons.at(index); }
+    QPushButton& openFolderButton(int index) { return *m_openFolderButtons.at(index); }
 
   private:
     void CreateWidgets();
     void ConnectWidgets();
 
-    std::array<QLineEdit*, 2> m_text2{};
-    std::array<QPushButton*, 2> m_command3{};
-    std::array<QPushButton*, 2> m_command10{};
+    std::array<QLineEdit*, 2> m_folderTexts{};
+    std::array<QPushButton*, 2> m_chooseFolderButtons{};
+    std::array<QPushButton*, 2> m_openFolderButtons{};
 };

@@ -27,7 +27,7 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-// The per-state frames in file order: which Option3 buttons hold built-in and user.
+// The per-state frames in file order: which panel choice buttons hold built-in and user.
 struct PanelStateFrame {
     const char16_t* caption;
     int builtIn;
@@ -61,9 +61,9 @@ QStringList PanelPage::SchemeTexts() {
     return texts;
 }
 
-void PanelPage::AddComboItem() {
-    m_combo2->addItems(SchemeTexts());
-    m_combo2->setCurrentIndex(0);
+void PanelPage::fillSchemeList() {
+    m_schemeList->addItems(SchemeTexts());
+    m_schemeList->setCurrentIndex(0);
 }
 
 void PanelPage::CreateWidgets() {
@@ -96,101 +96,108 @@ void PanelPage::CreateWidgets() {
     layout->setRowStretch(0, 1);
 
     for (int state = 0; state < 3; ++state)
-        bind<BoundText>(*m_txtSelectPanel[state], options().PanelFiles[state]);
+        bind<BoundText>(*m_panelFileTexts[state], options().PanelFiles[state]);
 }
 
 QWidget* PanelPage::createTicketNumberSide() {
     auto* side = new QWidget(this);
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_check1 = new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), side);
-    layout->addWidget(m_check1);
-    bind<BoundCheck>(*m_check1, options().AutoTicketNumbers);
+    m_autoNumbersCheck = new QCheckBox(QStringLiteral("整理券番号自動表示機能を使用"), side);
+    layout->addWidget(m_autoNumbersCheck);
+    bind<BoundCheck>(*m_autoNumbersCheck, options().AutoTicketNumbers);
 
-    m_frame3 = new QGroupBox(side);
-    m_frame3->setEnabled(false);
-    layout->addWidget(m_frame3);
-    auto* frame = new QGridLayout(m_frame3);
+    m_ticketNumberGroup = new QGroupBox(side);
+    m_ticketNumberGroup->setEnabled(false);
+    layout->addWidget(m_ticketNumberGroup);
+    auto* frame = new QGridLayout(m_ticketNumberGroup);
     frame->addWidget(
         wrappedLabel(QStringLiteral("※ユーザーパネルに直接番号をデザインしている場合には上記"
                                     "チェックをOFFにしてください。"),
-                     m_frame3),
+                     m_ticketNumberGroup),
         0, 0, 1, 6);
     frame->addWidget(
-        wrappedLabel(QStringLiteral("整理券番号のバックライトカラー(文字色)"), m_frame3), 1, 0, 1,
-        6);
+        wrappedLabel(QStringLiteral("整理券番号のバックライトカラー(文字色)"), m_ticketNumberGroup),
+        1, 0, 1, 6);
     const QString colorLabels[3] = {QStringLiteral("OFF："), QStringLiteral("ON1："),
                                     QStringLiteral("ON2：")};
     for (int i = 0; i < 3; ++i) {
-        frame->addWidget(new QLabel(colorLabels[i], m_frame3), 2, i * 2, Qt::AlignRight);
-        m_command5[i] = new ColorFaceButton(m_frame3);
-        m_command5[i]->setFixedSize(24, 20);
-        frame->addWidget(m_command5[i], 2, i * 2 + 1);
-        bind<BoundColor>(*m_command5[i], options().TicketNumberColors[i], customColors());
+        frame->addWidget(new QLabel(colorLabels[i], m_ticketNumberGroup), 2, i * 2, Qt::AlignRight);
+        m_numberColorButtons[i] = new ColorFaceButton(m_ticketNumberGroup);
+        m_numberColorButtons[i]->setFixedSize(24, 20);
+        frame->addWidget(m_numberColorButtons[i], 2, i * 2 + 1);
+        bind<BoundColor>(*m_numberColorButtons[i], options().TicketNumberColors[i], customColors());
     }
-    frame->addWidget(new QLabel(QStringLiteral("整理券番号表示設定"), m_frame3), 3, 0, 1, 6);
-    m_combo2 = new QComboBox(m_frame3);
-    AddComboItem();
-    frame->addWidget(m_combo2, 4, 0, 1, 6);
-    bind<BoundList>(*m_combo2, options().TicketNumberScheme);
-    m_check2 = new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), m_frame3);
-    frame->addWidget(m_check2, 5, 0, 1, 6);
-    bind<BoundCheck>(*m_check2, options().TicketNumberZeroPad);
+    frame->addWidget(new QLabel(QStringLiteral("整理券番号表示設定"), m_ticketNumberGroup), 3, 0, 1,
+                     6);
+    m_schemeList = new QComboBox(m_ticketNumberGroup);
+    fillSchemeList();
+    frame->addWidget(m_schemeList, 4, 0, 1, 6);
+    bind<BoundList>(*m_schemeList, options().TicketNumberScheme);
+    m_zeroPadCheck =
+        new QCheckBox(QStringLiteral("数字が1桁の番号は頭に0を付け足す"), m_ticketNumberGroup);
+    frame->addWidget(m_zeroPadCheck, 5, 0, 1, 6);
+    bind<BoundCheck>(*m_zeroPadCheck, options().TicketNumberZeroPad);
     return side;
 }
 
 QWidget* PanelPage::createPanelSide() {
-    m_frame4 = new QGroupBox(QStringLiteral("本体パネル"), this);
-    auto* layout = new QVBoxLayout(m_frame4);
+    m_panelGroup = new QGroupBox(QStringLiteral("本体パネル"), this);
+    auto* layout = new QVBoxLayout(m_panelGroup);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
-    m_option3[0] =
-        new QRadioButton(QStringLiteral("内蔵しているパネルを自動で割り当てる"), m_frame4);
-    m_option3[1] = new QRadioButton(QStringLiteral("個別に設定する"), m_frame4);
-    layout->addWidget(m_option3[0]);
-    layout->addWidget(m_option3[1]);
-    m_panelChoices[0] = &bind<BoundChoice>(*m_option3[0], *m_option3[1], options().PanelMode);
+    m_panelChoiceButtons[0] =
+        new QRadioButton(QStringLiteral("内蔵しているパネルを自動で割り当てる"), m_panelGroup);
+    m_panelChoiceButtons[1] = new QRadioButton(QStringLiteral("個別に設定する"), m_panelGroup);
+    layout->addWidget(m_panelChoiceButtons[0]);
+    layout->addWidget(m_panelChoiceButtons[1]);
+    m_panelChoices[0] =
+        &bind<BoundChoice>(*m_panelChoiceButtons[0], *m_panelChoiceButtons[1], options().PanelMode);
     for (int state = 0; state < 3; ++state) {
         const PanelStateFrame& row = StateFrames[state];
-        m_frame6[state] = new QGroupBox(QString::fromUtf16(row.caption), m_frame4);
-        m_frame6[state]->setVisible(false);
-        m_frame6[state]->setEnabled(false);
-        auto* frame = new QGridLayout(m_frame6[state]);
+        m_statePanelGroups[state] = new QGroupBox(QString::fromUtf16(row.caption), m_panelGroup);
+        m_statePanelGroups[state]->setVisible(false);
+        m_statePanelGroups[state]->setEnabled(false);
+        auto* frame = new QGridLayout(m_statePanelGroups[state]);
         frame->setContentsMargins(4, 2, 4, 2);
         frame->setVerticalSpacing(2);
-        m_option3[row.builtIn] = new QRadioButton(QStringLiteral("内蔵"), m_frame6[state]);
-        m_option3[row.user] = new QRadioButton(QStringLiteral("ユーザーパネル"), m_frame6[state]);
-        m_txtSelectPanel[state] = new QLineEdit(m_frame6[state]);
-        m_command6[state] = new QPushButton(QStringLiteral("..."), m_frame6[state]);
+        m_panelChoiceButtons[row.builtIn] =
+            new QRadioButton(QStringLiteral("内蔵"), m_statePanelGroups[state]);
+        m_panelChoiceButtons[row.user] =
+            new QRadioButton(QStringLiteral("ユーザーパネル"), m_statePanelGroups[state]);
+        m_panelFileTexts[state] = new QLineEdit(m_statePanelGroups[state]);
+        m_choosePanelButtons[state] =
+            new QPushButton(QStringLiteral("..."), m_statePanelGroups[state]);
         // A little higher than their font, so that the three frames fit the page.
-        const int rowHeight = m_txtSelectPanel[state]->fontMetrics().height() + 4;
-        m_txtSelectPanel[state]->setFixedHeight(rowHeight);
-        m_command6[state]->setFixedSize(32, rowHeight);
-        frame->addWidget(m_option3[row.builtIn], 0, 0);
-        frame->addWidget(m_option3[row.user], 0, 1);
-        frame->addWidget(m_txtSelectPanel[state], 1, 0, 1, 2);
-        frame->addWidget(m_command6[state], 1, 2);
-        layout->addWidget(m_frame6[state]);
-        m_panelChoices[state + 1] = &bind<BoundChoice>(
-            *m_option3[row.builtIn], *m_option3[row.user], options().PanelSources[state]);
+        const int rowHeight = m_panelFileTexts[state]->fontMetrics().height() + 4;
+        m_panelFileTexts[state]->setFixedHeight(rowHeight);
+        m_choosePanelButtons[state]->setFixedSize(32, rowHeight);
+        frame->addWidget(m_panelChoiceButtons[row.builtIn], 0, 0);
+        frame->addWidget(m_panelChoiceButtons[row.user], 0, 1);
+        frame->addWidget(m_panelFileTexts[state], 1, 0, 1, 2);
+        frame->addWidget(m_choosePanelButtons[state], 1, 2);
+        layout->addWidget(m_statePanelGroups[state]);
+        m_panelChoices[state + 1] =
+            &bind<BoundChoice>(*m_panelChoiceButtons[row.builtIn], *m_panelChoiceButtons[row.user],
+                               options().PanelSources[state]);
     }
-    return m_frame4;
+    return m_panelGroup;
 }
 
 void PanelPage::ConnectWidgets() {
-    connect(m_check1, &QCheckBox::toggled, m_frame3, &QWidget::setEnabled);
+    connect(m_autoNumbersCheck, &QCheckBox::toggled, m_ticketNumberGroup, &QWidget::setEnabled);
     for (BoundChoice* choice : m_panelChoices)
-        connect(choice, &BoundChoice::selected, this, &PanelPage::PanelChoice);
+        connect(choice, &BoundChoice::selected, this, &PanelPage::showStatePanelGroups);
     for (int state = 0; state < 3; ++state) {
-        connect(m_command6[state], &QPushButton::clicked, this, [this, state] {
-            OptionChoosers::ChooseInto(*m_txtSelectPanel[state], OptionChoosers::ChoosePanelImage);
+        connect(m_choosePanelButtons[state], &QPushButton::clicked, this, [this, state] {
+            OptionChoosers::ChooseInto(*m_panelFileTexts[state], OptionChoosers::ChoosePanelImage);
         });
     }
 }
 
-void PanelPage::PanelChoice() {
-    const bool individual = !m_option3[0]->isChecked();
-    for (QGroupBox* frame : m_frame6) {
+void PanelPage::showStatePanelGroups() {
+    const bool individual = !m_panelChoiceButtons[0]->isChecked();
+    for (QGroupBox* frame : m_statePanelGroups) {
         frame->setEnabled(individual);
         frame->setVisible(individual);
     }

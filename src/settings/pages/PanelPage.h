@@ -22,16 +22,16 @@ class PanelPage : public OptionsPage {
     // The texts of the twelve numbering schemes, in list order.
     static QStringList SchemeTexts();
 
-    QCheckBox& Check1() { return *m_check1; }
-    QGroupBox& Frame3() { return *m_frame3; }
-    QPushButton& Command5(int index) { return *m_command5.at(index); }
-    QComboBox& Combo2() { return *m_combo2; }
-    QCheckBox& Check2() { return *m_check2; }
-    QGroupBox& Frame4() { return *m_frame4; }
-    QRadioButton& Option3(int index) { return *m_option3.at(index); }
-    QGroupBox& Frame6(int index) { return *m_frame6.at(index); }
-    QLineEdit& txtSelectPanel(int index) { return *m_txtSelectPanel.at(index); }
-    QPushButton& Command6(int index) { return *m_command6.at(index); }
+    QCheckBox& autoNumbersCheck() { return *m_autoNumbersCheck; }
+    QGroupBox& ticketNumberGroup() { return *m_ticketNumberGroup; }
+    QPushButton& numberColorButton(int index) { return *m_numberColorButtons.at(index); }
+    QComboBox& schemeList() { return *m_schemeList; }
+    QCheckBox& zeroPadCheck() { return *m_zeroPadCheck; }
+    QGroupBox& panelGroup() { return *m_panelGroup; }
+    QRadioButton& panelChoiceButton(int index) { return *m_panelChoiceButtons.at(index); }
+    QGroupBox& statePanelGroup(int index) { return *m_statePanelGroups.at(index); }
+    QLineEdit& panelFileText(int index) { return *m_panelFileTexts.at(index); }
+    QPushButton& choosePanelButton(int index) { return *m_choosePanelButtons.at(index); }
     QLabel& YellowStrip() { return *m_yellowStrip; }
 
   private:
@@ -39,20 +39,20 @@ class PanelPage : public OptionsPage {
     QWidget* createTicketNumberSide();
     QWidget* createPanelSide();
     void ConnectWidgets();
-    void AddComboItem();
+    void fillSchemeList();
     // The per-state frames are there exactly while the panels are chosen one by one.
-    void PanelChoice();
+    void showStatePanelGroups();
 
-    QCheckBox* m_check1 = nullptr;
-    QGroupBox* m_frame3 = nullptr;
-    std::array<QPushButton*, 3> m_command5{};
-    QComboBox* m_combo2 = nullptr;
-    QCheckBox* m_check2 = nullptr;
-    QGroupBox* m_frame4 = nullptr;
-    std::array<QRadioButton*, 8> m_option3{};
-    std::array<QGroupBox*, 3> m_frame6{};
-    std::array<QLineEdit*, 3> m_txtSelectPanel{};
-    std::array<QPushButton*, 3> m_command6{};
+    QCheckBox* m_autoNumbersCheck = nullptr;
+    QGroupBox* m_ticketNumberGroup = nullptr;
+    std::array<QPushButton*, 3> m_numberColorButtons{};
+    QComboBox* m_schemeList = nullptr;
+    QCheckBox* m_zeroPadCheck = nullptr;
+    QGroupBox* m_panelGroup = nullptr;
+    std::array<QRadioButton*, 8> m_panelChoiceButtons{};
+    std::array<QGroupBox*, 3> m_statePanelGroups{};
+    std::array<QLineEdit*, 3> m_panelFileTexts{};
+    std::array<QPushButton*, 3> m_choosePanelButtons{};
     QLabel* m_yellowStrip = nullptr;
     std::array<BoundChoice*, 4> m_panelChoices{};
 };

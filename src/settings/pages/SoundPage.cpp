@@ -59,15 +59,15 @@ SoundPage::SoundPage(PageContext context, QWidget* parent)
     ConnectWidgets();
 }
 
-QLineEdit& SoundPage::txtSelectSound(int index) {
-    if (index < 0 || index >= static_cast<int>(m_txtSelectSound.size()) || !m_txtSelectSound[index])
+QLineEdit& SoundPage::soundFileText(int index) {
+    if (index < 0 || index >= static_cast<int>(m_soundFileTexts.size()) || !m_soundFileTexts[index])
         throw Failure(Failure::IndexOutOfRange);
-    return *m_txtSelectSound[index];
+    return *m_soundFileTexts[index];
 }
 
-QPushButton& SoundPage::cmdSelectSound(int index) {
-    txtSelectSound(index);
-    return *m_cmdSelectSound[index];
+QPushButton& SoundPage::chooseSoundButton(int index) {
+    soundFileText(index);
+    return *m_chooseSoundButtons[index];
 }
 
 void SoundPage::addSoundRow(QGridLayout& layout, int row, int column, int index,
@@ -75,12 +75,12 @@ void SoundPage::addSoundRow(QGridLayout& layout, int row, int column, int index,
     QWidget* parent = layout.parentWidget();
     if (!label.isEmpty())
         layout.addWidget(new QLabel(label, parent), row, column, Qt::AlignRight);
-    m_txtSelectSound[index] = new QLineEdit(parent);
-    m_cmdSelectSound[index] = new QPushButton(QStringLiteral("..."), parent);
-    m_cmdSelectSound[index]->setFixedSize(32, RowHeight);
-    m_txtSelectSound[index]->setFixedHeight(RowHeight);
-    layout.addWidget(m_txtSelectSound[index], row, column + 1);
-    layout.addWidget(m_cmdSelectSound[index], row, column + 2);
+    m_soundFileTexts[index] = new QLineEdit(parent);
+    m_chooseSoundButtons[index] = new QPushButton(QStringLiteral("..."), parent);
+    m_chooseSoundButtons[index]->setFixedSize(32, RowHeight);
+    m_soundFileTexts[index]->setFixedHeight(RowHeight);
+    layout.addWidget(m_soundFileTexts[index], row, column + 1);
+    layout.addWidget(m_chooseSoundButtons[index], row, column + 2);
 }
 
 void SoundPage::CreateWidgets() {
@@ -91,17 +91,17 @@ void SoundPage::CreateWidgets() {
     layout->addWidget(topHolder);
     addSoundRow(*top, 0, 0, 0, QStringLiteral("系統設定時のサウンド："));
     addSoundRow(*top, 1, 0, 1, QStringLiteral("リセット時のサウンド："));
-    bind<BoundText>(*m_txtSelectSound[0], options().SoundRouteSet);
-    bind<BoundText>(*m_txtSelectSound[1], options().SoundReset);
+    bind<BoundText>(*m_soundFileTexts[0], options().SoundRouteSet);
+    bind<BoundText>(*m_soundFileTexts[1], options().SoundReset);
 
     auto* switches = new QHBoxLayout;
-    m_option5[1] = new QPushButton(QStringLiteral("送り・戻し時のサウンド..."), this);
-    m_option5[0] = new QPushButton(QStringLiteral("放送前のサウンド..."), this);
+    m_subPageButtons[1] = new QPushButton(QStringLiteral("送り・戻し時のサウンド..."), this);
+    m_subPageButtons[0] = new QPushButton(QStringLiteral("放送前のサウンド..."), this);
     auto* group = new QButtonGroup(this);
     for (int i : {1, 0}) {
-        m_option5[i]->setCheckable(true);
-        group->addButton(m_option5[i], i);
-        switches->addWidget(m_option5[i]);
+        m_subPageButtons[i]->setCheckable(true);
+        group->addButton(m_subPageButtons[i], i);
+        switches->addWidget(m_subPageButtons[i]);
     }
     switches->addStretch(1);
     layout->addLayout(switches);
@@ -112,56 +112,56 @@ void SoundPage::CreateWidgets() {
         this));
 
     m_subPages = new QStackedWidget(this);
-    m_frame2[0] = createChimeFrame();
-    m_frame2[1] = createStepFrame();
-    m_subPages->addWidget(m_frame2[0]);
-    m_subPages->addWidget(m_frame2[1]);
+    m_subPageFrames[0] = createChimeFrame();
+    m_subPageFrames[1] = createStepFrame();
+    m_subPages->addWidget(m_subPageFrames[0]);
+    m_subPages->addWidget(m_subPageFrames[1]);
     layout->addWidget(m_subPages, 1);
-    m_option5[1]->setChecked(true);
+    m_subPageButtons[1]->setChecked(true);
     m_subPages->setCurrentIndex(1);
 
     // The step sounds come before the chime sounds in the settings load.
     Options::StepSoundOptions& step = options().StepSound;
-    bind<BoundChoice>(*m_option6[0], *m_option6[1], step.SyncFlags);
-    bind<BoundChoice>(*m_option2[0], *m_option2[1], step.ByColumnFlags);
-    bind<BoundText>(*m_txtSelectSound[7], step.File);
-    bind<BoundList>(*m_combo1, step.ColumnPosition);
+    bind<BoundChoice>(*m_stepSyncButtons[0], *m_stepSyncButtons[1], step.SyncFlags);
+    bind<BoundChoice>(*m_fileChoiceButtons[0], *m_fileChoiceButtons[1], step.ByColumnFlags);
+    bind<BoundText>(*m_soundFileTexts[7], step.File);
+    bind<BoundList>(*m_stepColumnList, step.ColumnPosition);
     for (int i = 0; i < 3; ++i)
-        bind<BoundText>(*m_txtSelectSound[8 + i], step.Files[i]);
+        bind<BoundText>(*m_soundFileTexts[8 + i], step.Files[i]);
     Options::ChimeSoundOptions& chime = options().ChimeSound;
-    bind<BoundChoice>(*m_option7[0], *m_option7[1], chime.SyncFlags);
-    bind<BoundChoice>(*m_option2[2], *m_option2[3], chime.ByFlagFlags);
-    bind<BoundText>(*m_txtSelectSound[3], chime.File);
+    bind<BoundChoice>(*m_chimeSyncButtons[0], *m_chimeSyncButtons[1], chime.SyncFlags);
+    bind<BoundChoice>(*m_fileChoiceButtons[2], *m_fileChoiceButtons[3], chime.ByFlagFlags);
+    bind<BoundText>(*m_soundFileTexts[3], chime.File);
     for (int i = 0; i < 3; ++i)
-        bind<BoundText>(*m_txtSelectSound[4 + i], chime.Files[i]);
+        bind<BoundText>(*m_soundFileTexts[4 + i], chime.Files[i]);
 }
 
 QGroupBox* SoundPage::createStepFrame() {
     auto* frame = new QGroupBox(QStringLiteral("送り・戻し時のサウンド"), m_subPages);
     auto* layout = compact(new QGridLayout(frame));
     layout->addWidget(
-        playbackFrame(m_option6,
+        playbackFrame(m_stepSyncButtons,
                       QStringLiteral("同期再生(サウンドが完全に再生された後で運賃切り替え)"),
                       QStringLiteral("非同期再生(サウンドを再生しながら運賃切り替え)"), frame),
         0, 0, 1, 4);
-    m_option2[0] = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), frame);
-    layout->addWidget(m_option2[0], 1, 0);
+    m_fileChoiceButtons[0] = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), frame);
+    layout->addWidget(m_fileChoiceButtons[0], 1, 0);
     addSoundRow(*layout, 1, 0, 7, QString());
-    layout->removeWidget(m_txtSelectSound[7]);
-    layout->addWidget(m_txtSelectSound[7], 1, 1, 1, 2);
-    m_option2[1] = new WrappingRadioButton(
+    layout->removeWidget(m_soundFileTexts[7]);
+    layout->addWidget(m_soundFileTexts[7], 1, 1, 1, 2);
+    m_fileChoiceButtons[1] = new WrappingRadioButton(
         QStringLiteral("運賃データ(*.hy3)の特定の列のデータから判断して、以下の指定したサウンドを"
                        "鳴らす（指定した列のデータの内容が1～3以外の場合はサウンドは鳴りません）"),
         frame);
-    layout->addWidget(m_option2[1], 2, 0, 1, 4);
+    layout->addWidget(m_fileChoiceButtons[1], 2, 0, 1, 4);
     auto* columnRow = new QHBoxLayout;
     columnRow->addWidget(new QLabel(QStringLiteral("運賃データの"), frame));
-    m_combo1 = new QComboBox(frame);
+    m_stepColumnList = new QComboBox(frame);
     for (int n = 1; n <= Options::ColumnCount; ++n)
-        m_combo1->addItem(QString::number(n));
-    m_combo1->setCurrentIndex(0);
-    m_combo1->setFixedHeight(RowHeight);
-    columnRow->addWidget(m_combo1);
+        m_stepColumnList->addItem(QString::number(n));
+    m_stepColumnList->setCurrentIndex(0);
+    m_stepColumnList->setFixedHeight(RowHeight);
+    columnRow->addWidget(m_stepColumnList);
     columnRow->addWidget(new QLabel(QStringLiteral("列目"), frame));
     columnRow->addWidget(new QLabel(QStringLiteral("のデータが、"), frame));
     columnRow->addStretch(1);
@@ -180,19 +180,20 @@ QGroupBox* SoundPage::createChimeFrame() {
         m_subPages);
     auto* layout = compact(new QGridLayout(frame));
     layout->addWidget(
-        playbackFrame(m_option7, QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
+        playbackFrame(m_chimeSyncButtons,
+                      QStringLiteral("同期再生(サウンドが完全に再生された後で放送開始)"),
                       QStringLiteral("非同期再生(サウンドを再生しながら放送開始)"), frame),
         0, 0, 1, 4);
-    m_option2[2] = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), frame);
-    layout->addWidget(m_option2[2], 1, 0);
+    m_fileChoiceButtons[2] = new QRadioButton(QStringLiteral("常に右記のサウンドを鳴らす"), frame);
+    layout->addWidget(m_fileChoiceButtons[2], 1, 0);
     addSoundRow(*layout, 1, 0, 3, QString());
-    layout->removeWidget(m_txtSelectSound[3]);
-    layout->addWidget(m_txtSelectSound[3], 1, 1, 1, 2);
-    m_option2[3] = new WrappingRadioButton(
+    layout->removeWidget(m_soundFileTexts[3]);
+    layout->addWidget(m_soundFileTexts[3], 1, 1, 1, 2);
+    m_fileChoiceButtons[3] = new WrappingRadioButton(
         QStringLiteral("放送データ(*.Tp.csv)内のフラグから判断して、以下の指定したサウンドを鳴らす"
                        "（フラグの内容が1～3以外の場合はサウンドは鳴りません）"),
         frame);
-    layout->addWidget(m_option2[3], 2, 0, 1, 4);
+    layout->addWidget(m_fileChoiceButtons[3], 2, 0, 1, 4);
     const QString cases[3] = {QStringLiteral("「1」の場合"), QStringLiteral("「2」の場合"),
                               QStringLiteral("「3」の場合")};
     for (int i = 0; i < 3; ++i)
@@ -202,17 +203,17 @@ QGroupBox* SoundPage::createChimeFrame() {
 
 void SoundPage::ConnectWidgets() {
     for (int i : {1, 0}) {
-        connect(m_option5[i], &QPushButton::toggled, this, [this, i](bool checked) {
+        connect(m_subPageButtons[i], &QPushButton::toggled, this, [this, i](bool checked) {
             if (checked)
                 m_subPages->setCurrentIndex(i);
         });
     }
-    for (size_t i = 0; i < m_cmdSelectSound.size(); ++i) {
-        QPushButton* button = m_cmdSelectSound[i];
+    for (size_t i = 0; i < m_chooseSoundButtons.size(); ++i) {
+        QPushButton* button = m_chooseSoundButtons[i];
         if (!button)
             continue;
         connect(button, &QPushButton::clicked, this, [this, i] {
-            OptionChoosers::ChooseInto(*m_txtSelectSound[i], OptionChoosers::ChooseSound);
+            OptionChoosers::ChooseInto(*m_soundFileTexts[i], OptionChoosers::ChooseSound);
         });
     }
 }

@@ -19,16 +19,16 @@ class SoundPage : public OptionsPage {
     SoundPage(PageContext context, QWidget* parent);
 
     // Index 0, 1 and 3 .. 10; there is no index 2, which fails with IndexOutOfRange.
-    QLineEdit& txtSelectSound(int index);
-    QPushButton& cmdSelectSound(int index);
-    QPushButton& Option5(int index) { return *m_option5.at(index); }
-    QGroupBox& Frame2(int index) { return *m_frame2.at(index); }
+    QLineEdit& soundFileText(int index);
+    QPushButton& chooseSoundButton(int index);
+    QPushButton& subPageButton(int index) { return *m_subPageButtons.at(index); }
+    QGroupBox& subPageFrame(int index) { return *m_subPageFrames.at(index); }
     // The sub-page in front.
     int FrontSubPage() const;
-    QRadioButton& Option6(int index) { return *m_option6.at(index); }
-    QRadioButton& Option7(int index) { return *m_option7.at(index); }
-    QRadioButton& Option2(int index) { return *m_option2.at(index); }
-    QComboBox& Combo1() { return *m_combo1; }
+    QRadioButton& stepSyncButton(int index) { return *m_stepSyncButtons.at(index); }
+    QRadioButton& chimeSyncButton(int index) { return *m_chimeSyncButtons.at(index); }
+    QRadioButton& fileChoiceButton(int index) { return *m_fileChoiceButtons.at(index); }
+    QComboBox& stepColumnList() { return *m_stepColumnList; }
 
   private:
     void CreateWidgets();
@@ -37,13 +37,13 @@ class SoundPage : public OptionsPage {
     void addSoundRow(QGridLayout& layout, int row, int column, int index, const QString& label);
     void ConnectWidgets();
 
-    std::array<QLineEdit*, 11> m_txtSelectSound{};
-    std::array<QPushButton*, 11> m_cmdSelectSound{};
-    std::array<QPushButton*, 2> m_option5{};
-    std::array<QGroupBox*, 2> m_frame2{};
+    std::array<QLineEdit*, 11> m_soundFileTexts{};
+    std::array<QPushButton*, 11> m_chooseSoundButtons{};
+    std::array<QPushButton*, 2> m_subPageButtons{};
+    std::array<QGroupBox*, 2> m_subPageFrames{};
     QStackedWidget* m_subPages = nullptr;
-    std::array<QRadioButton*, 2> m_option6{};
-    std::array<QRadioButton*, 2> m_option7{};
-    std::array<QRadioButton*, 4> m_option2{};
-    QComboBox* m_combo1 = nullptr;
+    std::array<QRadioButton*, 2> m_stepSyncButtons{};
+    std::array<QRadioButton*, 2> m_chimeSyncButtons{};
+    std::array<QRadioButton*, 4> m_fileChoiceButtons{};
+    QComboBox* m_stepColumnList = nullptr;
 };

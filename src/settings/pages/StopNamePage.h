@@ -14,14 +14,14 @@ class StopNamePage : public OptionsPage {
   public:
     StopNamePage(PageContext context, QWidget* parent);
 
-    QPushButton& Command9(int index) { return *m_command9.at(index); }
-    QComboBox& Combo3() { return *m_combo3; }
-    QCheckBox& Check4() { return *m_check4; }
+    QPushButton& colorButton(int index) { return *m_colorButtons.at(index); }
+    QComboBox& fontList() { return *m_fontList; }
+    QCheckBox& boldCheck() { return *m_boldCheck; }
 
   private:
     void CreateWidgets();
 
-    std::array<QPushButton*, 2> m_command9{};
-    QComboBox* m_combo3 = nullptr;
-    QCheckBox* m_check4 = nullptr;
+    std::array<QPushButton*, 2> m_colorButtons{};
+    QComboBox* m_fontList = nullptr;
+    QCheckBox* m_boldCheck = nullptr;
 };

@@ -42,150 +42,151 @@ void TicketPage::CreateWidgets() {
     // the wrapped date note take the height their contents need.
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(2);
-    m_chkUseSeiriPrev = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
-    layout->addWidget(m_chkUseSeiriPrev);
+    m_usePreviewCheck = new QCheckBox(QStringLiteral("整理券プレビュー機能を使用する"), this);
+    layout->addWidget(m_usePreviewCheck);
     layout->addWidget(createPluginFrame());
     layout->addWidget(createDateFrame());
     layout->addStretch(1);
 
     Options& record = options();
-    bind<BoundCheck>(*m_chkUseSeiriPrev, record.UseTicketPreview);
-    bind<BoundText>(*m_txtSeiriPlgDir, record.TicketPluginFile);
+    bind<BoundCheck>(*m_usePreviewCheck, record.UseTicketPreview);
+    bind<BoundText>(*m_pluginFileText, record.TicketPluginFile);
     bind<BoundChoice>(
-        std::vector<QRadioButton*>(m_option4.begin(), m_option4.end()),
+        std::vector<QRadioButton*>(m_dateModeButtons.begin(), m_dateModeButtons.end()),
         std::vector<qint16*>{&record.TicketDateModeFlags[0], &record.TicketDateModeFlags[1],
                              &record.TicketDateModeFlags[2]});
-    bind<BoundCaption>(*m_label10, record.TicketFixedDate);
+    bind<BoundCaption>(*m_fixedDateLabel, record.TicketFixedDate);
 }
 
 QGroupBox* TicketPage::createPluginFrame() {
-    m_frame10 = new QGroupBox(QStringLiteral("整理券プラグイン設定"), this);
-    m_frame10->setVisible(false);
-    m_frame10->setEnabled(false);
-    auto* layout = new QGridLayout(m_frame10);
+    m_pluginGroup = new QGroupBox(QStringLiteral("整理券プラグイン設定"), this);
+    m_pluginGroup->setVisible(false);
+    m_pluginGroup->setEnabled(false);
+    auto* layout = new QGridLayout(m_pluginGroup);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setVerticalSpacing(2);
     layout->addWidget(
         wrappedLabel(QStringLiteral("整理券プラグイン（整理券プレビューを使用しない場合は、何も入れ"
                                     "ないでください）："),
-                     m_frame10),
+                     m_pluginGroup),
         0, 0, 1, 3);
-    m_txtSeiriPlgDir = new QLineEdit(m_frame10);
-    m_command1 = new QPushButton(QStringLiteral("..."), m_frame10);
-    m_command1->setFixedWidth(32);
-    m_command11 = new QPushButton(QStringLiteral("×"), m_frame10);
-    m_command11->setFixedWidth(24);
-    m_command11->setToolTip(QStringLiteral("プラグインの指定を消去します"));
-    layout->addWidget(m_txtSeiriPlgDir, 1, 0);
-    layout->addWidget(m_command1, 1, 1);
-    layout->addWidget(m_command11, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("上記プラグインのプロパティ："), m_frame10), 2, 0);
-    layout->addWidget(new QLabel(QStringLiteral("上記プラグインの特記事項："), m_frame10), 2, 1, 1,
-                      2);
-    m_list1 = new QListWidget(m_frame10);
-    m_txtPlginComment = new QPlainTextEdit(m_frame10);
-    m_txtPlginComment->setReadOnly(true);
-    QPalette grey = m_txtPlginComment->palette();
+    m_pluginFileText = new QLineEdit(m_pluginGroup);
+    m_choosePluginButton = new QPushButton(QStringLiteral("..."), m_pluginGroup);
+    m_choosePluginButton->setFixedWidth(32);
+    m_clearPluginButton = new QPushButton(QStringLiteral("×"), m_pluginGroup);
+    m_clearPluginButton->setFixedWidth(24);
+    m_clearPluginButton->setToolTip(QStringLiteral("プラグインの指定を消去します"));
+    layout->addWidget(m_pluginFileText, 1, 0);
+    layout->addWidget(m_choosePluginButton, 1, 1);
+    layout->addWidget(m_clearPluginButton, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("上記プラグインのプロパティ："), m_pluginGroup), 2,
+                      0);
+    layout->addWidget(new QLabel(QStringLiteral("上記プラグインの特記事項："), m_pluginGroup), 2, 1,
+                      1, 2);
+    m_propertyList = new QListWidget(m_pluginGroup);
+    m_pluginNotesText = new QPlainTextEdit(m_pluginGroup);
+    m_pluginNotesText->setReadOnly(true);
+    QPalette grey = m_pluginNotesText->palette();
     grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    m_txtPlginComment->setPalette(grey);
-    m_list1->setFixedHeight(56);
-    m_txtPlginComment->setFixedHeight(56);
-    layout->addWidget(m_list1, 3, 0);
-    layout->addWidget(m_txtPlginComment, 3, 1, 1, 2);
-    return m_frame10;
+    m_pluginNotesText->setPalette(grey);
+    m_propertyList->setFixedHeight(56);
+    m_pluginNotesText->setFixedHeight(56);
+    layout->addWidget(m_propertyList, 3, 0);
+    layout->addWidget(m_pluginNotesText, 3, 1, 1, 2);
+    return m_pluginGroup;
 }
 
 QGroupBox* TicketPage::createDateFrame() {
-    m_frame7 = new QGroupBox(
+    m_dateGroup = new QGroupBox(
         QStringLiteral("日付の設定（整理券プラグインが日付の印字をサポートしているときに有効）"),
         this);
-    m_frame7->setVisible(false);
-    m_frame7->setEnabled(false);
-    auto* layout = new QGridLayout(m_frame7);
+    m_dateGroup->setVisible(false);
+    m_dateGroup->setEnabled(false);
+    auto* layout = new QGridLayout(m_dateGroup);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setVerticalSpacing(2);
-    m_option4[0] = new QRadioButton(
+    m_dateModeButtons[0] = new QRadioButton(
         QStringLiteral("システムの日付を使用（整理券印字と同時に日付を更新、デフォルト）"),
-        m_frame7);
-    m_option4[1] = new QRadioButton(
-        QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), m_frame7);
-    m_option4[2] = new QRadioButton(QStringLiteral("右記の日付に固定"), m_frame7);
-    layout->addWidget(m_option4[0], 0, 0, 1, 3);
-    layout->addWidget(m_option4[1], 1, 0, 1, 3);
+        m_dateGroup);
+    m_dateModeButtons[1] = new QRadioButton(
+        QStringLiteral("システムの日付を使用（系統設定した時点の日付を保持）"), m_dateGroup);
+    m_dateModeButtons[2] = new QRadioButton(QStringLiteral("右記の日付に固定"), m_dateGroup);
+    layout->addWidget(m_dateModeButtons[0], 0, 0, 1, 3);
+    layout->addWidget(m_dateModeButtons[1], 1, 0, 1, 3);
     auto* note = wrappedLabel(
         QStringLiteral("系統設定した際の日付が保持され、日付が途中で変わっても次回系統設定するまで"
                        "整理券の日付変更を行いません。"),
-        m_frame7);
+        m_dateGroup);
     note->setIndent(20);
     layout->addWidget(note, 2, 0, 1, 3);
-    layout->addWidget(m_option4[2], 3, 0);
-    m_label10 = new QLabel(m_frame7);
-    m_label10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_label10->setMinimumWidth(90);
-    m_command7 = new QPushButton(QStringLiteral("日付選択..."), m_frame7);
-    layout->addWidget(m_label10, 3, 1);
-    layout->addWidget(m_command7, 3, 2);
-    return m_frame7;
+    layout->addWidget(m_dateModeButtons[2], 3, 0);
+    m_fixedDateLabel = new QLabel(m_dateGroup);
+    m_fixedDateLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_fixedDateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_fixedDateLabel->setMinimumWidth(90);
+    m_chooseDateButton = new QPushButton(QStringLiteral("日付選択..."), m_dateGroup);
+    layout->addWidget(m_fixedDateLabel, 3, 1);
+    layout->addWidget(m_chooseDateButton, 3, 2);
+    return m_dateGroup;
 }
 
 void TicketPage::ConnectWidgets() {
     // On `toggled`, so that the settings load setting the box runs the same handling.
-    connect(m_chkUseSeiriPrev, &QCheckBox::toggled, this, &TicketPage::chkUseSeiriPrev_Click);
-    connect(m_command1, &QPushButton::clicked, this, &TicketPage::Command1_Click);
-    connect(m_command11, &QPushButton::clicked, this, &TicketPage::Command11_Click);
-    connect(m_command7, &QPushButton::clicked, this, &TicketPage::Command7_Click);
+    connect(m_usePreviewCheck, &QCheckBox::toggled, this, &TicketPage::showPreviewFrames);
+    connect(m_choosePluginButton, &QPushButton::clicked, this, &TicketPage::choosePlugin);
+    connect(m_clearPluginButton, &QPushButton::clicked, this, &TicketPage::clearPlugin);
+    connect(m_chooseDateButton, &QPushButton::clicked, this, &TicketPage::chooseFixedDate);
 }
 
 void TicketPage::ShowPlugin(const PluginSetting& plugin) {
-    ApiLib::KN4_SetPlgComment(plugin.path, *m_txtPlginComment);
-    m_list1->clear();
-    m_list1->addItems(plugin.propertyLines);
+    tickets::ShowPluginNotes(plugin.path, *m_pluginNotesText);
+    m_propertyList->clear();
+    m_propertyList->addItems(plugin.propertyLines);
 }
 
-void TicketPage::chkUseSeiriPrev_Click(bool checked) {
-    for (QGroupBox* frame : {m_frame10, m_frame7}) {
+void TicketPage::showPreviewFrames(bool checked) {
+    for (QGroupBox* frame : {m_pluginGroup, m_dateGroup}) {
         frame->setVisible(checked);
         frame->setEnabled(checked);
     }
 }
 
-void TicketPage::Command1_Click() {
-    const QString path = ApiLib::Kn3FileDlg(window(), 0,
-                                            QStringLiteral("整理券プラグイン(*.4SP)") + QChar() +
-                                                QStringLiteral("*.4SP") + QChar() + QChar(),
-                                            QString(), QStringLiteral("プラグインの選択"));
-    const std::optional<PluginSetting> plugin = SetPlgin(path);
+void TicketPage::choosePlugin() {
+    const QString path = desktop::ChooseFile(window(), 0,
+                                          QStringLiteral("整理券プラグイン(*.4SP)") + QChar() +
+                                              QStringLiteral("*.4SP") + QChar() + QChar(),
+                                          QString(), QStringLiteral("プラグインの選択"));
+    const std::optional<PluginSetting> plugin = DescribePlugin(path);
     if (plugin) {
         ShowPlugin(*plugin);
         // The path box writes the options record, which the preview draws with.
-        m_txtSeiriPlgDir->setText(path);
+        m_pluginFileText->setText(path);
         emit pluginChosen(plugin);
         return;
     }
     emit pluginChosen(std::nullopt);
-    host::showMessage(QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-                      QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
-                      host::MessageButtons::Ok,
-                      host::FileFailureDetails(QDir::toNativeSeparators(path),
-                                               PluginRefusal(path)));
+    host::showMessage(
+        QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
+        QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
+        host::MessageButtons::Ok,
+        host::FileFailureDetails(QDir::toNativeSeparators(path), PluginRefusal(path)));
 }
 
-void TicketPage::Command11_Click() {
-    m_txtSeiriPlgDir->clear();
-    m_list1->clear();
-    m_txtPlginComment->clear();
+void TicketPage::clearPlugin() {
+    m_pluginFileText->clear();
+    m_propertyList->clear();
+    m_pluginNotesText->clear();
 }
 
-void TicketPage::Command7_Click() {
+void TicketPage::chooseFixedDate() {
     SystemTime date;
-    if (ApiLib::Call_dlg111(window(), date) == 0)
+    if (desktop::ChooseDate(window(), date) == 0)
         return;
     const QString text = QStringLiteral("%1/%2/%3")
                              .arg(date.wYear)
                              .arg(date.wMonth, 2, 10, QLatin1Char('0'))
                              .arg(date.wDay, 2, 10, QLatin1Char('0'));
-    m_label10->setText(text);
+    m_fixedDateLabel->setText(text);
     // The label shows the fixed date the record holds.
     options().TicketFixedDate = text;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "settings/pages/OptionsPage.h"
-#include "tickets/SetPlgin.h"
+#include "tickets/PluginSetting.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,25 +21,25 @@ class TicketPage : public OptionsPage {
   public:
     TicketPage(PageContext context, QWidget* parent);
 
-    QCheckBox& chkUseSeiriPrev() { return *m_chkUseSeiriPrev; }
-    QGroupBox& Frame10() { return *m_frame10; }
-    QLineEdit& txtSeiriPlgDir() { return *m_txtSeiriPlgDir; }
-    QPushButton& Command1() { return *m_command1; }
-    QPushButton& Command11() { return *m_command11; }
-    QListWidget& List1() { return *m_list1; }
-    QPlainTextEdit& txtPlginComment() { return *m_txtPlginComment; }
-    QGroupBox& Frame7() { return *m_frame7; }
-    QRadioButton& Option4(int index) { return *m_option4.at(index); }
-    QLabel& Label10() { return *m_label10; }
-    QPushButton& Command7() { return *m_command7; }
+    QCheckBox& usePreviewCheck() { return *m_usePreviewCheck; }
+    QGroupBox& pluginGroup() { return *m_pluginGroup; }
+    QLineEdit& pluginFileText() { return *m_pluginFileText; }
+    QPushButton& choosePluginButton() { return *m_choosePluginButton; }
+    QPushButton& clearPluginButton() { return *m_clearPluginButton; }
+    QListWidget& propertyList() { return *m_propertyList; }
+    QPlainTextEdit& pluginNotesText() { return *m_pluginNotesText; }
+    QGroupBox& dateGroup() { return *m_dateGroup; }
+    QRadioButton& dateModeButton(int index) { return *m_dateModeButtons.at(index); }
+    QLabel& fixedDateLabel() { return *m_fixedDateLabel; }
+    QPushButton& chooseDateButton() { return *m_chooseDateButton; }
 
     // Shows the plug-in's notes and property list.
     void ShowPlugin(const PluginSetting& plugin);
 
-    void chkUseSeiriPrev_Click(bool checked);
-    void Command1_Click();
-    void Command11_Click();
-    void Command7_Click();
+    void showPreviewFrames(bool checked);
+    void choosePlugin();
+    void clearPlugin();
+    void chooseFixedDate();
 
   signals:
     // A plug-in was chosen with "...": the one accepted, or nothing when the file was refused.
@@ -51,15 +51,15 @@ class TicketPage : public OptionsPage {
     QGroupBox* createPluginFrame();
     QGroupBox* createDateFrame();
 
-    QCheckBox* m_chkUseSeiriPrev = nullptr;
-    QGroupBox* m_frame10 = nullptr;
-    QLineEdit* m_txtSeiriPlgDir = nullptr;
-    QPushButton* m_command1 = nullptr;
-    QPushButton* m_command11 = nullptr;
-    QListWidget* m_list1 = nullptr;
-    QPlainTextEdit* m_txtPlginComment = nullptr;
-    QGroupBox* m_frame7 = nullptr;
-    std::array<QRadioButton*, 3> m_option4{};
-    QLabel* m_label10 = nullptr;
-    QPushButton* m_command7 = nullptr;
+    QCheckBox* m_usePreviewCheck = nullptr;
+    QGroupBox* m_pluginGroup = nullptr;
+    QLineEdit* m_pluginFileText = nullptr;
+    QPushButton* m_choosePluginButton = nullptr;
+    QPushButton* m_clearPluginButton = nullptr;
+    QListWidget* m_propertyList = nullptr;
+    QPlainTextEdit* m_pluginNotesText = nullptr;
+    QGroupBox* m_dateGroup = nullptr;
+    std::array<QRadioButton*, 3> m_dateModeButtons{};
+    QLabel* m_fixedDateLabel = nullptr;
+    QPushButton* m_chooseDateButton = nullptr;
 };
