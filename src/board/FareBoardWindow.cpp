@@ -16,6 +16,7 @@
 #include "board/DigitCell.h"
 #include "board/PanelPicture.h"
 #include "board/PassengerDisplayEntry.h"
+#include "desktop/KnownNames.h"
 #include "host/Clock.h"
 #include "host/Fonts.h"
 #include "host/OwnSettings.h"
@@ -88,9 +89,6 @@ FareBoardWindow::FareBoardWindow(BoardLoadSteps loadSteps)
         m_labels[i] = makeLabel(this, hidden ? HiddenLabelRect : BoardLayout::LabelRect(i));
         m_fareCells[i]->setVisible(!hidden);
         m_labels[i]->setVisible(!hidden);
-        // Each control keeps the name it has always been known by, with its index.
-        m_fareCells[i]->setObjectName(QStringLiteral("Degit_%1").arg(i));
-        m_labels[i]->setObjectName(QStringLiteral("lblSeiriNum_%1").arg(i));
         if (!hidden)
             connect(m_fareCells[i], &DigitCell::doubleClicked, this,
                     [this, i] { editDigitSettings(i); });
@@ -99,17 +97,21 @@ FareBoardWindow::FareBoardWindow(BoardLoadSteps loadSteps)
         m_clockCells[i] = new DigitCell(clockCellLayout(), this);
         m_clockCells[i]->move(BoardLayout::Pixels(ClockLeft[i]), BoardLayout::Pixels(30));
         m_clockCells[i]->hide();
-        m_clockCells[i]->setObjectName(QStringLiteral("TimeDegit_%1").arg(i));
     }
     m_stopNameDisplay = new StopNameDisplay(this);
-    m_stopNameDisplay->setObjectName(QStringLiteral("ChimeiCtl"));
     m_stopNameDisplay->setGeometry(BoardLayout::StopNameRect);
 
     // Drawn by the build (BuiltInPanelPicture): drawing it here would load two Japanese faces
     // and their fallbacks for a few words.
     m_backlightPictures[0] = BuiltInPanelPixels();
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
-    m_clockTimer.setObjectName(QStringLiteral("Timer1"));
+    // The controls keep the names they have always been known by.
+    setObjectName(QStringLiteral("Form1"));
+    desktop::nameControls(m_fareCells, QStringLiteral("Degit"));
+    desktop::nameControls(m_labels, QStringLiteral("lblSeiriNum"));
+    desktop::nameControls(m_clockCells, QStringLiteral("TimeDegit"));
+    desktop::nameControl(m_stopNameDisplay, QStringLiteral("ChimeiCtl"));
+    desktop::nameControl(&m_clockTimer, QStringLiteral("Timer1"));
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &FareBoardWindow::showTime);
     buildScaleMenu();

@@ -20,6 +20,7 @@
 #include "control/ReversedScrollBar.h"
 #include "control/RoutePicker.h"
 #include "desktop/GroupFrame.h"
+#include "desktop/KnownNames.h"
 #include "desktop/StandardLook.h"
 #include "desktop/VersionDialog.h"
 #include "desktop/WindowFrame.h"
@@ -176,46 +177,38 @@ ControlPanel::ControlPanel(FareBoardWindow& board, const Options& options, drive
                                  drive::BusPart::Tape | drive::BusPart::NightFare);
 }
 
-// Each control keeps the name it has always been known by as its object name, an element of a
-// control array with its index: a search for that name finds it. The list frame's controls
-// are named when it is made.
+// The controls keep the names they have always been known by; the list frame's are named when
+// it is made.
 void ControlPanel::nameControls() {
-    const auto name = [](QObject* control, const QString& controlName) {
-        if (control)
-            control->setObjectName(controlName);
-    };
-    const auto nameArray = [&](const auto& controls, const QString& controlName) {
-        for (size_t i = 0; i < controls.size(); ++i)
-            name(controls[i], controlName + u'_' + QString::number(i));
-    };
-    nameArray(m_entryFrames, QStringLiteral("Frame1"));
-    name(m_displayClearButton, QStringLiteral("Check1"));
-    nameArray(m_stepButtons, QStringLiteral("Command2"));
-    name(m_tapeGroup, QStringLiteral("grpH_Tape"));
-    name(m_tapeNextButton, QStringLiteral("cmdTapeNext"));
-    name(m_tapeBackButton, QStringLiteral("cmdTapeBack"));
-    name(m_tapeStopButton, QStringLiteral("cmdTapeStop"));
-    name(m_tapeAdjustButton, QStringLiteral("cmdTapeSet"));
-    name(m_backlightGroup, QStringLiteral("Frame2"));
-    nameArray(m_backlightButtons, QStringLiteral("Option4"));
-    name(m_scrollFrame, QStringLiteral("Frame6"));
-    nameArray(m_scrollCaptions, QStringLiteral("Label3"));
-    nameArray(m_scrollValueLabels, QStringLiteral("Label1"));
-    nameArray(m_scrollBars, QStringLiteral("HScroll1"));
-    name(m_nightFareSwitch, QStringLiteral("Check2"));
-    name(m_optionsButton, QStringLiteral("Command4"));
-    name(m_versionButton, QStringLiteral("Command8"));
-    name(m_previewToggle, QStringLiteral("Check4"));
-    name(m_previewCaption, QStringLiteral("Label4"));
-    name(m_ticketPreview, QStringLiteral("picSeirikenPrev"));
-    name(m_companyList, QStringLiteral("Combo1"));
-    name(m_previewMenu, QStringLiteral("MnuHide"));
-    name(m_previewCopyAction, QStringLiteral("MnuHideCopy"));
-    nameArray(m_keypadDisplays, QStringLiteral("Label2"));
-    nameArray(m_keys, QStringLiteral("CommandButton1"));
-    nameArray(m_resetButtons, QStringLiteral("Command1"));
-    nameArray(m_routeDigitLists, QStringLiteral("List2"));
-    nameArray(m_sectionDigitLists, QStringLiteral("List3"));
+    setObjectName(QStringLiteral("frmCtl"));
+    desktop::nameControls(m_entryFrames, QStringLiteral("Frame1"));
+    desktop::nameControl(m_displayClearButton, QStringLiteral("Check1"));
+    desktop::nameControls(m_stepButtons, QStringLiteral("Command2"));
+    desktop::nameControl(m_tapeGroup, QStringLiteral("grpH_Tape"));
+    desktop::nameControl(m_tapeNextButton, QStringLiteral("cmdTapeNext"));
+    desktop::nameControl(m_tapeBackButton, QStringLiteral("cmdTapeBack"));
+    desktop::nameControl(m_tapeStopButton, QStringLiteral("cmdTapeStop"));
+    desktop::nameControl(m_tapeAdjustButton, QStringLiteral("cmdTapeSet"));
+    desktop::nameControl(m_backlightGroup, QStringLiteral("Frame2"));
+    desktop::nameControls(m_backlightButtons, QStringLiteral("Option4"));
+    desktop::nameControl(m_scrollFrame, QStringLiteral("Frame6"));
+    desktop::nameControls(m_scrollCaptions, QStringLiteral("Label3"));
+    desktop::nameControls(m_scrollValueLabels, QStringLiteral("Label1"));
+    desktop::nameControls(m_scrollBars, QStringLiteral("HScroll1"));
+    desktop::nameControl(m_nightFareSwitch, QStringLiteral("Check2"));
+    desktop::nameControl(m_optionsButton, QStringLiteral("Command4"));
+    desktop::nameControl(m_versionButton, QStringLiteral("Command8"));
+    desktop::nameControl(m_previewToggle, QStringLiteral("Check4"));
+    desktop::nameControl(m_previewCaption, QStringLiteral("Label4"));
+    desktop::nameControl(m_ticketPreview, QStringLiteral("picSeirikenPrev"));
+    desktop::nameControl(m_companyList, QStringLiteral("Combo1"));
+    desktop::nameControl(m_previewMenu, QStringLiteral("MnuHide"));
+    desktop::nameControl(m_previewCopyAction, QStringLiteral("MnuHideCopy"));
+    desktop::nameControls(m_keypadDisplays, QStringLiteral("Label2"));
+    desktop::nameControls(m_keys, QStringLiteral("CommandButton1"));
+    desktop::nameControls(m_resetButtons, QStringLiteral("Command1"));
+    desktop::nameControls(m_routeDigitLists, QStringLiteral("List2"));
+    desktop::nameControls(m_sectionDigitLists, QStringLiteral("List3"));
 }
 
 drive::TapePlayer& ControlPanel::tape() {

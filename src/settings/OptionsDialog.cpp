@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 
 #include "board/BoardLayout.h"
+#include "desktop/KnownNames.h"
 #include "desktop/WrappingButton.h"
 #include "options/Options.h"
 #include "settings/pages/DigitPage.h"
@@ -46,6 +47,11 @@ OptionsDialog::OptionsDialog(Options& options, CustomColorTable& customColors)
     small.setPointSizeF(9);
     setFont(small);
     CreateWidgets();
+    // The controls keep the names they have always been known by.
+    setObjectName(QStringLiteral("frmOption"));
+    desktop::nameControls(m_pageTabs, QStringLiteral("Option1"));
+    desktop::nameControls(m_pageFrames, QStringLiteral("Frame1"));
+    desktop::nameControl(m_okButton, QStringLiteral("Command4"));
     ConnectWidgets();
 }
 

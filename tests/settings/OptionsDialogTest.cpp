@@ -482,3 +482,29 @@ TEST_F(OptionsDialogTest, OffersNoCloseMinimiseOrMaximiseAndComesBackFromEither)
 }  // namespace
 
 #include "OptionsDialogTest.moc"
+
+// Every control of the dialog is found on its page by the name it has always been known by.
+TEST_F(OptionsDialogTest, ControlsAreFoundByTheirKnownNames) {
+    const struct {
+        QWidget* within;
+        const char* name;
+        QObject* control;
+    } known[] = {
+        {&dialog(), "Option1_5", &dialog().pageTab(5)},
+        {&dialog(), "Frame1_0", &dialog().page(0)},
+        {&dialog(), "Command4", &dialog().okButton()},
+        {&dialog().farePage(), "Text2_1", &dialog().farePage().folderText(1)},
+        {&panelPage(), "Check1", &panelPage().autoNumbersCheck()},
+        {&panelPage(), "Option3_7", &panelPage().panelChoiceButton(7)},
+        {&panelPage(), "txtSelectPanel_2", &panelPage().panelFileText(2)},
+        {&digitPage(), "Combo4_4", &digitPage().infoDigitList(4)},
+        {&dialog().stopNamePage(), "Combo3", &dialog().stopNamePage().fontList()},
+        {&soundPage(), "txtSelectSound_10", &soundPage().soundFileText(10)},
+        {&soundPage(), "Combo1", &soundPage().stepColumnList()},
+        {&dialog().ticketPage(), "chkUseSeiriPrev", &dialog().ticketPage().usePreviewCheck()},
+        {&dialog().ticketPage(), "Option4_2", &dialog().ticketPage().dateModeButton(2)},
+    };
+    EXPECT_EQ(dialog().objectName(), u"frmOption"_qs);
+    for (const auto& k : known)
+        EXPECT_EQ(k.within->findChild<QObject*>(QString::fromLatin1(k.name)), k.control) << k.name;
+}

@@ -27,9 +27,9 @@ QString ChooseDataFolder(QWidget* owner) {
 
 QString ChooseSound(QWidget* owner) {
     return desktop::ChooseFile(owner, 0,
-                            filterText({u"Waveサウンド(*.wav)", u"*.wav", u"MP3サウンド(*.mp3)",
-                                        u"*.mp3", u"MIDIシーケンス(*.mid)", u"*.mid"}),
-                            QString(), QStringLiteral("サウンドの選択"));
+                               filterText({u"Waveサウンド(*.wav)", u"*.wav", u"MP3サウンド(*.mp3)",
+                                           u"*.mp3", u"MIDIシーケンス(*.mid)", u"*.mid"}),
+                               QString(), QStringLiteral("サウンドの選択"));
 }
 
 QString ChoosePanelImage(QWidget* owner) {

@@ -10,6 +10,7 @@
 
 #include "board/DigitCell.h"
 #include "desktop/ColorFaceButton.h"
+#include "desktop/KnownNames.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundColor.h"
@@ -31,6 +32,10 @@ QComboBox* numberList(int count, QWidget* parent) {
 DigitPage::DigitPage(PageContext context, QWidget* parent)
     : OptionsPage(QStringLiteral("デジタル部品と情報用数字"), context, parent) {
     CreateWidgets();
+    // The controls keep the names they have always been known by.
+    desktop::nameControls(m_colorButtons, QStringLiteral("Command8"));
+    desktop::nameControls(m_infoDigitChecks, QStringLiteral("Check3"));
+    desktop::nameControls(m_infoDigitLists, QStringLiteral("Combo4"));
     ConnectWidgets();
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "desktop/KnownNames.h"
 #include "host/FolderView.h"
 #include "options/Options.h"
 #include "settings/bound/BoundText.h"
@@ -13,6 +14,10 @@
 FarePage::FarePage(PageContext context, QWidget* parent)
     : OptionsPage(QStringLiteral("運賃データと放送用データ"), context, parent) {
     CreateWidgets();
+    // The controls keep the names they have always been known by.
+    desktop::nameControls(m_folderTexts, QStringLiteral("Text2"));
+    desktop::nameControls(m_chooseFolderButtons, QStringLiteral("Command3"));
+    desktop::nameControls(m_openFolderButtons, QStringLiteral("Command10"));
     ConnectWidgets();
 }
 

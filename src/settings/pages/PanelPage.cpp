@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/ColorFaceButton.h"
+#include "desktop/KnownNames.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundChoice.h"
@@ -41,6 +42,17 @@ constexpr PanelStateFrame StateFrames[3] = {
 PanelPage::PanelPage(PageContext context, QWidget* parent)
     : OptionsPage(QStringLiteral("パネルと整理券番号表示"), context, parent) {
     CreateWidgets();
+    // The controls keep the names they have always been known by.
+    desktop::nameControl(m_autoNumbersCheck, QStringLiteral("Check1"));
+    desktop::nameControl(m_ticketNumberGroup, QStringLiteral("Frame3"));
+    desktop::nameControls(m_numberColorButtons, QStringLiteral("Command5"));
+    desktop::nameControl(m_schemeList, QStringLiteral("Combo2"));
+    desktop::nameControl(m_zeroPadCheck, QStringLiteral("Check2"));
+    desktop::nameControl(m_panelGroup, QStringLiteral("Frame4"));
+    desktop::nameControls(m_panelChoiceButtons, QStringLiteral("Option3"));
+    desktop::nameControls(m_statePanelGroups, QStringLiteral("Frame6"));
+    desktop::nameControls(m_panelFileTexts, QStringLiteral("txtSelectPanel"));
+    desktop::nameControls(m_choosePanelButtons, QStringLiteral("Command6"));
     ConnectWidgets();
 }
 

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "desktop/KnownNames.h"
 #include "desktop/WrappingRadioButton.h"
 #include "host/Failure.h"
 #include "options/Options.h"
@@ -56,6 +57,15 @@ SoundPage::SoundPage(PageContext context, QWidget* parent)
           QStringLiteral("サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）"),
           context, parent) {
     CreateWidgets();
+    // The controls keep the names they have always been known by.
+    desktop::nameControls(m_soundFileTexts, QStringLiteral("txtSelectSound"));
+    desktop::nameControls(m_chooseSoundButtons, QStringLiteral("cmdSelectSound"));
+    desktop::nameControls(m_subPageButtons, QStringLiteral("Option5"));
+    desktop::nameControls(m_subPageFrames, QStringLiteral("Frame2"));
+    desktop::nameControls(m_stepSyncButtons, QStringLiteral("Option6"));
+    desktop::nameControls(m_chimeSyncButtons, QStringLiteral("Option7"));
+    desktop::nameControls(m_fileChoiceButtons, QStringLiteral("Option2"));
+    desktop::nameControl(m_stepColumnList, QStringLiteral("Combo1"));
     ConnectWidgets();
 }
 

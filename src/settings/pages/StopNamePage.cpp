@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "desktop/ColorFaceButton.h"
+#include "desktop/KnownNames.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCheck.h"
 #include "settings/bound/BoundColor.h"
@@ -15,6 +16,10 @@
 StopNamePage::StopNamePage(PageContext context, QWidget* parent)
     : OptionsPage(QStringLiteral("停名の設定"), context, parent) {
     CreateWidgets();
+    // The controls keep the names they have always been known by.
+    desktop::nameControls(m_colorButtons, QStringLiteral("Command9"));
+    desktop::nameControl(m_fontList, QStringLiteral("Combo3"));
+    desktop::nameControl(m_boldCheck, QStringLiteral("Check4"));
 }
 
 void StopNamePage::CreateWidgets() {

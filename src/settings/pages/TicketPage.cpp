@@ -13,6 +13,7 @@
 
 #include "desktop/DateDialog.h"
 #include "desktop/FileChooser.h"
+#include "desktop/KnownNames.h"
 #include "host/Modal.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCaption.h"
@@ -34,6 +35,18 @@ QLabel* wrappedLabel(const QString& text, QWidget* parent) {
 TicketPage::TicketPage(PageContext context, QWidget* parent)
     : OptionsPage(QStringLiteral("整理券プレビュー"), context, parent) {
     CreateWidgets();
+    // The controls keep the names they have always been known by.
+    desktop::nameControl(m_usePreviewCheck, QStringLiteral("chkUseSeiriPrev"));
+    desktop::nameControl(m_pluginGroup, QStringLiteral("Frame10"));
+    desktop::nameControl(m_pluginFileText, QStringLiteral("txtSeiriPlgDir"));
+    desktop::nameControl(m_choosePluginButton, QStringLiteral("Command1"));
+    desktop::nameControl(m_clearPluginButton, QStringLiteral("Command11"));
+    desktop::nameControl(m_propertyList, QStringLiteral("List1"));
+    desktop::nameControl(m_pluginNotesText, QStringLiteral("txtPlginComment"));
+    desktop::nameControl(m_dateGroup, QStringLiteral("Frame7"));
+    desktop::nameControls(m_dateModeButtons, QStringLiteral("Option4"));
+    desktop::nameControl(m_fixedDateLabel, QStringLiteral("Label10"));
+    desktop::nameControl(m_chooseDateButton, QStringLiteral("Command7"));
     ConnectWidgets();
 }
 
@@ -153,9 +166,9 @@ void TicketPage::showPreviewFrames(bool checked) {
 
 void TicketPage::choosePlugin() {
     const QString path = desktop::ChooseFile(window(), 0,
-                                          QStringLiteral("整理券プラグイン(*.4SP)") + QChar() +
-                                              QStringLiteral("*.4SP") + QChar() + QChar(),
-                                          QString(), QStringLiteral("プラグインの選択"));
+                                             QStringLiteral("整理券プラグイン(*.4SP)") + QChar() +
+                                                 QStringLiteral("*.4SP") + QChar() + QChar(),
+                                             QString(), QStringLiteral("プラグインの選択"));
     const std::optional<PluginSetting> plugin = DescribePlugin(path);
     if (plugin) {
         ShowPlugin(*plugin);
