@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -123,6 +124,34 @@ TEST_F(PanelKeysTest, KeysPlayTheSoundOfTheirButton) {
     EXPECT_TRUE(mdlSndAPI::ChannelPlaying(u"S1"_qs));
 }
 
+// ">>", the backlight and "深夜料金" have keys of their own, in either window.
+TEST_F(PanelKeysTest, PreviewBacklightAndNightFareKeysPressTheirButtons) {
+    type(board(), {Qt::Key_P});
+    EXPECT_TRUE(panel().Check4().isChecked());
+    type(panel(), {Qt::Key_P});
+    EXPECT_FALSE(panel().Check4().isChecked());
+
+    // Each key in each window, every one a change.
+    struct Case {
+        QWidget* window;
+        Qt::Key key;
+        int backlight;
+    };
+    const Case cases[] = {{&board(), Qt::Key_F7, 2}, {&panel(), Qt::Key_F6, 1},
+                          {&board(), Qt::Key_F5, 0}, {&panel(), Qt::Key_F7, 2},
+                          {&board(), Qt::Key_F6, 1}, {&panel(), Qt::Key_F5, 0}};
+    for (const Case& c : cases) {
+        type(*c.window, {c.key});
+        EXPECT_EQ(panel().BacklightState(), c.backlight) << QTest::toString(QKeySequence(c.key));
+    }
+
+    type(board(), {Qt::Key_Y});
+    EXPECT_TRUE(panel().Check2().isChecked());
+    EXPECT_TRUE(panel().drive().state().nightFare);
+    type(panel(), {Qt::Key_Y});
+    EXPECT_FALSE(panel().drive().state().nightFare);
+}
+
 TEST_F(PanelKeysTest, F2OpensTheOptions) {
     QSignalSpy requested(&panel(), &frmCtl::optionsRequested);
     type(board(), {Qt::Key_F2});
@@ -161,9 +190,17 @@ TEST_F(PanelKeysTest, ToolTipsNameTheKeys) {
         {&panel().cmdTapeStop(), u"キー: S"_qs},
         {&panel().Command4(), u"キー: F2"_qs},
         {&panel().Check1(), u"キー: Esc"_qs},
+        {&panel().Check4(), u"整理券プレビューを開きます\nキー: P"_qs},
+        {&panel().Option4(0), u"キー: F5"_qs},
+        {&panel().Option4(1), u"キー: F6"_qs},
+        {&panel().Option4(2), u"キー: F7"_qs},
+        {&panel().Check2(), u"キー: Y"_qs},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->toolTip(), c.tip) << c.button->text().toStdString();
+    // A button that changes its own tip keeps its keys in it.
+    panel().Check4().click();
+    EXPECT_EQ(panel().Check4().toolTip(), u"整理券プレビューを隠します\nキー: P"_qs);
 }
 
 // ← and → belong to the stepping; a scroll bar with the keyboard still moves with ↑ and ↓.
