@@ -34,7 +34,7 @@ PassengerDisplayLink::~PassengerDisplayLink() = default;
 
 passenger::PassengerWindow& PassengerDisplayLink::Window() {
     if (!m_window) {
-        m_window = std::make_unique<passenger::PassengerWindow>();
+        m_window = std::make_unique<passenger::PassengerWindow>(&m_panel);
         m_window->setStateSource([this] { return BoardState(); });
     }
     return *m_window;

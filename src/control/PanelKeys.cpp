@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
 
 #include "board/FareBoardWindow.h"
@@ -58,6 +60,11 @@ PanelKeys::PanelKeys(ControlPanel& panel, FareBoardWindow& board)
     fixed({QKeySequence(Qt::Key_S)}, panel.tapeStopButton());
     fixed({QKeySequence(Qt::Key_F2)}, panel.optionsButton());
     fixed({QKeySequence(Qt::Key_Escape)}, panel.displayClearButton());
+    fixed({QKeySequence(Qt::Key_P)}, panel.previewToggle());
+    // OFF, ON1 and ON2, in the order they stand.
+    for (int backlight = 0; backlight < 3; ++backlight)
+        fixed({QKeySequence(Qt::Key_F5 + backlight)}, panel.backlightButton(backlight));
+    fixed({QKeySequence(Qt::Key_Y)}, panel.nightFareSwitch());
     panel.addActions(board.ScaleKeys());
     board.addAction(&panel.RouteListAction());
 }
@@ -72,10 +79,33 @@ void PanelKeys::bind(const QList<QKeySequence>& keys, ButtonOf button,
     m_board.addAction(action);
     for (QAbstractButton* shown : shownOn) {
         // A second binding of the same button adds its keys to the first one's.
-        const QString tip = shown->toolTip();
-        shown->setToolTip(tip.isEmpty() ? ToolTipText(keys)
-                                        : tip + QStringLiteral(", ") + KeyNames(keys));
+        auto tip = m_tips.find(shown);
+        if (tip == m_tips.end()) {
+            tip = m_tips.insert(shown, {shown->toolTip(), {}, {}});
+            shown->installEventFilter(this);
+        }
+        tip->keys << keys;
+        showTip(*shown, *tip);
     }
+}
+
+void PanelKeys::showTip(QAbstractButton& button, KeyTip& tip) {
+    const QString keys = ToolTipText(tip.keys);
+    tip.shown = tip.own.isEmpty() ? keys : tip.own + u'\n' + keys;
+    button.setToolTip(tip.shown);
+}
+
+bool PanelKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTipChange)
+        return false;
+    auto* button = static_cast<QAbstractButton*>(watched);
+    const auto tip = m_tips.find(button);
+    // The tip just set is the button's own when it is not the one shown last.
+    if (tip != m_tips.end() && button->toolTip() != tip->shown) {
+        tip->own = button->toolTip();
+        showTip(*button, *tip);
+    }
+    return false;
 }
 
 void PanelKeys::press(QAbstractButton* button) {

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "desktop/SideWindow.h"
+
 namespace {
 
 enum Column { NumberColumn, StopsColumn, CountColumn, NameColumn, HeadsignColumn };
@@ -20,6 +22,7 @@ enum Column { NumberColumn, StopsColumn, CountColumn, NameColumn, HeadsignColumn
 RoutePicker::RoutePicker(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("系統一覧"));
     resize(600, 320);
+    m_side = new desktop::SideWindow(*this, parent);
     m_filter = new QLineEdit(this);
     m_filter->setPlaceholderText(QStringLiteral("系統番号・停留所名・よみで絞り込み"));
     m_filter->setClearButtonEnabled(true);
@@ -82,9 +85,7 @@ void RoutePicker::Open(const QString& fareFolder, const QString& announceFolder)
     m_reading.setFuture(QtConcurrent::run([fareFolder, announceFolder, dropped = m_dropped] {
         return RouteCatalog::Read(fareFolder, announceFolder, [dropped] { return bool(*dropped); });
     }));
-    QWidget::show();
-    raise();
-    activateWindow();
+    m_side->Open();
     m_filter->setFocus();
 }
 

@@ -12,9 +12,15 @@ class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace desktop {
+class SideWindow;
+}
+
 // The window "系統一覧": the routes of the fare folder with their stops, route name and
 // headsign, a filter line over them, and the choice of one (a double-click, or Enter).
 // The folder is read on a worker thread, so the window shows at once and the panel goes on.
+// It belongs to its parent, the panel: it opens beside it, Esc closes it, and the panel has
+// the keyboard again once it closes.
 class RoutePicker : public QWidget {
     Q_OBJECT
   public:
@@ -22,7 +28,8 @@ class RoutePicker : public QWidget {
     // Waits for a reading still running: it holds nothing of the window.
     ~RoutePicker() override;
 
-    // Shows the window and lists the folders afresh; a reading still running is dropped.
+    // Shows the window with the keyboard and lists the folders afresh; a reading still running
+    // is dropped.
     void Open(const QString& fareFolder, const QString& announceFolder);
     bool IsReading() const { return m_reading.isRunning(); }
 
@@ -46,6 +53,7 @@ class RoutePicker : public QWidget {
     void choose(QTreeWidgetItem* item);
     void chooseCurrent();
 
+    desktop::SideWindow* m_side = nullptr;
     QLineEdit* m_filter = nullptr;
     QTreeWidget* m_list = nullptr;
     QLabel* m_status = nullptr;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "desktop/SideWindow.h"
 #include "passenger/ServerModule.h"
 #include "tickets/Barcode.h"
 
@@ -25,8 +26,9 @@ QImage qrImage(const QString& address) {
 
 }  // namespace
 
-PassengerWindow::PassengerWindow() : QWidget(nullptr, Qt::Window) {
+PassengerWindow::PassengerWindow(QWidget* owner) : QWidget(nullptr, Qt::Window) {
     setWindowTitle(QStringLiteral("乗客用表示"));
+    m_side = new desktop::SideWindow(*this, owner);
     m_addressLabel = new QLabel(this);
     m_addressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_addressLabel->setWordWrap(true);
@@ -61,9 +63,7 @@ void PassengerWindow::Open() {
     if (!m_server)
         start();
     showAddress();
-    show();
-    raise();
-    activateWindow();
+    m_side->Open();
 }
 
 void PassengerWindow::Stop() {

@@ -12,20 +12,26 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
+namespace desktop {
+class SideWindow;
+}
+
 namespace passenger {
 
 // "乗客用表示": the passenger display's small window. It serves the page while running, through
 // the passenger module loaded at the first start (passenger/ServerModule.h), and shows where:
 // the address, its QR code and whether other machines may see it. Without the module it says
-// so and serves nothing.
+// so and serves nothing. It belongs to `owner`, the window it is opened from: it opens beside
+// it, Esc closes it (the page is served on), and the owner has the keyboard again once it closes.
 class PassengerWindow : public QWidget {
     Q_OBJECT
   public:
     // Serves at once when the display was running when the program last ended.
-    PassengerWindow();
+    explicit PassengerWindow(QWidget* owner = nullptr);
     ~PassengerWindow() override;
 
-    // "乗客用表示...": serves the page (when it is not served yet) and shows the window.
+    // "乗客用表示...": serves the page (when it is not served yet) and shows the window with the
+    // keyboard.
     void Open();
     // "停止": ends serving; the pages open wait for the next start.
     void Stop();
@@ -49,6 +55,7 @@ class PassengerWindow : public QWidget {
     void showAddress();
     QString idleText() const;
 
+    desktop::SideWindow* m_side = nullptr;
     PassengerSettings m_settings;
     std::function<PassengerState()> m_stateSource;
     std::unique_ptr<DisplayServer> m_server;

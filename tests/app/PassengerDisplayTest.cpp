@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "LivePage.h"
@@ -19,6 +22,7 @@
 #include "app/PassengerDisplayLink.h"
 #include "board/DigitCell.h"
 #include "host/OwnSettings.h"
+#include "host/WindowFrame.h"
 #include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
@@ -111,6 +115,63 @@ TEST_F(PassengerDisplay, BoardAndPanelOfferItOnTheirMenusAndF4) {
     EXPECT_EQ(link->Window().Server(), nullptr);
     board().PassengerDisplayAction().trigger();
     EXPECT_NE(link->Window().Server(), nullptr);
+}
+
+// After F4 the window has the keyboard. Esc closes it, the display serving on, and hands the
+// keyboard back to the panel: the driving keys work again without a click, and the Esc is not
+// the panel's "表示消去".
+TEST_F(PassengerDisplay, EscClosesItAndTheDrivingKeysWorkAgain) {
+    setSampleRoute();
+    started();
+    board().show();
+    board().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&board()));
+    QTest::keyClick(&board(), Qt::Key_F4);
+    passenger::PassengerWindow& window = link->Window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Typed where the keyboard is, as a user types.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_NE(window.Server(), nullptr);
+    // The panel itself, not a window of its own it shares its activation with.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &panel(); }));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Right);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 2);
+    EXPECT_FALSE(panel().displayClearButton().isChecked());
+}
+
+// The window opens beside the panel, on the panel's screen, not where the window system puts a
+// new window (at (0, 0), over the board, without a window manager).
+TEST_F(PassengerDisplay, OpensBesideThePanelOnItsScreen) {
+    started();
+    const QRect screen = panel().screen()->availableGeometry();
+    const QSize panelFrame = host::FrameGeometry(panel()).size();
+    struct Case {
+        const char* where;
+        QPoint panelAt;
+        bool atTheLeft;
+    };
+    const Case cases[] = {
+        {"panel at the bottom right",
+         screen.bottomRight() - QPoint(panelFrame.width() - 1, panelFrame.height() - 1), true},
+        {"panel at the left edge", screen.topLeft() + QPoint(0, 100), false},
+    };
+    passenger::PassengerWindow& window = link->Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        host::MoveFrameTo(panel(), c.panelAt);
+        panel().PassengerDisplayAction().trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect frame = host::FrameGeometry(window);
+        const QRect owner = host::FrameGeometry(panel());
+        EXPECT_TRUE(screen.contains(frame));
+        EXPECT_FALSE(frame.intersects(owner));
+        if (c.atTheLeft)
+            EXPECT_EQ(frame.right() + 1, owner.left());
+        else
+            EXPECT_EQ(frame.left(), owner.right() + 1);
+        window.close();
+    }
 }
 
 TEST_F(PassengerDisplay, EveryChangeOfTheBoardReachesThePages) {

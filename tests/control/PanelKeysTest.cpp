@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -123,6 +124,34 @@ TEST_F(PanelKeysTest, KeysPlayTheSoundOfTheirButton) {
     EXPECT_TRUE(sound::ChannelPlaying(u"S1"_qs));
 }
 
+// ">>", the backlight and "深夜料金" have keys of their own, in either window.
+TEST_F(PanelKeysTest, PreviewBacklightAndNightFareKeysPressTheirButtons) {
+    type(board(), {Qt::Key_P});
+    EXPECT_TRUE(panel().previewToggle().isChecked());
+    type(panel(), {Qt::Key_P});
+    EXPECT_FALSE(panel().previewToggle().isChecked());
+
+    // Each key in each window, every one a change.
+    struct Case {
+        QWidget* window;
+        Qt::Key key;
+        int backlight;
+    };
+    const Case cases[] = {{&board(), Qt::Key_F7, 2}, {&panel(), Qt::Key_F6, 1},
+                          {&board(), Qt::Key_F5, 0}, {&panel(), Qt::Key_F7, 2},
+                          {&board(), Qt::Key_F6, 1}, {&panel(), Qt::Key_F5, 0}};
+    for (const Case& c : cases) {
+        type(*c.window, {c.key});
+        EXPECT_EQ(panel().BacklightState(), c.backlight) << QTest::toString(QKeySequence(c.key));
+    }
+
+    type(board(), {Qt::Key_Y});
+    EXPECT_TRUE(panel().nightFareSwitch().isChecked());
+    EXPECT_TRUE(panel().drive().state().nightFare);
+    type(panel(), {Qt::Key_Y});
+    EXPECT_FALSE(panel().drive().state().nightFare);
+}
+
 TEST_F(PanelKeysTest, F2OpensTheOptions) {
     QSignalSpy requested(&panel(), &ControlPanel::optionsRequested);
     type(board(), {Qt::Key_F2});
@@ -161,9 +190,17 @@ TEST_F(PanelKeysTest, ToolTipsNameTheKeys) {
         {&panel().tapeStopButton(), u"キー: S"_qs},
         {&panel().optionsButton(), u"キー: F2"_qs},
         {&panel().displayClearButton(), u"キー: Esc"_qs},
+        {&panel().previewToggle(), u"整理券プレビューを開きます\nキー: P"_qs},
+        {&panel().backlightButton(0), u"キー: F5"_qs},
+        {&panel().backlightButton(1), u"キー: F6"_qs},
+        {&panel().backlightButton(2), u"キー: F7"_qs},
+        {&panel().nightFareSwitch(), u"キー: Y"_qs},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.button->toolTip(), c.tip) << c.button->text().toStdString();
+    // A button that changes its own tip keeps its keys in it.
+    panel().previewToggle().click();
+    EXPECT_EQ(panel().previewToggle().toolTip(), u"整理券プレビューを隠します\nキー: P"_qs);
 }
 
 // ← and → belong to the stepping; a scroll bar with the keyboard still moves with ↑ and ↓.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -13,6 +14,7 @@
 #include "StartedProgram.h"
 #include "control/RouteEntry.h"
 #include "control/RoutePicker.h"
+#include "host/WindowFrame.h"
 
 namespace {
 
@@ -122,6 +124,54 @@ TEST_F(RouteList, ArrowKeysInTheFilterPickFromTheList) {
     EXPECT_EQ(picker.List().currentItem(), picker.List().topLevelItem(2));
     QTest::keyClick(&picker.Filter(), Qt::Key_Enter);
     EXPECT_EQ(panel().keypadDisplay(0).text(), u"12"_qs);
+}
+
+// Esc closes the list and hands the keyboard back to the panel: the driving keys work again
+// without a click, and the Esc is not the panel's "表示消去".
+TEST_F(RouteList, EscClosesItAndTheDrivingKeysWorkAgain) {
+    panel().KeyRoute(12);
+    panel().resetButton(1).click();
+    ASSERT_TRUE(modal.messages.empty());
+    RoutePicker& picker = open(board());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+    // Typed where the keyboard is, as a user types.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    EXPECT_FALSE(picker.isVisible());
+    // The panel itself, not a window of its own it shares its activation with.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &panel(); }));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Right);
+    EXPECT_EQ(panel().drive().route().CurrentStop, 2);
+    EXPECT_FALSE(panel().displayClearButton().isChecked());
+}
+
+// A new window the window system places itself, at (0, 0) over the board without a window
+// manager: the list opens beside the panel, on the panel's screen.
+TEST_F(RouteList, OpensBesideThePanelOnItsScreen) {
+    const QRect screen = panel().screen()->availableGeometry();
+    const QSize panelFrame = host::FrameGeometry(panel()).size();
+    struct Case {
+        const char* where;
+        QPoint panelAt;
+        bool above;
+    };
+    // The list is too wide for either side of the panel on the test screen.
+    const Case cases[] = {
+        {"panel at the bottom right",
+         screen.bottomRight() - QPoint(panelFrame.width() - 1, panelFrame.height() - 1), true},
+        {"panel at the top left", screen.topLeft(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        host::MoveFrameTo(panel(), c.panelAt);
+        RoutePicker& picker = open(panel());
+        const QRect frame = host::FrameGeometry(picker);
+        const QRect owner = host::FrameGeometry(panel());
+        EXPECT_TRUE(screen.contains(frame));
+        EXPECT_FALSE(frame.intersects(owner));
+        EXPECT_EQ(c.above ? frame.bottom() + 1 : frame.top(),
+                  c.above ? owner.top() : owner.bottom() + 1);
+        picker.close();
+    }
 }
 
 TEST_F(RouteList, TheKeypadDisplaysOfferItInTheirMenu) {

@@ -114,11 +114,11 @@ TEST_F(PreviewStep, ToggleWidensThePanelAlsoWhenSetFromCode) {
     toggle.setChecked(true);
     EXPECT_EQ(panel().width(), 600);
     EXPECT_EQ(toggle.text(), QStringLiteral("<<"));
-    EXPECT_EQ(toggle.toolTip(), QStringLiteral("整理券プレビューを隠します"));
+    EXPECT_EQ(toggle.toolTip(), QStringLiteral("整理券プレビューを隠します\nキー: P"));
     toggle.click();
     EXPECT_EQ(panel().width(), 359);
     EXPECT_EQ(toggle.text(), QStringLiteral(">>"));
-    EXPECT_EQ(toggle.toolTip(), QStringLiteral("整理券プレビューを開きます"));
+    EXPECT_EQ(toggle.toolTip(), QStringLiteral("整理券プレビューを開きます\nキー: P"));
 }
 
 TEST_F(PreviewStep, RightButtonOnThePreviewOnlyOffersTheCopy) {
