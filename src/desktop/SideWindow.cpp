@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 
 namespace desktop {
 namespace {

@@ -22,7 +22,7 @@
 #include "app/PassengerDisplayLink.h"
 #include "board/DigitCell.h"
 #include "host/OwnSettings.h"
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 #include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
@@ -145,7 +145,7 @@ TEST_F(PassengerDisplay, EscClosesItAndTheDrivingKeysWorkAgain) {
 TEST_F(PassengerDisplay, OpensBesideThePanelOnItsScreen) {
     started();
     const QRect screen = panel().screen()->availableGeometry();
-    const QSize panelFrame = host::FrameGeometry(panel()).size();
+    const QSize panelFrame = desktop::FrameGeometry(panel()).size();
     struct Case {
         const char* where;
         QPoint panelAt;
@@ -159,11 +159,11 @@ TEST_F(PassengerDisplay, OpensBesideThePanelOnItsScreen) {
     passenger::PassengerWindow& window = link->Window();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        host::MoveFrameTo(panel(), c.panelAt);
+        desktop::MoveFrameTo(panel(), c.panelAt);
         panel().PassengerDisplayAction().trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const QRect frame = host::FrameGeometry(window);
-        const QRect owner = host::FrameGeometry(panel());
+        const QRect frame = desktop::FrameGeometry(window);
+        const QRect owner = desktop::FrameGeometry(panel());
         EXPECT_TRUE(screen.contains(frame));
         EXPECT_FALSE(frame.intersects(owner));
         if (c.atTheLeft)

@@ -14,7 +14,7 @@
 #include "StartedProgram.h"
 #include "control/RouteEntry.h"
 #include "control/RoutePicker.h"
-#include "host/WindowFrame.h"
+#include "desktop/WindowFrame.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST_F(RouteList, EscClosesItAndTheDrivingKeysWorkAgain) {
 // manager: the list opens beside the panel, on the panel's screen.
 TEST_F(RouteList, OpensBesideThePanelOnItsScreen) {
     const QRect screen = panel().screen()->availableGeometry();
-    const QSize panelFrame = host::FrameGeometry(panel()).size();
+    const QSize panelFrame = desktop::FrameGeometry(panel()).size();
     struct Case {
         const char* where;
         QPoint panelAt;
@@ -162,10 +162,10 @@ TEST_F(RouteList, OpensBesideThePanelOnItsScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        host::MoveFrameTo(panel(), c.panelAt);
+        desktop::MoveFrameTo(panel(), c.panelAt);
         RoutePicker& picker = open(panel());
-        const QRect frame = host::FrameGeometry(picker);
-        const QRect owner = host::FrameGeometry(panel());
+        const QRect frame = desktop::FrameGeometry(picker);
+        const QRect owner = desktop::FrameGeometry(panel());
         EXPECT_TRUE(screen.contains(frame));
         EXPECT_FALSE(frame.intersects(owner));
         EXPECT_EQ(c.above ? frame.bottom() + 1 : frame.top(),
