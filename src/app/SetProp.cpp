@@ -4,7 +4,6 @@
 
 #include "app/ProgramWindows.h"
 #include "board/Backlight.h"
-#include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
 #include "board/mdl714_000.h"
@@ -23,7 +22,7 @@ void setDigitColors(H_Degit& cell, const Options& options) {
 }  // namespace
 
 void SetDigitColors(Form1& board, const Options& options) {
-    for (int i = 1; i <= BoardLayout::CellCount; ++i)
+    for (int i = 1; i <= Options::CellCount; ++i)
         setDigitColors(board.Degit(i), options);
     setDigitColors(board.TimeDegit(0), options);
     setDigitColors(board.TimeDegit(1), options);
@@ -34,7 +33,7 @@ void SetProp() {
     Form1& board = ProgramWindows::board();
     frmCtl& panel = ProgramWindows::panel();
 
-    for (int i = 1; i <= BoardLayout::CellCount; ++i)
+    for (int i = 1; i <= Options::CellCount; ++i)
         board.lblSeiriNum(i).setVisible(options.AutoTicketNumbersOn());
     mdl714_000::SeirikenNumSet(board, options.TicketNumberScheme, options.TicketNumberZeroPad);
 

@@ -7,7 +7,6 @@
 #include "app/OptionInfo.h"
 #include "app/ProgramWindows.h"
 #include "app/SetProp.h"
-#include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
 #include "control/OperationGuard.h"
@@ -18,6 +17,7 @@
 #include "host/Modal.h"
 #include "host/SettingsFolder.h"
 #include "options/IniFileCodec.h"
+#include "options/Options.h"
 #include "stopname/ChimeiCtl_A.h"
 
 namespace mdlIniIo {
@@ -46,7 +46,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void applyToBoard(const IniImage& image, Form1& board) {
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 1; i <= Options::CellCount; ++i) {
         H_Degit& cell = board.Degit(i);
         const CellDigitSetting& setting = image.state.CellDigitSettings[i - 1];
         cell.setZeroMode(setting.ZeroMode);
@@ -64,7 +64,7 @@ void applyToBoard(const IniImage& image, Form1& board) {
 IniImage collect() {
     IniImage image = Image();
     Form1& board = ProgramWindows::board();
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 1; i <= Options::CellCount; ++i) {
         const H_Degit& cell = board.Degit(i);
         image.state.CellDigitSettings[i - 1] = {cell.Shift(), cell.ZeroMode(), cell.FillZero()};
     }

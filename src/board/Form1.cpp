@@ -51,7 +51,7 @@ DegitLayout fareCellLayout(int cell) {
     layout.ZeroMode = 0;
     layout.FillZero = 0;
     layout.UserSet = true;
-    layout.Shift = cell == BoardLayout::CellCount ? 1 : 0;
+    layout.Shift = cell == Options::CellCount ? 1 : 0;
     return layout;
 }
 
@@ -82,7 +82,7 @@ Form1::Form1(BoardLoadSteps loadSteps)
     setPalette(background);
     setAutoFillBackground(true);
 
-    for (int i = 0; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 0; i <= Options::CellCount; ++i) {
         const bool hidden = i == 0;
         m_degit[i] = new H_Degit(fareCellLayout(i), this);
         m_degit[i]->move(hidden ? HiddenCellPlace : BoardLayout::CellPlace(i));
@@ -141,7 +141,7 @@ void Form1::setScale(int scale) {
     m_scale = qBound(BoardScale::Smallest, scale, BoardScale::Largest);
     const int k = m_scale;
     setFixedSize(BoardLayout::Width * k, BoardLayout::Height * k);
-    for (int i = 0; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 0; i <= Options::CellCount; ++i) {
         m_degit[i]->setScale(k);
         m_degit[i]->move((i == 0 ? HiddenCellPlace : BoardLayout::CellPlace(i)) * k);
         m_labels[i]->setGeometry(
@@ -267,7 +267,7 @@ void Form1::Degit_DblClick(int index) {
         const qint16 zeroMode = clicked.ZeroMode();
         const qint16 shift = clicked.Shift();
         const qint16 fillZero = clicked.FillZero();
-        for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        for (int i = 1; i <= Options::CellCount; ++i) {
             H_Degit& cell = Degit(i);
             const QVariant value = cell.Value();
             cell.setShift(shift);

@@ -98,8 +98,8 @@ class Form1 : public QWidget {
     void buildScaleMenu();
 
     BoardLoadSteps m_loadSteps;
-    std::array<H_Degit*, 33> m_degit{};
-    std::array<QLabel*, 33> m_labels{};
+    std::array<H_Degit*, Options::CellCount + 1> m_degit{};
+    std::array<QLabel*, Options::CellCount + 1> m_labels{};
     std::array<H_Degit*, 2> m_timeDegit{};
     ChimeiCtl_A* m_chimeiCtl = nullptr;
     QAction* m_passengerDisplayAction = nullptr;

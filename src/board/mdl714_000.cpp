@@ -2,17 +2,17 @@
 
 #include <QLabel>
 
-#include "board/BoardLayout.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
 #include "board/TicketNumbers.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
+#include "options/Options.h"
 
 namespace mdl714_000 {
 
 void ResetAllDegit(Form1& board) {
-    for (int i = 1; i <= BoardLayout::CellCount; ++i)
+    for (int i = 1; i <= Options::CellCount; ++i)
         board.Degit(i).ResetDegit(false);
 }
 
@@ -24,7 +24,7 @@ void SeirikenNumSet(Form1& board, qint16 scheme, qint16 zeroPad) {
         font.setFamily(labels.firstInWordFace ? QStringLiteral("ＭＳ Ｐゴシック")
                                               : QStringLiteral("ホルヴィク数字平体"));
         first.setFont(font);
-        for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        for (int i = 1; i <= Options::CellCount; ++i) {
             if (labels.texts[i - 1])
                 board.lblSeiriNum(i).setText(*labels.texts[i - 1]);
         }

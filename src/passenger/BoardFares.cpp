@@ -2,16 +2,16 @@
 
 #include <QLabel>
 
-#include "board/BoardLayout.h"
 #include "board/DegitText.h"
 #include "board/Form1.h"
 #include "board/H_Degit.h"
+#include "options/Options.h"
 
 namespace passenger {
 
 std::vector<PassengerState::Fare> FaresOnBoard(Form1& board) {
     std::vector<PassengerState::Fare> fares;
-    for (int cell = 1; cell <= BoardLayout::CellCount; ++cell) {
+    for (int cell = 1; cell <= Options::CellCount; ++cell) {
         const H_Degit& digits = board.Degit(cell);
         const QString lit = DegitText(digits.Value(), {digits.ZeroMode(), digits.Shift(),
                                                        digits.FillZero(), digits.Keta()})
