@@ -4,7 +4,6 @@
 
 #include "board/Backlight.h"
 #include "board/BoardCells.h"
-#include "board/BoardLayout.h"
 #include "board/DigitCell.h"
 #include "board/FareBoardWindow.h"
 #include "control/ControlPanel.h"
@@ -22,7 +21,7 @@ void setDigitColors(DigitCell& cell, const Options& options) {
 }  // namespace
 
 void SetDigitColors(FareBoardWindow& board, const Options& options) {
-    for (int i = 1; i <= BoardLayout::CellCount; ++i)
+    for (int i = 1; i <= Options::CellCount; ++i)
         setDigitColors(board.fareCell(i), options);
     setDigitColors(board.clockCell(0), options);
     setDigitColors(board.clockCell(1), options);
@@ -33,7 +32,7 @@ void ApplyOptions(const ProgramParts& parts) {
     FareBoardWindow& board = parts.board();
     ControlPanel& panel = parts.panel();
 
-    for (int i = 1; i <= BoardLayout::CellCount; ++i)
+    for (int i = 1; i <= Options::CellCount; ++i)
         board.ticketNumberLabel(i).setVisible(options.AutoTicketNumbersOn());
     NumberTicketLabels(board, options.TicketNumberScheme, options.TicketNumberZeroPad);
 

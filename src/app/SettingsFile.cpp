@@ -6,7 +6,6 @@
 
 #include "app/ApplyOptions.h"
 #include "app/StoredOptions.h"
-#include "board/BoardLayout.h"
 #include "board/DigitCell.h"
 #include "board/FareBoardWindow.h"
 #include "control/ControlPanel.h"
@@ -17,6 +16,7 @@
 #include "host/Modal.h"
 #include "host/SettingsFolder.h"
 #include "options/IniFileCodec.h"
+#include "options/Options.h"
 #include "stopname/StopNameDisplay.h"
 
 namespace app {
@@ -45,7 +45,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void applyToBoard(const options::IniImage& image, FareBoardWindow& board) {
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 1; i <= Options::CellCount; ++i) {
         DigitCell& cell = board.fareCell(i);
         const CellDigitSetting& setting = image.state.CellDigitSettings[i - 1];
         cell.setZeroMode(setting.ZeroMode);
@@ -63,7 +63,7 @@ void applyToBoard(const options::IniImage& image, FareBoardWindow& board) {
 options::IniImage collect(const ProgramParts& parts) {
     options::IniImage image = SettingsImage();
     FareBoardWindow& board = parts.board();
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 1; i <= Options::CellCount; ++i) {
         const DigitCell& cell = board.fareCell(i);
         image.state.CellDigitSettings[i - 1] = {cell.Shift(), cell.ZeroMode(), cell.FillZero()};
     }

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "board/BoardLayout.h"
 #include "board/FareBoardWindow.h"
 #include "board/UserPanelPicture.h"
 #include "host/Failure.h"
@@ -78,7 +77,7 @@ void Apply(FareBoardWindow& board, const Options& options, int state) {
 // already given it is left alone, as a new palette costs every label an event and a repaint.
 void ColorTicketNumbers(FareBoardWindow& board, BgrColor color) {
     const QColor wanted = toQColor(color);
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 1; i <= Options::CellCount; ++i) {
         QLabel& label = board.ticketNumberLabel(i);
         QPalette palette = label.palette();
         if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) &&

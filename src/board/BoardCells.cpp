@@ -2,12 +2,12 @@
 
 #include <QLabel>
 
-#include "board/BoardLayout.h"
 #include "board/DigitCell.h"
 #include "board/FareBoardWindow.h"
 #include "board/TicketNumbers.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
+#include "options/Options.h"
 
 void NumberTicketLabels(FareBoardWindow& board, qint16 scheme, qint16 zeroPad) {
     try {
@@ -17,7 +17,7 @@ void NumberTicketLabels(FareBoardWindow& board, qint16 scheme, qint16 zeroPad) {
         font.setFamily(labels.firstInWordFace ? QStringLiteral("ＭＳ Ｐゴシック")
                                               : QStringLiteral("ホルヴィク数字平体"));
         first.setFont(font);
-        for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        for (int i = 1; i <= Options::CellCount; ++i) {
             if (labels.texts[i - 1])
                 board.ticketNumberLabel(i).setText(*labels.texts[i - 1]);
         }

@@ -12,9 +12,8 @@ constexpr int Pixels(int twips) {
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
 
-constexpr int Width = 596;   // 8940 twips
-constexpr int Height = 244;  // 3660 twips
-constexpr int CellCount = 32;
+constexpr int Width = 596;         // 8940 twips
+constexpr int Height = 244;        // 3660 twips
 constexpr QSize CellSize{52, 20};  // 780 x 300 twips
 constexpr int CornerEllipse = 12;
 

@@ -51,7 +51,7 @@ DigitCellLayout fareCellLayout(int cell) {
     layout.ZeroMode = 0;
     layout.FillZero = 0;
     layout.UserSet = true;
-    layout.Shift = cell == BoardLayout::CellCount ? 1 : 0;
+    layout.Shift = cell == Options::CellCount ? 1 : 0;
     return layout;
 }
 
@@ -82,7 +82,7 @@ FareBoardWindow::FareBoardWindow(BoardLoadSteps loadSteps)
     setPalette(background);
     setAutoFillBackground(true);
 
-    for (int i = 0; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 0; i <= Options::CellCount; ++i) {
         const bool hidden = i == 0;
         m_fareCells[i] = new DigitCell(fareCellLayout(i), this);
         m_fareCells[i]->move(hidden ? HiddenCellPlace : BoardLayout::CellPlace(i));
@@ -149,7 +149,7 @@ void FareBoardWindow::setScale(int scale) {
     m_scale = qBound(BoardScale::Smallest, scale, BoardScale::Largest);
     const int k = m_scale;
     setFixedSize(BoardLayout::Width * k, BoardLayout::Height * k);
-    for (int i = 0; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 0; i <= Options::CellCount; ++i) {
         m_fareCells[i]->setScale(k);
         m_fareCells[i]->move((i == 0 ? HiddenCellPlace : BoardLayout::CellPlace(i)) * k);
         m_labels[i]->setGeometry(
@@ -209,7 +209,7 @@ void FareBoardWindow::setPicture(const QImage& picture) {
 }
 
 void FareBoardWindow::startUp() {
-    for (int cell = 1; cell <= BoardLayout::CellCount; ++cell)
+    for (int cell = 1; cell <= Options::CellCount; ++cell)
         fareCell(cell).resetDigits(false);
     m_loadSteps.setDefaults();
     QWidget& panel = m_loadSteps.panel();
@@ -276,7 +276,7 @@ void FareBoardWindow::editDigitSettings(int index) {
         const qint16 zeroMode = clicked.ZeroMode();
         const qint16 shift = clicked.Shift();
         const qint16 fillZero = clicked.FillZero();
-        for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+        for (int i = 1; i <= Options::CellCount; ++i) {
             DigitCell& cell = fareCell(i);
             const QVariant value = cell.Value();
             cell.setShift(shift);

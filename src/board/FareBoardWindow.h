@@ -103,8 +103,8 @@ class FareBoardWindow : public QWidget {
     void buildScaleMenu();
 
     BoardLoadSteps m_loadSteps;
-    std::array<DigitCell*, 33> m_fareCells{};
-    std::array<QLabel*, 33> m_labels{};
+    std::array<DigitCell*, Options::CellCount + 1> m_fareCells{};
+    std::array<QLabel*, Options::CellCount + 1> m_labels{};
     std::array<DigitCell*, 2> m_clockCells{};
     StopNameDisplay* m_stopNameDisplay = nullptr;
     QAction* m_passengerDisplayAction = nullptr;

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "board/BoardLayout.h"
+#include "options/Options.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void outline(QPainter& painter, const QRect& rect, const QColor& color) {
 QImage WithPanelGuides(const QImage& panel) {
     QImage guided = panel.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&guided);
-    for (int i = 1; i <= BoardLayout::CellCount; ++i) {
+    for (int i = 1; i <= Options::CellCount; ++i) {
         outline(painter, BoardLayout::LabelRect(i), Qt::blue);
         outline(painter, BoardLayout::CellRect(i), Qt::red);
     }

@@ -5,6 +5,7 @@
 
 #include "board/BoardLayout.h"
 #include "host/Fonts.h"
+#include "options/Options.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void drawSegmentPatterns(QPainter& painter) {
     QFont digits = host::MakeFont(QStringLiteral("R_OvizeR"), 13, false);
     painter.setFont(digits);
     painter.setPen(SegmentGrey);
-    for (int cell = 1; cell <= BoardLayout::CellCount; ++cell) {
+    for (int cell = 1; cell <= Options::CellCount; ++cell) {
         painter.drawText(BoardLayout::CellRect(cell), Qt::AlignCenter, QStringLiteral("8888"));
     }
 }

@@ -45,7 +45,7 @@ Labels LabelTexts(qint16 scheme, bool zeroPad) {
     // Scheme 1 and the even schemes count from one below the position.
     const int offset = (scheme == 0 || (scheme >= 3 && scheme % 2 == 1)) ? 0 : -1;
     const int firstNumbered = scheme <= 1 ? 1 : 2;
-    for (int i = firstNumbered; i <= 32; ++i)
+    for (int i = firstNumbered; i <= Options::CellCount; ++i)
         labels.texts[i - 1] = NumberText(i + offset, zeroPad);
     return labels;
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "options/Options.h"
+
 // The numbering schemes of the ticket-number labels.
 namespace TicketNumbers {
 
@@ -11,7 +13,7 @@ struct Labels {
     // Whether label 1 is set in the text face rather than the digit face.
     bool firstInWordFace = false;
     // The new text of labels 1 .. 32; none where the scheme leaves a label as it is.
-    std::array<std::optional<QString>, 32> texts;
+    std::array<std::optional<QString>, Options::CellCount> texts;
 };
 
 // Scheme 0 .. 11 as the options list offers them; -1 (none chosen) and anything above 11

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "opendata/FeedIds.h"
+#include "options/Options.h"
 
 namespace opendata {
 
@@ -13,7 +14,7 @@ namespace opendata {
 using RideZones = std::vector<QByteArray>;
 
 // The most zones a ride of one fare table passes through (one for each ticket number).
-inline constexpr int MaxRideZones = 32;
+inline constexpr int MaxRideZones = Options::CellCount;
 
 // Adds `zone` to `zones` unless it is there already.
 void AddRideZone(RideZones& zones, const QByteArray& zone);

@@ -4,11 +4,12 @@
 
 #include "opendata/Feed.h"
 #include "opendata/ImportedRoute.h"
+#include "options/Options.h"
 
 namespace opendata {
 
-// The most ticket numbers a route can issue: the board has 32 fare cells.
-inline constexpr int MaxTicketNumbers = 32;
+// The most ticket numbers a route can issue: one per fare cell.
+inline constexpr int MaxTicketNumbers = Options::CellCount;
 static_assert(MaxTicketNumbers <= MaxRideZones, "fare rules keep zone sets as large as a ride's");
 
 struct FeedImport {

@@ -10,6 +10,7 @@ namespace options {
 namespace {
 
 constexpr qint16 StoredCellCount = 32;
+static_assert(StoredCellCount == Options::CellCount, "the file holds one record per fare cell");
 
 class Writer {
   public:

@@ -22,7 +22,7 @@ struct Options {
 
     // The number of entries of each list the options dialog offers.
     static constexpr int TicketNumberSchemeCount = 12;
-    static constexpr int CellCount = 32;
+    static constexpr int CellCount = 32;  // the board's fare cells: every count of them is this
     static constexpr int ColumnCount = 150;
     static constexpr int StopNameFontModeCount = 5;
 
@@ -155,7 +155,7 @@ struct PanelState {
 };
 
 struct PersistedState {
-    std::array<CellDigitSetting, 32> CellDigitSettings = DefaultCellDigitSettings();
+    std::array<CellDigitSetting, Options::CellCount> CellDigitSettings = DefaultCellDigitSettings();
     WindowPosition BoardPosition;
     PanelState Panel;
     std::array<BgrColor, 17> CustomColors{};
@@ -163,9 +163,9 @@ struct PersistedState {
     bool operator==(const PersistedState&) const = default;
 
     // The fare cells' start-up values: cell 32 alone is shifted by one.
-    static std::array<CellDigitSetting, 32> DefaultCellDigitSettings() {
-        std::array<CellDigitSetting, 32> cells{};
-        cells[31].Shift = 1;
+    static std::array<CellDigitSetting, Options::CellCount> DefaultCellDigitSettings() {
+        std::array<CellDigitSetting, Options::CellCount> cells{};
+        cells.back().Shift = 1;
         return cells;
     }
 };

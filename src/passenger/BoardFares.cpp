@@ -2,16 +2,16 @@
 
 #include <QLabel>
 
-#include "board/BoardLayout.h"
 #include "board/DigitCell.h"
 #include "board/DigitText.h"
 #include "board/FareBoardWindow.h"
+#include "options/Options.h"
 
 namespace passenger {
 
 std::vector<PassengerState::Fare> FaresOnBoard(FareBoardWindow& board) {
     std::vector<PassengerState::Fare> fares;
-    for (int cell = 1; cell <= BoardLayout::CellCount; ++cell) {
+    for (int cell = 1; cell <= Options::CellCount; ++cell) {
         const DigitCell& digits = board.fareCell(cell);
         const QString lit = DigitText(digits.Value(), {digits.ZeroMode(), digits.Shift(),
                                                        digits.FillZero(), digits.digitCount()})

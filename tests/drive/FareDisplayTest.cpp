@@ -40,17 +40,21 @@ TEST(FareDisplay, FaresFromTheStartSectionUpToCell32) {
 }
 
 TEST(FareDisplay, NightFareDoublesAllButTheMarker) {
+    struct Case {
+        qint16 fare;
+        int shown;
+    };
+    // Any other negative fare is doubled too; a doubled fare beyond 16 bits is shown as it is.
+    const Case cases[] = {{180, 360}, {0, 0}, {-1, -1}, {-2, -4}, {-5, -10}, {20000, 40000}};
     FareRecord stop;
-    const qint16 fares[4] = {180, 0, -1, 20000};
-    for (int i = 0; i < 4; ++i)
-        stop.Columns[i] = fares[i];
+    for (size_t i = 0; i < std::size(cases); ++i)
+        stop.Columns[i] = cases[i].fare;
     RouteState route;
     route.StartSection = 1;
     const std::vector<CellWrite> writes = drive::CellWrites(stop, 1, route, Options(), true);
-    EXPECT_EQ(valueOf(writes, 1), QVariant(360));
-    EXPECT_EQ(valueOf(writes, 2), QVariant(0));
-    EXPECT_EQ(valueOf(writes, 3), QVariant(-1));
-    EXPECT_EQ(valueOf(writes, 4), QVariant(40000));  // beyond 16 bits, shown as it is
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(valueOf(writes, int(i) + 1), QVariant(cases[i].shown))
+            << "fare " << cases[i].fare;
 }
 
 TEST(FareDisplay, InformationDigitsOverrideInTheirOrder) {

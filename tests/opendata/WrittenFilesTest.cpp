@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QDir>
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
 
 #include "FareToolRun.h"
 #include "TestFeed.h"
+#include "host/ShiftJis.h"
+#include "host/TextEncoding.h"
 
 namespace {
 
@@ -27,13 +31,77 @@ struct WrittenCase {
     const char* name;
     std::function<FeedFiles()> feed;
     bool english;
-    // Each file written, by name, with the SHA-256 of its bytes: the files as imported when
+    // The folder of tests/opendata/expected that holds every file written, as imported when
     // every cell and sentence of them was checked.
-    const char* digests;
+    const char* expected;
 };
 
 void PrintTo(const WrittenCase& testCase, std::ostream* out) {
     *out << testCase.name;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A difference is shown by lines in a CSV file and by rows of this many bytes in any other.
+constexpr qsizetype RowBytes = 16;
+
+QList<QByteArray> unitsOf(const QByteArray& bytes, bool text) {
+    if (text)
+        return bytes.split('\n');
+    QList<QByteArray> rows;
+    for (qsizetype at = 0; at < bytes.size(); at += RowBytes)
+        rows.append(bytes.mid(at, RowBytes));
+    return rows;
+}
+
+// Line `index` of a CSV file in its own encoding, a carriage return shown as \r, or row
+// `index` of another file in hex, each after its line number or byte offset.
+std::string shownUnit(const QList<QByteArray>& units, qsizetype index, bool text, bool utf8) {
+    std::ostringstream out;
+    out << std::setw(6) << (text ? index + 1 : index * RowBytes) << "  ";
+    if (index >= units.size())
+        out << "(end of file)";
+    else if (!text)
+        out << units[index].toHex(' ').toStdString();
+    else {
+        const QByteArray& line = units[index];
+        QString shown = utf8 ? QString::fromUtf8(line) : ShiftJis::decode(line);
+        out << shown.replace(u'\r', u"\\r"_qs).toStdString();
+    }
+    return out.str();
+}
+
+// Empty where the bytes are the same; else where they first differ, with the expected line
+// (or row of bytes, the byte marked) there and the written ones around it.
+std::string difference(const QByteArray& expected, const QByteArray& written, bool text) {
+    if (expected == written)
+        return {};
+    const qsizetype byte =
+        std::mismatch(expected.begin(), expected.end(), written.begin(), written.end()).first -
+        expected.begin();
+    const qsizetype at = text ? expected.first(byte).count('\n') : byte / RowBytes;
+    const QList<QByteArray> was = unitsOf(expected, text);
+    const QList<QByteArray> now = unitsOf(written, text);
+    const bool utf8 = TextEncoding::IsUtf8(written);
+    std::ostringstream out;
+    out << "first difference at byte " << byte;
+    if (text)
+        out << ", line " << at + 1;
+    out << " (" << expected.size() << " bytes expected, " << written.size() << " written)\n";
+    out << "  expected " << shownUnit(was, at, text, utf8) << '\n';
+    if (!text) {
+        // The hex of a row starts after "  expected ", its offset and two spaces.
+        constexpr qsizetype HexColumn = 11 + 6 + 2;
+        out << std::string(HexColumn + 3 * (byte % RowBytes), ' ') << "^^\n";
+    }
+    for (qsizetype i = std::max<qsizetype>(at - 1, 0); i <= at + 1; ++i) {
+        if (i < now.size() || i == at)
+            out << "  written  " << shownUnit(now, i, text, utf8) << '\n';
+    }
+    return out.str();
 }
 
 class WrittenFiles : public FareToolRun, public testing::WithParamInterface<WrittenCase> {};
@@ -51,65 +119,44 @@ TEST_P(WrittenFiles, AreTheBytesOnceChecked) {
     if (c.english)
         arguments.insert(1, "--english");
     ASSERT_EQ(run(arguments), FareTool::Success) << err.toStdString();
-    QByteArray digests;
-    for (const QString& name : QDir(dir.filePath("out")).entryList(QDir::Files, QDir::Name)) {
-        digests +=
-            name.toUtf8() + ' ' +
-            QCryptographicHash::hash(read("out/" + name), QCryptographicHash::Sha256).toHex() +
-            '\n';
+
+    const QDir written(dir.filePath("out"));
+    const QDir expected(QStringLiteral(FAREBOARD_WRITTEN_FILES_DIR "/") + c.expected);
+    const QStringList names = written.entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(names.join(' ').toStdString(),
+              expected.entryList(QDir::Files, QDir::Name).join(' ').toStdString())
+        << "files written to " << written.path().toStdString();
+    for (const QString& name : names) {
+        if (!expected.exists(name))
+            continue;
+        const std::string shown =
+            difference(readFile(expected.filePath(name)), readFile(written.filePath(name)),
+                       name.endsWith(QStringLiteral(".csv")));
+        if (!shown.empty()) {
+            ADD_FAILURE() << name.toStdString() << ": " << shown << "  expected file "
+                          << expected.filePath(name).toStdString() << "\n  written file  "
+                          << written.filePath(name).toStdString();
+        }
     }
-    EXPECT_EQ(digests.toStdString(), c.digests);
+    // Kept after a failure, so that files meant to change can be copied into expected/.
+    if (HasFailure())
+        dir.setAutoRemove(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Feeds, WrittenFiles,
-    testing::Values(
-        WrittenCase{
-            "TestFeed", TestFeed::Files, false,
-            "1.hy3 9d02709ffe64fa4eba78bc6aacc97dbda1c9c90ad7c1897246f6815611bcfb80\n"
-            "10.hy3 bdedd19522119f639bcb6a6da917c735c26bbcd7c14cfd70c081cfe98405f4ff\n"
-            "10tp.csv ea6b60ef53a89b32c7f08931cf14447d61c3979fb39fc4493441d487c10914f7\n"
-            "1tp.csv 7fafdf12df2007cbc8ea1b0778b79d231d07aeef52086d73f6f9689e8d0f247a\n"
-            "2.hy3 56a741cf34bb8b35a9224d3e8185b39097cbf7c3b5d62981709efb31542cd169\n"
-            "2tp.csv 497ff8e02b378137cdc0ad4c2e8d90ff0480a16c57c2c73d596d9762b33eb8d9\n"
-            "50010.hy3 b51941985f6f9bcc9c7d362f5333caeb43fda8c03f9e1a3abcb892b743e640b3\n"
-            "50010tp.csv 523c83dedb13cab0cf31674e66e208f92267407c71909b87bf75779b25fe0ba2\n"
-            "routes.csv 81ec6cb39a25d20473925348e7a9d1394c364cce2f5ac602dcc3cb601b4b8eb4\n"},
-        WrittenCase{
-            "TestFeedInEnglish", TestFeed::Files, true,
-            "1.hy3 9d02709ffe64fa4eba78bc6aacc97dbda1c9c90ad7c1897246f6815611bcfb80\n"
-            "10.hy3 bdedd19522119f639bcb6a6da917c735c26bbcd7c14cfd70c081cfe98405f4ff\n"
-            "10tp.csv 4994ce6b400f85e163c7c4ecc75d5b3c203e4448c0f5838df807150ad4e409fd\n"
-            "1tp.csv e22d21d51db42943d35a1503cdba4d9cef0c76b2562f6439485217f6f89f6cb2\n"
-            "2.hy3 56a741cf34bb8b35a9224d3e8185b39097cbf7c3b5d62981709efb31542cd169\n"
-            "2tp.csv 86bf2860379e70ec7b2fbba6d811ff78569f45958b2cebc33151be58dbf3615f\n"
-            "50010.hy3 b51941985f6f9bcc9c7d362f5333caeb43fda8c03f9e1a3abcb892b743e640b3\n"
-            "50010tp.csv 5f1fb5fadf0f5491750878642f535a3aaf0db2fc6660d639babc0e267b880eb9\n"
-            "routes.csv 81ec6cb39a25d20473925348e7a9d1394c364cce2f5ac602dcc3cb601b4b8eb4\n"},
-        WrittenCase{
-            "OlderTranslations",
-            [] {
-                FeedFiles files = TestFeed::Files();
-                files[u"translations.txt"_qs] = TestFeed::OlderTranslations();
-                return files;
-            },
-            true,
-            "1.hy3 9d02709ffe64fa4eba78bc6aacc97dbda1c9c90ad7c1897246f6815611bcfb80\n"
-            "10.hy3 bdedd19522119f639bcb6a6da917c735c26bbcd7c14cfd70c081cfe98405f4ff\n"
-            "10tp.csv 4994ce6b400f85e163c7c4ecc75d5b3c203e4448c0f5838df807150ad4e409fd\n"
-            "1tp.csv e22d21d51db42943d35a1503cdba4d9cef0c76b2562f6439485217f6f89f6cb2\n"
-            "2.hy3 56a741cf34bb8b35a9224d3e8185b39097cbf7c3b5d62981709efb31542cd169\n"
-            "2tp.csv 86bf2860379e70ec7b2fbba6d811ff78569f45958b2cebc33151be58dbf3615f\n"
-            "50010.hy3 b51941985f6f9bcc9c7d362f5333caeb43fda8c03f9e1a3abcb892b743e640b3\n"
-            "50010tp.csv 5f1fb5fadf0f5491750878642f535a3aaf0db2fc6660d639babc0e267b880eb9\n"
-            "routes.csv 81ec6cb39a25d20473925348e7a9d1394c364cce2f5ac602dcc3cb601b4b8eb4\n"},
-        WrittenCase{
-            "PolesAndStopHeadsigns", polesAndStopHeadsigns, true,
-            "5.hy3 f777c693f17884c710d79b46dab143f0eb1b0c0ce8149e210c78c30917a3c798\n"
-            "50005.hy3 89220c82d3a785bf3a9dbd3d5f0d51ef0ef2cc5ddf8ef0505dcd288c7fff8101\n"
-            "50005tp.csv 8a3d18a5fa502336eda7107f45ee8bceadc63acec842d3ed31daa008517f9a2f\n"
-            "5tp.csv 43a3f105da4733f4ba97bbd45d62a71f7817961996a5b3c94d777a17bdd2018d\n"
-            "routes.csv 188f44b78a7ab950b33ce549c7bfd73bb97923bcd0dd4cc9d1ae7fa87bdd05f5\n"}),
+    testing::Values(WrittenCase{"TestFeed", TestFeed::Files, false, "TestFeed"},
+                    WrittenCase{"TestFeedInEnglish", TestFeed::Files, true, "TestFeedInEnglish"},
+                    // The older layout of translations gives the same files.
+                    WrittenCase{"OlderTranslations",
+                                [] {
+                                    FeedFiles files = TestFeed::Files();
+                                    files[u"translations.txt"_qs] = TestFeed::OlderTranslations();
+                                    return files;
+                                },
+                                true, "TestFeedInEnglish"},
+                    WrittenCase{"PolesAndStopHeadsigns", polesAndStopHeadsigns, true,
+                                "PolesAndStopHeadsigns"}),
     [](const testing::TestParamInfo<WrittenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -59,16 +59,18 @@ PanelPage::PanelPage(PageContext context, QWidget* parent)
 QStringList PanelPage::SchemeTexts() {
     struct Scheme {
         const char16_t* prefix;
-        int last;
+        // The last fare cell's label shows the cell's number less this.
+        int below;
     };
     constexpr Scheme Schemes[Options::TicketNumberSchemeCount] = {
-        {u"1,2,3...", 32},           {u"0,1,2...", 31},           {u"「なし」、1,2...", 31},
-        {u"「なし」、2,3...", 32},   {u"「無券」、1,2...", 31},   {u"「無券」、2,3...", 32},
-        {u"「券なし」、1,2...", 31}, {u"「券なし」、2,3...", 32}, {u"「券無し」、1,2...", 31},
-        {u"「券無し」、2,3...", 32}, {u"(無地)、1,2...", 31},     {u"(無地)、2,3...", 32}};
+        {u"1,2,3...", 0},           {u"0,1,2...", 1},           {u"「なし」、1,2...", 1},
+        {u"「なし」、2,3...", 0},   {u"「無券」、1,2...", 1},   {u"「無券」、2,3...", 0},
+        {u"「券なし」、1,2...", 1}, {u"「券なし」、2,3...", 0}, {u"「券無し」、1,2...", 1},
+        {u"「券無し」、2,3...", 0}, {u"(無地)、1,2...", 1},     {u"(無地)、2,3...", 0}};
     QStringList texts;
     for (const Scheme& scheme : Schemes)
-        texts.append(QString::fromUtf16(scheme.prefix) + u' ' + QString::number(scheme.last));
+        texts.append(QString::fromUtf16(scheme.prefix) + u' ' +
+                     QString::number(Options::CellCount - scheme.below));
     texts[0] += QStringLiteral(" （既定の表示）");
     return texts;
 }
