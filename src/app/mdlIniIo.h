@@ -15,8 +15,8 @@ QString IniPath();
 // Reads the file and applies it to the windows. A missing file changes nothing and says
 // nothing; any other failure is shown, with the file and the reason as its details, and what
 // was applied before it stays. Only a regular file (or a link to one) is read: a folder,
-// device, FIFO, socket or a loop of links fails with code 75. When the file could be read or
-// was missing but the save could not write it, says so once, now, rather than at the end.
+// device, FIFO, socket or a loop of links fails with code 75. When the file was read or is
+// missing but a save could not write it, says so now, once, rather than at the end.
 void LoadIni(const ProgramParts& parts);
 
 // Collects the windows' state and writes the file. The bytes go to a temporary file in the

@@ -13,7 +13,7 @@ namespace ApiLib {
 namespace {
 
 // What the system said (an errno value), for a message's details.
-QString SystemReason(int error) {
+QString systemReason(int error) {
     switch (error) {
         case EACCES:
         case EPERM:
@@ -39,18 +39,18 @@ QString SystemReason(int error) {
 }
 
 // Why what `status` describes is not a regular file.
-QString KindReason(const struct stat& status) {
+QString kindReason(const struct stat& status) {
     return S_ISDIR(status.st_mode) ? QStringLiteral("フォルダです")
                                    : QStringLiteral("通常のファイルではありません");
 }
 
 // The reason a refused access gives: `refused` when it was the permissions, else the system's.
-QString AccessReason(int error, const QString& refused) {
-    return error == EACCES || error == EPERM ? refused : SystemReason(error);
+QString accessReason(int error, const QString& refused) {
+    return error == EACCES || error == EPERM ? refused : systemReason(error);
 }
 
 // Whether this process may do `mode` on `name`, with its effective ids, as an open would.
-bool MayAccess(const QByteArray& name, int mode) {
+bool mayAccess(const QByteArray& name, int mode) {
     return ::faccessat(AT_FDCWD, name.constData(), mode, AT_EACCESS) == 0;
 }
 
@@ -78,21 +78,21 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             throw Failure(Failure::FileNotFound);
-        throw FileFailure(Failure::PathFileAccess, SystemReason(error));
+        throw FileFailure(Failure::PathFileAccess, systemReason(error));
     }
     if (!S_ISREG(status.st_mode))
-        throw FileFailure(Failure::PathFileAccess, KindReason(status));
+        throw FileFailure(Failure::PathFileAccess, kindReason(status));
     // What is there may change after the look above: the open does not wait, and the kind
     // is checked again on what was opened.
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
         throw FileFailure(Failure::PathFileAccess,
-                          AccessReason(error, QStringLiteral("読み取りが許可されていません")));
+                          accessReason(error, QStringLiteral("読み取りが許可されていません")));
     }
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        throw FileFailure(Failure::PathFileAccess, KindReason(status));
+        throw FileFailure(Failure::PathFileAccess, kindReason(status));
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -109,12 +109,12 @@ void RequireRegularFileOrNothing(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
         if (!S_ISREG(status.st_mode))
-            throw FileFailure(Failure::PathFileAccess, KindReason(status));
+            throw FileFailure(Failure::PathFileAccess, kindReason(status));
         return;
     }
     // A save would put a plain file in place of a link that leads round to itself.
     if (errno == ELOOP)
-        throw FileFailure(Failure::PathFileAccess, SystemReason(ELOOP));
+        throw FileFailure(Failure::PathFileAccess, systemReason(ELOOP));
 }
 
 void RequireWritableFile(const QString& path) {
@@ -122,10 +122,10 @@ void RequireWritableFile(const QString& path) {
     // The new file takes the place of the one a link leads to, in that file's folder.
     QFileInfo target(path);
     if (target.exists()) {
-        if (!MayAccess(QFile::encodeName(path), W_OK)) {
+        if (!mayAccess(QFile::encodeName(path), W_OK)) {
             const int error = errno;
             throw FileFailure(Failure::PathFileAccess,
-                              AccessReason(error, QStringLiteral("書き込みが許可されていません")));
+                              accessReason(error, QStringLiteral("書き込みが許可されていません")));
         }
         target.setFile(target.canonicalFilePath());
     }
@@ -136,16 +136,16 @@ void RequireWritableFile(const QString& path) {
     if (::stat(folder.constData(), &status) != 0) {
         const int error = errno;
         if (error != ENOENT && error != ENOTDIR)
-            throw FileFailure(Failure::PathFileAccess, SystemReason(error));
+            throw FileFailure(Failure::PathFileAccess, systemReason(error));
         status.st_mode = 0;
     }
     if (!S_ISDIR(status.st_mode))
         throw FileFailure(Failure::PathNotFound, QStringLiteral("保存先のフォルダがありません"));
-    if (!MayAccess(folder, W_OK | X_OK)) {
+    if (!mayAccess(folder, W_OK | X_OK)) {
         const int error = errno;
         throw FileFailure(
             Failure::PathFileAccess,
-            AccessReason(error, QStringLiteral("フォルダへの書き込みが許可されていません")));
+            accessReason(error, QStringLiteral("フォルダへの書き込みが許可されていません")));
     }
 }
 
