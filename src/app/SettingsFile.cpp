@@ -29,7 +29,7 @@ QByteArray readFile(const QString& path) {
 
 // A link to the file is followed: its target is replaced and the link stays.
 void writeFile(const QString& path, const QByteArray& bytes) {
-    host::RequireRegularFileOrNothing(path);
+    host::RequireWritableFile(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         throw Failure(QFileInfo(path).absoluteDir().exists() ? Failure::PathFileAccess
@@ -78,6 +78,32 @@ QString failureText(const Failure& failure) {
         .arg(QString::number(failure.code()), failure.description());
 }
 
+// The settings file and why `caught` (standing for `failure`) refused it.
+QString failureDetails(const QString& path, const std::exception& caught, const Failure& failure) {
+    const auto* file = dynamic_cast<const host::FileFailure*>(&caught);
+    return host::FileFailureDetails(QDir::toNativeSeparators(path),
+                                    file ? file->reason() : failure.description());
+}
+
+// Whether the start said that the settings cannot be kept: the save at the end, failing the
+// same way, then says nothing more.
+bool cannotKeepSaid = false;
+
+// Said at start, once, before the operator changes anything: the save at the end would fail,
+// and the run's settings be lost.
+bool sayWhenSettingsCannotBeKept(const QString& path) {
+    try {
+        host::RequireWritableFile(path);
+        return false;
+    } catch (const std::exception& caught) {
+        host::showMessage(
+            QStringLiteral("設定ファイルに書き込めないため、終了時に設定を保存できません。"), {},
+            host::MessageIcon::Warning, host::MessageButtons::Ok,
+            failureDetails(path, caught, drive::FailureOf(caught)));
+        return true;
+    }
+}
+
 }  // namespace
 
 QString IniPath() {
@@ -94,9 +120,16 @@ void ForgetSettingsImage() {
 }
 
 void LoadIni(const ProgramParts& parts) {
+    cannotKeepSaid = false;
+    const QString path = IniPath();
+    // Whether the file was read: a failure before that is the file's and its box names it;
+    // the save at the end then says what it finds there.
+    bool fileRead = false;
     try {
+        const QByteArray bytes = readFile(path);
+        fileRead = true;
         // What a short file does not hold stays as the windows show it.
-        SettingsImage() = options::DecodeIniImage(readFile(IniPath()), collect(parts));
+        SettingsImage() = options::DecodeIniImage(bytes, collect(parts));
         FareBoardWindow& board = parts.board();
         applyToBoard(SettingsImage(), board);
         RestoreOptions(parts, SettingsImage().options);
@@ -105,19 +138,29 @@ void LoadIni(const ProgramParts& parts) {
         ApplyOptions(parts);
     } catch (const std::exception& caught) {
         const Failure failure = drive::FailureOf(caught);
-        if (failure.code() == Failure::FileNotFound || failure.code() == Failure::BadFileName)
-            return;
-        host::showMessage(failureText(failure) +
-                          QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()"));
+        if (failure.code() != Failure::FileNotFound && failure.code() != Failure::BadFileName) {
+            host::showMessage(
+                failureText(failure) + QStringLiteral("\r\nモジュール:mdlIniIo.LoadIni()"), {},
+                host::MessageIcon::None, host::MessageButtons::Ok,
+                failureDetails(path, caught, failure));
+            if (!fileRead)
+                return;
+        }
     }
+    cannotKeepSaid = sayWhenSettingsCannotBeKept(path);
 }
 
 void SaveIni(const ProgramParts& parts) {
+    const QString path = IniPath();
     try {
         SettingsImage() = collect(parts);
-        writeFile(IniPath(), options::EncodeIniImage(SettingsImage()));
+        writeFile(path, options::EncodeIniImage(SettingsImage()));
     } catch (const std::exception& caught) {
-        host::showMessage(failureText(drive::FailureOf(caught)));
+        if (cannotKeepSaid && dynamic_cast<const host::FileFailure*>(&caught))
+            return;
+        const Failure failure = drive::FailureOf(caught);
+        host::showMessage(failureText(failure), {}, host::MessageIcon::None,
+                          host::MessageButtons::Ok, failureDetails(path, caught, failure));
     }
 }
 

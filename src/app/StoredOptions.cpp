@@ -1,7 +1,10 @@
 #include "app/StoredOptions.h"
 
+#include <QDir>
+
 #include "control/ControlPanel.h"
 #include "host/Failure.h"
+#include "host/Modal.h"
 #include "options/OptionFields.h"
 #include "settings/OptionsDialog.h"
 #include "settings/pages/TicketPage.h"
@@ -26,10 +29,21 @@ void RestoreOptions(const ProgramParts& parts, const Options& stored) {
     if (dialog)
         dialog->ShowOptions();
     // The panel takes the stored plug-in's preview size and companies, and so does the page
-    // once the dialog exists; a file that is gone or refused changes neither.
-    const std::optional<PluginSetting> plugin = DescribePlugin(parts.options().TicketPluginFile);
-    if (!plugin)
+    // once the dialog exists; a file that is gone or refused changes neither and gets the
+    // chooser's box with the reason, rather than a blank preview.
+    const QString pluginFile = parts.options().TicketPluginFile;
+    const std::optional<PluginSetting> plugin = DescribePlugin(pluginFile);
+    if (!plugin) {
+        if (!pluginFile.isEmpty()) {
+            host::showMessage(
+                QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
+                QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
+                host::MessageButtons::Ok,
+                host::FileFailureDetails(QDir::toNativeSeparators(pluginFile),
+                                         PluginRefusal(pluginFile)));
+        }
         return;
+    }
     if (dialog)
         dialog->ticketPage().ShowPlugin(*plugin);
     panel.TakePlugin(*plugin);

@@ -6,10 +6,57 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include "host/Failure.h"
+#include <cerrno>
+#include <cstring>
 
 namespace host {
+namespace {
+
+// What the system said (an errno value), for a message's details.
+QString systemReason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("アクセスが許可されていません");
+        case ELOOP:
+            return QStringLiteral("シンボリックリンクが循環しています");
+        case ENOENT:
+            return QStringLiteral("ファイルまたはフォルダがありません");
+        case ENOTDIR:
+            return QStringLiteral("パスの途中にフォルダでないものがあります");
+        case ENAMETOOLONG:
+            return QStringLiteral("パスが長すぎます");
+        case EROFS:
+            return QStringLiteral("読み取り専用のファイルシステムです");
+        case ENOSPC:
+        case EDQUOT:
+            return QStringLiteral("ディスクに空きがありません");
+        case EIO:
+            return QStringLiteral("入出力エラーです");
+        default:
+            return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// Why what `status` describes is not a regular file.
+QString kindReason(const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? QStringLiteral("フォルダです")
+                                   : QStringLiteral("通常のファイルではありません");
+}
+
+// The reason a refused access gives: `refused` when it was the permissions, else the system's.
+QString accessReason(int error, const QString& refused) {
+    return error == EACCES || error == EPERM ? refused : systemReason(error);
+}
+
+// Whether this process may do `mode` on `name`, with its effective ids, as an open would.
+bool mayAccess(const QByteArray& name, int mode) {
+    return ::faccessat(AT_FDCWD, name.constData(), mode, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
+FileFailure::FileFailure(int code, QString reason) : Failure(code), m_reason(std::move(reason)) {}
 
 QString NativePath(const QString& path) {
     QString native = path;
@@ -25,21 +72,27 @@ bool FileExists(const QString& path) {
 }
 
 QByteArray ReadRegularFile(const QString& path, qint64 limit) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw Failure(Failure::FileNotFound);
-    if (!info.isFile())
-        throw Failure(Failure::PathFileAccess);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            throw Failure(Failure::FileNotFound);
+        throw FileFailure(Failure::PathFileAccess, systemReason(error));
+    }
+    if (!S_ISREG(status.st_mode))
+        throw FileFailure(Failure::PathFileAccess, kindReason(status));
     // What is there may change after the look above: the open does not wait, and the kind
     // is checked again on what was opened.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor < 0)
-        throw Failure(Failure::PathFileAccess);
-    struct stat status {};
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        const int error = errno;
+        throw FileFailure(Failure::PathFileAccess,
+                          accessReason(error, QStringLiteral("読み取りが許可されていません")));
+    }
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        throw Failure(Failure::PathFileAccess);
+        throw FileFailure(Failure::PathFileAccess, kindReason(status));
     }
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -53,9 +106,47 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
 }
 
 void RequireRegularFileOrNothing(const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        throw Failure(Failure::PathFileAccess);
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            throw FileFailure(Failure::PathFileAccess, kindReason(status));
+        return;
+    }
+    // A save would put a plain file in place of a link that leads round to itself.
+    if (errno == ELOOP)
+        throw FileFailure(Failure::PathFileAccess, systemReason(ELOOP));
+}
+
+void RequireWritableFile(const QString& path) {
+    RequireRegularFileOrNothing(path);
+    // The new file takes the place of the one a link leads to, in that file's folder.
+    QFileInfo target(path);
+    if (target.exists()) {
+        if (!mayAccess(QFile::encodeName(path), W_OK)) {
+            const int error = errno;
+            throw FileFailure(Failure::PathFileAccess,
+                              accessReason(error, QStringLiteral("書き込みが許可されていません")));
+        }
+        target.setFile(target.canonicalFilePath());
+    }
+    for (int depth = 0; target.isSymLink() && depth < 40; ++depth)
+        target.setFile(target.symLinkTarget());
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    struct stat status {};
+    if (::stat(folder.constData(), &status) != 0) {
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR)
+            throw FileFailure(Failure::PathFileAccess, systemReason(error));
+        status.st_mode = 0;
+    }
+    if (!S_ISDIR(status.st_mode))
+        throw FileFailure(Failure::PathNotFound, QStringLiteral("保存先のフォルダがありません"));
+    if (!mayAccess(folder, W_OK | X_OK)) {
+        const int error = errno;
+        throw FileFailure(
+            Failure::PathFileAccess,
+            accessReason(error, QStringLiteral("フォルダへの書き込みが許可されていません")));
+    }
 }
 
 }  // namespace host

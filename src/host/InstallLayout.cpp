@@ -6,6 +6,12 @@
 
 namespace host {
 
+bool IsInstalledLayout(const QString& executableFolder) {
+    const QDir folder(executableFolder);
+    return folder.dirName() == QLatin1String("bin") &&
+           QFileInfo(folder.filePath(QStringLiteral("../lib/fareboard"))).isDir();
+}
+
 QString InstalledSamplesFolder(const QString& executableFolder) {
     const QString samples =
         QDir::cleanPath(executableFolder + QStringLiteral("/../share/fareboard/samples"));

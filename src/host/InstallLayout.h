@@ -6,6 +6,11 @@
 // <prefix>/lib/fareboard/, the samples in <prefix>/share/fareboard/samples/.
 namespace host {
 
+// Whether the program in `executableFolder` is laid out as an install lays it: the folder is an
+// install prefix's "bin", with the modules in "../lib/fareboard". A built program, or one copied
+// to a folder of its own, is not.
+bool IsInstalledLayout(const QString& executableFolder);
+
 // The samples folder of the install `executableFolder` belongs to; empty when there is none,
 // as for the program in its build folder.
 QString InstalledSamplesFolder(const QString& executableFolder);

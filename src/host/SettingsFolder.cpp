@@ -5,11 +5,12 @@
 #include <QStandardPaths>
 
 #include "host/Executable.h"
+#include "host/InstallLayout.h"
 
 namespace host {
 
-QString SettingsFolderFor(const QString& executableFolder, bool writable) {
-    if (writable)
+QString SettingsFolderFor(const QString& executableFolder, bool besideTheProgram) {
+    if (besideTheProgram)
         return executableFolder;
     const QString folder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
@@ -20,8 +21,10 @@ QString SettingsFolderFor(const QString& executableFolder, bool writable) {
 
 QString SettingsFolder() {
     const QString folder = ExecutableFolder();
+    if (IsInstalledLayout(folder))
+        return SettingsFolderFor(folder, false);
     const QFileInfo info(folder);
-    // A folder that is not there is no reason to move: the save reports it as before.
+    // A folder that is not there is no reason to move: the start and the save report it.
     return SettingsFolderFor(folder, !info.exists() || info.isWritable());
 }
 

@@ -24,13 +24,18 @@ const QString LoadRefused = QStringLiteral(
     "エラー Code:75\r\n内容:パス名またはファイル名が無効です。\r\nモジュール:mdlIniIo.LoadIni()");
 const QString SaveRefused =
     QStringLiteral("エラー Code:75\r\n内容:パス名またはファイル名が無効です。");
+const char Folder[] = "フォルダです";
+const char NotAFile[] = "通常のファイルではありません";
+const char Loop[] = "シンボリックリンクが循環しています";
 
-enum class Kind { Folder, Fifo, Socket, Device };
+// Loop: a link back to the settings file, which is a link to it.
+enum class Kind { Folder, Fifo, Socket, Device, Loop };
 
 struct KindCase {
     const char* name;
     Kind kind;
-    bool throughLink;  // the settings file is a link to the thing
+    bool throughLink;    // the settings file is a link to the thing
+    const char* reason;  // the boxes' details give it
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) {
@@ -90,6 +95,8 @@ class IniFileKind : public IniProgram, public ::testing::WithParamInterface<Kind
                 return ::mkfifo(name.constData(), 0600) == 0;
             case Kind::Device:
                 return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+            case Kind::Loop:
+                return QFile::link(app::IniPath(), path);
             case Kind::Socket: {
                 m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
                 sockaddr_un address{};
@@ -115,6 +122,11 @@ class IniFileKind : public IniProgram, public ::testing::WithParamInterface<Kind
         return thing;
     }
 
+    // The settings file and the reason of the case, as the boxes give them.
+    static QString details() {
+        return host::FileFailureDetails(app::IniPath(), QString::fromUtf8(GetParam().reason));
+    }
+
   private:
     int m_socket = -1;
 };
@@ -131,6 +143,7 @@ TEST_P(IniFileKind, IsNotReadAndTheLoadSaysSo) {
     Restart();
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, LoadRefused);
+    EXPECT_EQ(modal.messages[0].details, details());
 }
 
 // Nothing is put in place of anything that is not a regular file, and the save says so.
@@ -144,6 +157,7 @@ TEST_P(IniFileKind, IsNotReplacedAndTheSaveSaysSo) {
     app::SaveIni(ProgramWindows::parts());
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text, SaveRefused);
+    EXPECT_EQ(modal.messages[0].details, details());
     EXPECT_EQ(typeAt(app::IniPath()), iniType);
     EXPECT_EQ(typeAt(thing), thingType);
     EXPECT_EQ(QFileInfo(app::IniPath()).symLinkTarget(),
@@ -151,13 +165,14 @@ TEST_P(IniFileKind, IsNotReplacedAndTheSaveSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, IniFileKind,
-                         ::testing::Values(KindCase{"Folder", Kind::Folder, false},
-                                           KindCase{"Fifo", Kind::Fifo, false},
-                                           KindCase{"Socket", Kind::Socket, false},
-                                           KindCase{"Device", Kind::Device, false},
-                                           KindCase{"LinkToFolder", Kind::Folder, true},
-                                           KindCase{"LinkToFifo", Kind::Fifo, true},
-                                           KindCase{"LinkToDevice", Kind::Device, true}),
+                         ::testing::Values(KindCase{"Folder", Kind::Folder, false, Folder},
+                                           KindCase{"Fifo", Kind::Fifo, false, NotAFile},
+                                           KindCase{"Socket", Kind::Socket, false, NotAFile},
+                                           KindCase{"Device", Kind::Device, false, NotAFile},
+                                           KindCase{"LinkToFolder", Kind::Folder, true, Folder},
+                                           KindCase{"LinkToFifo", Kind::Fifo, true, NotAFile},
+                                           KindCase{"LinkToDevice", Kind::Device, true, NotAFile},
+                                           KindCase{"LinkLoop", Kind::Loop, true, Loop}),
                          [](const ::testing::TestParamInfo<KindCase>& info) {
                              return std::string(info.param.name);
                          });

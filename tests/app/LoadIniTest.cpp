@@ -23,6 +23,7 @@
 #include "settings/pages/StopNamePage.h"
 #include "settings/pages/TicketPage.h"
 #include "stopname/StopNameDisplay.h"
+#include "tickets/PluginSetting.h"
 #include "tickets/TicketPreview.h"
 
 using options::EncodeIniImage;
@@ -98,6 +99,43 @@ TEST_F(LoadIni, TheStoredTicketPluginIsDescribed) {
     EXPECT_EQ(options().TicketFixedDate, stored.options.TicketFixedDate);
     // Made later, the dialog leaves the panel's company list as it was, not filled twice.
     EXPECT_EQ(panel().companyList().count(), 3);
+}
+
+// A stored plug-in that is refused or gone gets the chooser's box at start, with the file and
+// why, and the panel keeps no plug-in.
+TEST_F(LoadIni, ARefusedStoredTicketPluginSaysWhy) {
+    const QString notAPlugin = folder.filePath(u"broken.4SP"_qs);
+    {
+        QFile file(notAPlugin);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a ticket");
+    }
+    const struct {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {notAPlugin, PluginRefusal(notAPlugin)},
+        {folder.filePath(u"gone.4SP"_qs), Failure::describe(Failure::FileNotFound)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ASSERT_FALSE(c.reason.isEmpty());
+        IniImage stored = StoredImage();
+        stored.options.UseTicketPreview = 1;
+        stored.options.TicketPluginFile = c.file;
+        WriteIniFile(EncodeIniImage(stored));
+        Restart();
+        ASSERT_EQ(modal.messages.size(), 1u);
+        const host::MessageRequest& said = modal.messages[0];
+        EXPECT_EQ(said.text, u"指定したファイルはプラグインでないか、内容が不正です"_qs);
+        EXPECT_EQ(said.title, u"プラグインロードエラー"_qs);
+        EXPECT_EQ(said.icon, host::MessageIcon::Error);
+        EXPECT_EQ(said.details, host::FileFailureDetails(c.file, c.reason));
+        EXPECT_EQ(panel().companyList().count(), 0);
+        // The rest of the load goes on.
+        EXPECT_EQ(options().TicketPluginFile, c.file);
+        EXPECT_EQ(board().pos(), QPoint(100, 200));
+    }
 }
 
 TEST_F(LoadIni, AnyCellCountStillReadsThirtyTwoCells) {

@@ -155,6 +155,34 @@ TEST_F(SaveIni, AMissingFolderIsReported) {
     ASSERT_EQ(modal.messages.size(), 1u);
     EXPECT_EQ(modal.messages[0].text,
               QStringLiteral("エラー Code:76\r\n内容:パスが見つかりません。"));
+    EXPECT_EQ(modal.messages[0].details,
+              host::FileFailureDetails(app::IniPath(), u"保存先のフォルダがありません"_qs));
+}
+
+// A folder the file cannot be written to is said at start, with the file and why, and not
+// again at the end, where the run's settings are lost as the start said.
+TEST_F(SaveIni, AFolderThatCannotTakeTheFileIsSaidOnceAtStart) {
+    host::setExecutableFolder(folder.filePath(QStringLiteral("gone")));
+    Restart();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    const host::MessageRequest& said = modal.messages[0];
+    EXPECT_EQ(said.text,
+              QStringLiteral("設定ファイルに書き込めないため、終了時に設定を保存できません。"));
+    EXPECT_EQ(said.title, host::ApplicationTitle);
+    EXPECT_EQ(said.icon, host::MessageIcon::Warning);
+    EXPECT_EQ(said.buttons, host::MessageButtons::Ok);
+    EXPECT_EQ(said.details,
+              host::FileFailureDetails(app::IniPath(), u"保存先のフォルダがありません"_qs));
+    EXPECT_TRUE(app::IniPath().startsWith(folder.filePath(QStringLiteral("gone/"))));
+
+    closeWith(host::MessageAnswer::Yes);
+    EXPECT_EQ(endProcessCalls, 1);
+    EXPECT_EQ(modal.messages.size(), 2u) << "the question alone";
+
+    // Once the folder is there again, the next start says nothing.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("gone"))));
+    Restart();
+    EXPECT_TRUE(modal.messages.empty());
 }
 
 TEST_F(SaveIni, ATextTooLongForTheFormatIsRefusedAndTheOldFileKept) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
@@ -118,6 +119,43 @@ TEST(SettingsFolder, TheExecutablesFolderWhenWritableElseTheUsersConfigurationFo
                         .filePath(host::ExecutableName()));
     EXPECT_TRUE(user.startsWith(QDir::homePath()) || qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
     EXPECT_TRUE(QFileInfo(user).isDir());
+}
+
+// An installed program keeps its settings in the user's folder even where it may write beside
+// itself (as root may in /usr/bin); any other keeps them beside itself.
+TEST(SettingsFolder, AnInstalledProgramKeepsThemInTheUsersFolderWhateverItsOwnFolderAllows) {
+    const QString user = host::SettingsFolderFor(u"/usr/bin"_qs, false);
+    const struct {
+        const char* name;
+        QString program;  // under the prefix
+        QString made;     // under the prefix beside it, a folder or (ending in "!") a file
+        bool installed;
+    } cases[] = {
+        {"installed", u"bin"_qs, u"lib/fareboard"_qs, true},
+        {"no modules folder", u"bin"_qs, u"lib"_qs, false},
+        {"modules folder is a file", u"bin"_qs, u"lib/fareboard!"_qs, false},
+        {"not a bin folder", u"tools"_qs, u"lib/fareboard"_qs, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir prefix;
+        const QDir root(prefix.path());
+        ASSERT_TRUE(root.mkpath(c.program));
+        if (c.made.endsWith(u'!')) {
+            const QString file = root.filePath(c.made.chopped(1));
+            ASSERT_TRUE(root.mkpath(QFileInfo(file).path()));
+            QFile made(file);
+            ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(root.mkpath(c.made));
+        }
+        const QString program = root.filePath(c.program);
+        ASSERT_TRUE(QFileInfo(program).isWritable());
+        EXPECT_EQ(host::IsInstalledLayout(program), c.installed);
+        host::setExecutableFolder(program);
+        EXPECT_EQ(host::SettingsFolder(), c.installed ? user : program);
+        host::setExecutableFolder({});
+    }
 }
 
 TEST(InstallLayout, TheSamplesOfAnInstallLieUnderItsPrefix) {
