@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,13 +11,21 @@
 namespace {
 
 // The program takes signals a moment before it takes the lock beside `settings`: waits until
-// it holds it.
+// it holds it, its process written in the lock (a lock file killed before that names no holder,
+// and no start takes it over).
 bool holdsTheLock(QProcess& program, const QString& settings) {
+    const QLockFile lock(settings + QStringLiteral(".lock"));
+    const auto held = [&] {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        return lock.getLockInfo(&pid, &host, &application) && pid == program.processId();
+    };
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(settings + QStringLiteral(".lock")) && waited.elapsed() < 10000)
+    while (!held() && waited.elapsed() < 10000)
         program.waitForFinished(5);
-    return QFile::exists(settings + QStringLiteral(".lock"));
+    return held();
 }
 
 }  // namespace
