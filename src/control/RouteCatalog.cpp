@@ -37,20 +37,6 @@ std::optional<int> RouteNumberOf(const QString& fileName) {
     return number <= LargestRouteNumber ? std::optional<int>(number) : std::nullopt;
 }
 
-// Why a route set refuses a file of `count` stops, in the words of the panel; empty when it
-// does not.
-QString CountFault(int count) {
-    if (count < 0)
-        return QStringLiteral("データの数が負の値です (%1)").arg(count);
-    if (count == 0)
-        return QStringLiteral("データの数が0(未登録)です");
-    if (count == 1)
-        return QStringLiteral("停留所が1つだけで、区間を設定できません");
-    if (count > FareTable::SlotCount)
-        return QStringLiteral("停留所が%1を超えています (%2)").arg(FareTable::SlotCount).arg(count);
-    return {};
-}
-
 void ReadFareFile(const QString& path, Route& route) {
     try {
         fares::FareFileReader reader(path);
@@ -61,7 +47,7 @@ void ReadFareFile(const QString& path, Route& route) {
             return;
         }
         const qint16 count = reader.ReadCount();
-        if (const QString fault = CountFault(count); !fault.isEmpty()) {
+        if (const QString fault = fares::StopCountReason(count); !fault.isEmpty()) {
             route.Refused = true;
             route.Reason = fault;
             return;

@@ -22,17 +22,6 @@ namespace {
 
 constexpr int LampTestMilliseconds = 3000;
 
-// Why a file of `count` records has no section at all, in the route list's words: the section
-// message then stands for a fault of the file (random bytes give a negative count). Empty
-// when a smaller section would do.
-QString sectionlessFileFault(qint16 count) {
-    if (count < 0)
-        return QStringLiteral("データの数が負の値です (%1)").arg(count);
-    if (count == 1)
-        return QStringLiteral("停留所が1つだけで、区間を設定できません");
-    return {};
-}
-
 }  // namespace
 
 BusDrive::BusDrive(const Options& options, TapePlayer& tape) : m_options(options), m_tape(tape) {
@@ -125,7 +114,8 @@ void BusDrive::routeSet(const QString& routeText, const QString& sectionText) {
         // The last record can never be the start.
         if (count - 1 < route.StartSection) {
             reader.Close();
-            const QString fault = sectionlessFileFault(count);
+            // A file no section fits says why: random bytes give a negative count.
+            const QString fault = fares::StopCountReason(count);
             refuse(QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
                                   "  解決法：正しい区間を入力して下さい."),
                    fault.isEmpty() ? QString()

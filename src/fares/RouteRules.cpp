@@ -110,4 +110,16 @@ QString StopCountFault(int count) {
     return {};
 }
 
+QString StopCountReason(int count) {
+    if (count < 0)
+        return QStringLiteral("データの数が負の値です (%1)").arg(count);
+    if (count == 0)
+        return QStringLiteral("データの数が0(未登録)です");
+    if (count == 1)
+        return QStringLiteral("停留所が1つだけで、区間を設定できません");
+    if (count > FareTable::SlotCount)
+        return QStringLiteral("停留所が%1を超えています (%2)").arg(FareTable::SlotCount).arg(count);
+    return {};
+}
+
 }  // namespace fares

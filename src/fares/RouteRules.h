@@ -31,5 +31,7 @@ qint16 SectionFromText(const QString& sectionText);
 // A route needs two stops, since the last one can never be the start, and fits the 301
 // slots of the fare table. Why `count` stops cannot make a route; empty when they can.
 QString StopCountFault(int count);
+// The same, in the words the panel and the route list show.
+QString StopCountReason(int count);
 
 }  // namespace fares
