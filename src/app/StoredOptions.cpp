@@ -1,10 +1,7 @@
 #include "app/StoredOptions.h"
 
-#include <QDir>
-
 #include "control/ControlPanel.h"
 #include "host/Failure.h"
-#include "host/Modal.h"
 #include "options/OptionFields.h"
 #include "settings/OptionsDialog.h"
 #include "settings/pages/TicketPage.h"
@@ -34,14 +31,8 @@ void RestoreOptions(const ProgramParts& parts, const Options& stored) {
     const QString pluginFile = parts.options().TicketPluginFile;
     const std::optional<PluginSetting> plugin = DescribePlugin(pluginFile);
     if (!plugin) {
-        if (!pluginFile.isEmpty()) {
-            host::showMessage(
-                QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-                QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
-                host::MessageButtons::Ok,
-                host::FileFailureDetails(QDir::toNativeSeparators(pluginFile),
-                                         PluginRefusal(pluginFile)));
-        }
+        if (!pluginFile.isEmpty())
+            ShowPluginRefused(pluginFile);
         return;
     }
     if (dialog)

@@ -1,6 +1,9 @@
 #include "tickets/PluginSetting.h"
 
+#include <QDir>
+
 #include "host/Failure.h"
+#include "host/Modal.h"
 #include "tickets/PluginPropertyLines.h"
 #include "tickets/TicketPluginCalls.h"
 #include "tickets/TicketPluginReader.h"
@@ -23,4 +26,12 @@ QString PluginRefusal(const QString& path) {
     } catch (const Failure& failure) {
         return failure.description();
     }
+}
+
+void ShowPluginRefused(const QString& path) {
+    host::showMessage(
+        QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
+        QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
+        host::MessageButtons::Ok,
+        host::FileFailureDetails(QDir::toNativeSeparators(path), PluginRefusal(path)));
 }

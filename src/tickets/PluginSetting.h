@@ -19,3 +19,6 @@ std::optional<PluginSetting> DescribePlugin(const QString& path);
 
 // Why the plug-in at `path` is refused, as its reader found it; empty when it is accepted.
 QString PluginRefusal(const QString& path);
+
+// The box "プラグインロードエラー" of a refused plug-in, with the file and the reason.
+void ShowPluginRefused(const QString& path);

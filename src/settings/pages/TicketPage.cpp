@@ -1,7 +1,6 @@
 #include "settings/pages/TicketPage.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +13,6 @@
 #include "desktop/DateDialog.h"
 #include "desktop/FileChooser.h"
 #include "desktop/KnownNames.h"
-#include "host/Modal.h"
 #include "options/Options.h"
 #include "settings/bound/BoundCaption.h"
 #include "settings/bound/BoundCheck.h"
@@ -178,11 +176,7 @@ void TicketPage::choosePlugin() {
         return;
     }
     emit pluginChosen(std::nullopt);
-    host::showMessage(
-        QStringLiteral("指定したファイルはプラグインでないか、内容が不正です"),
-        QStringLiteral("プラグインロードエラー"), host::MessageIcon::Error,
-        host::MessageButtons::Ok,
-        host::FileFailureDetails(QDir::toNativeSeparators(path), PluginRefusal(path)));
+    ShowPluginRefused(path);
 }
 
 void TicketPage::clearPlugin() {
