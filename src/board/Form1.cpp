@@ -1,6 +1,7 @@
 #include "board/Form1.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -180,6 +181,12 @@ void Form1::chooseScale(int scale) {
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
     m_scaleMenu->popup(event->globalPos());
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_loadSteps.panel)
+        m_loadSteps.panel().close();
 }
 
 Form1::~Form1() = default;

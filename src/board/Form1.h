@@ -96,6 +96,9 @@ class Form1 : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The window manager's close (Alt+F4, a close request) never closes the board alone: it is
+    // the control panel's close, with its question.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Degit_DblClick(int index);

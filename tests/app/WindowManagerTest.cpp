@@ -25,6 +25,7 @@ constexpr int TwipsPerPixel = 15;
 const QSize Screen(1280, 1024);
 const QString PanelTitle = QStringLiteral("集中操作盤");
 const QString BoardTitle = QStringLiteral("ヴェルタケーション - 型番:714");
+const QString QuestionTitle = QStringLiteral("ヴェルタの終了確認");
 // The ">>" button, in the panel's own pixels.
 const QPoint WideningButton(340, 13);
 
@@ -209,3 +210,71 @@ TEST_F(UnderAWindowManager, ThePreviewWidensThePanelOnTheScreenAtItsRightEdge) {
         EXPECT_LE(storedPanelCorner().x() + widened.width(), Screen.width());
     }
 }
+
+namespace {
+
+struct CloseCase {
+    const char* name;
+    // Asks the window manager, or the board itself, to close the board.
+    void (*close)(const Desktop& desktop, Desktop::WindowId board);
+};
+
+void PrintTo(const CloseCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BoardClose : public UnderAWindowManager, public testing::WithParamInterface<CloseCase> {};
+
+}  // namespace
+
+// The window manager's close on the board is the panel's close: the same question, "いいえ"
+// keeps both windows, "はい" ends the program in order with the settings saved. The board is
+// never closed alone.
+TEST_P(BoardClose, AsksAsThePanelsCloseDoes) {
+    ASSERT_TRUE(start());
+    const qint64 pid = program.processId();
+    std::optional<Desktop::WindowId> question;
+    const auto asked = [&] {
+        GetParam().close(*desktop, board);
+        return WaitFor(
+            [&] {
+                question = desktop->shownWindow(pid, QuestionTitle);
+                return question.has_value();
+            },
+            5000);
+    };
+    const auto answer = [&](const char* key) {
+        return desktop->xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                 QString::number(*question), QStringLiteral("key"),
+                                 QString::fromLatin1(key)});
+    };
+
+    ASSERT_TRUE(asked()) << "no question";
+    EXPECT_TRUE(desktop->isShown(board));
+    ASSERT_TRUE(answer("Escape"));
+    ASSERT_TRUE(WaitFor([&] { return !desktop->isShown(*question); }, 5000));
+    EXPECT_TRUE(desktop->isShown(board));
+    EXPECT_TRUE(desktop->isShown(panel));
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    ASSERT_TRUE(asked()) << "no question the second time";
+    ASSERT_TRUE(answer("Return"));
+    ASSERT_TRUE(program.waitForFinished(10000)) << "did not end";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(settings().isEmpty()) << "the end saved nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, BoardClose,
+    testing::Values(CloseCase{"AltF4",
+                              [](const Desktop& desktop, Desktop::WindowId board) {
+                                  desktop.xdotool({QStringLiteral("windowactivate"),
+                                                   QStringLiteral("--sync"), QString::number(board),
+                                                   QStringLiteral("key"),
+                                                   QStringLiteral("alt+F4")});
+                              }},
+                    CloseCase{"DeleteWindowMessage",
+                              [](const Desktop& desktop, Desktop::WindowId board) {
+                                  desktop.askToClose(board);
+                              }}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
