@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include "board/BoardLayout.h"
+
 namespace BoardScale {
 namespace {
 
@@ -28,6 +30,24 @@ void Store(QSettings& settings, int scale) {
 
 QRect Scaled(const QRect& rect, int scale) {
     return {rect.topLeft() * scale, rect.size() * scale};
+}
+
+QSize BoardSize(int scale) {
+    return QSize(BoardLayout::Width, BoardLayout::Height) * scale;
+}
+
+bool Fits(int scale, const QSize& area) {
+    const QSize board = BoardSize(scale);
+    return board.width() <= area.width() && board.height() <= area.height();
+}
+
+int LargestFitting(int wanted, QPoint place, const QRect& area, const QRect& keepClear) {
+    for (int scale = qMin(wanted, Largest); scale > Smallest; --scale) {
+        const QRect board(place, BoardSize(scale));
+        if (area.contains(board) && !board.intersects(keepClear))
+            return scale;
+    }
+    return Smallest;
 }
 
 }  // namespace BoardScale

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QSettings;
 
@@ -20,5 +22,13 @@ void Store(QSettings& settings, int scale);
 
 // `rect` at `scale` times its place and size.
 QRect Scaled(const QRect& rect, int scale);
+
+// The board's size at `scale`.
+QSize BoardSize(int scale);
+// Whether the board at `scale` fits in `area` (the free area of a screen).
+bool Fits(int scale, const QSize& area);
+// The largest scale up to `wanted` whose board, standing at `place`, lies within `area` and
+// clear of `keepClear`; the smallest when none does.
+int LargestFitting(int wanted, QPoint place, const QRect& area, const QRect& keepClear);
 
 }  // namespace BoardScale

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "desktop/WindowFrame.h"
 
@@ -24,9 +25,15 @@ void CornerPlacement::watch(QWidget& window) {
         if (m_window)
             m_window->removeEventFilter(this);
         m_window = &window;
+        m_askedClients.clear();
         window.installEventFilter(this);
+        desktop::NoticeFrameChanges(window);
     }
     m_following = true;
+}
+
+bool CornerPlacement::asked(QPoint client) const {
+    return std::find(m_askedClients.begin(), m_askedClients.end(), client) != m_askedClients.end();
 }
 
 void CornerPlacement::moveIntoPlace() {
@@ -41,25 +48,23 @@ void CornerPlacement::moveIntoPlace() {
         corner = QPoint(screen.width() - outer.width(), screen.height() - outer.height());
     }
     // Known before the move, whose own events come back here at once.
-    m_placedClient = corner + QPoint(m_placedMargins.left(), m_placedMargins.top());
+    const QPoint client = corner + QPoint(m_placedMargins.left(), m_placedMargins.top());
+    if (!asked(client))
+        m_askedClients.push_back(client);
     desktop::MoveFrameTo(*m_window, corner);
 }
 
 bool CornerPlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && m_following) {
-        switch (event->type()) {
-            case QEvent::Move:
-            case QEvent::Resize:
-            case QEvent::Show:
-                if (desktop::FrameMargins(*m_window) != m_placedMargins ||
-                    (!m_frameCorner && m_window->size() != m_placedSize))
-                    moveIntoPlace();
-                else if (m_window->geometry().topLeft() != m_placedClient)
-                    m_following = false;
-                break;
-            default:
-                break;
-        }
+    if (watched != m_window || !m_following)
+        return QObject::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+        type == desktop::FrameChangeEvent()) {
+        if (desktop::FrameMargins(*m_window) != m_placedMargins ||
+            (!m_frameCorner && m_window->size() != m_placedSize))
+            moveIntoPlace();
+        else if (!asked(m_window->geometry().topLeft()))
+            m_following = false;
     }
     return QObject::eventFilter(watched, event);
 }

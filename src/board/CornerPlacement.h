@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSize>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -29,12 +30,15 @@ class CornerPlacement : public QObject {
   private:
     void watch(QWidget& window);
     void moveIntoPlace();
+    bool asked(QPoint client) const;
 
     QPointer<QWidget> m_window;
     // Empty: the screen's bottom-right corner.
     std::optional<QPoint> m_frameCorner;
     QMargins m_placedMargins;
     QSize m_placedSize;
-    QPoint m_placedClient;
+    // Every client place asked for: the window system reports each in turn, some after a
+    // later one was asked for, and none of them is a move of the user's.
+    std::vector<QPoint> m_askedClients;
     bool m_following = false;
 };

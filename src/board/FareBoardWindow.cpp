@@ -1,13 +1,15 @@
 #include "board/FareBoardWindow.h"
 
 #include <QActionGroup>
-#include <QContextMenuEvent>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResource>
+#include <QScreen>
 #include <QWindow>
 
 #include "board/BoardLayout.h"
@@ -20,6 +22,7 @@
 #include "host/Clock.h"
 #include "host/Fonts.h"
 #include "host/OwnSettings.h"
+#include "desktop/WindowFrame.h"
 #include "stopname/StopNameDisplay.h"
 
 namespace {
@@ -133,10 +136,14 @@ void FareBoardWindow::buildScaleMenu() {
     m_zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_zoomOut = m_scaleMenu->addAction(QStringLiteral("縮小"));
     m_zoomOut->setShortcuts({QKeySequence::ZoomOut});
-    for (QAction* key : {m_zoomIn, m_zoomOut}) {
+    for (QAction* key : {m_zoomIn, m_zoomOut})
         key->setShortcutContext(Qt::WindowShortcut);
-        addAction(key);
-    }
+    // The board's right-click menu lists its actions (for "乗客用表示..."): the entries join
+    // it there, below a line, and Ctrl + "+" and "-" work in the board with them.
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    addAction(line);
+    addActions(m_scaleMenu->actions());
     connect(m_zoomIn, &QAction::triggered, this, [this] { chooseScale(m_scale + 1); });
     connect(m_zoomOut, &QAction::triggered, this, [this] { chooseScale(m_scale - 1); });
 }
@@ -166,8 +173,7 @@ void FareBoardWindow::setScale(int scale) {
     m_stopNameDisplay->setScale(k);
     m_stopNameDisplay->move(BoardLayout::StopNameRect.topLeft() * k);
     m_scaleActions[k - 1]->setChecked(true);
-    m_zoomIn->setEnabled(k < BoardScale::Largest);
-    m_zoomOut->setEnabled(k > BoardScale::Smallest);
+    offerFittingScales();
     // The region follows the window once start-up has given it one.
     if (!mask().isEmpty())
         applyRoundedRegion();
@@ -175,14 +181,41 @@ void FareBoardWindow::setScale(int scale) {
 }
 
 void FareBoardWindow::chooseScale(int scale) {
-    if (scale < BoardScale::Smallest || scale > BoardScale::Largest)
+    const QRect area = ScreenArea();
+    if (scale < BoardScale::Smallest || scale > BoardScale::Largest ||
+        !BoardScale::Fits(scale, area.size()))
         return;
     setScale(scale);
+    const QRect board = geometry();
+    move(qBound(area.left(), board.left(), area.right() + 1 - board.width()),
+         qBound(area.top(), board.top(), area.bottom() + 1 - board.height()));
     BoardScale::Store(*host::OwnSettings(), scale);
 }
 
-void FareBoardWindow::contextMenuEvent(QContextMenuEvent* event) {
-    m_scaleMenu->popup(event->globalPos());
+QRect FareBoardWindow::ScreenArea() const {
+    const QScreen* standsOn = QGuiApplication::screenAt(geometry().center());
+    return (standsOn ? standsOn : screen())->availableGeometry();
+}
+
+void FareBoardWindow::offerFittingScales() {
+    if (!m_zoomIn)
+        return;
+    const QSize area = ScreenArea().size();
+    for (int scale = BoardScale::Smallest; scale <= BoardScale::Largest; ++scale)
+        m_scaleActions[scale - 1]->setEnabled(BoardScale::Fits(scale, area));
+    m_zoomIn->setEnabled(m_scale < BoardScale::Largest && BoardScale::Fits(m_scale + 1, area));
+    m_zoomOut->setEnabled(m_scale > BoardScale::Smallest);
+}
+
+void FareBoardWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    offerFittingScales();
+}
+
+void FareBoardWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_loadSteps.panel)
+        m_loadSteps.panel().close();
 }
 
 FareBoardWindow::~FareBoardWindow() = default;
@@ -221,6 +254,10 @@ void FareBoardWindow::startUp() {
     applyRoundedRegion();
     update();
     m_loadSteps.loadSettings();
+    const int fitting = BoardScale::LargestFitting(m_scale, geometry().topLeft(), ScreenArea(),
+                                                   desktop::FrameGeometry(panel));
+    if (fitting != m_scale)
+        setScale(fitting);
 }
 
 void FareBoardWindow::applyRoundedRegion() {

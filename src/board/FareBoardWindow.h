@@ -62,15 +62,21 @@ class FareBoardWindow : public QWidget {
     void setWindowPosition(const WindowPosition& position);
 
     // How many times its own size the board is drawn, 1 .. 4 (BoardScale). Start-up takes the
-    // scale kept in the program's own settings, or the screen's default.
+    // scale kept in the program's own settings, or the screen's default, where it fits: the
+    // largest up to it whose board lies on its screen from where it stands and clear of the
+    // control panel. The kept scale stays kept for a larger screen.
     int Scale() const { return m_scale; }
     // Draws the board at `scale`: the window, its region, the cells, the labels and the
     // stop-name display at `scale` times their places and sizes, each drawn at that size.
     void setScale(int scale);
     // The operator's choice, from the board's menu or Ctrl + "+" / "-": drawn, and kept for
-    // the next run. A scale beyond 1 .. 4 is not taken.
+    // the next run. A scale beyond 1 .. 4, or one whose board does not fit the screen the
+    // board stands on, is not taken; the board moves onto that screen as far as it must.
     void chooseScale(int scale);
-    // The board's menu (a right click on the board) with its entries "1×" .. "4×".
+    // The free area of the screen the board stands on.
+    QRect ScreenArea() const;
+    // The scale entries "1×" .. "4×", "拡大" and "縮小" as a menu; the board's right-click
+    // menu shows them among its actions. Those that do not fit the board's screen are disabled.
     QMenu& ScaleMenu() { return *m_scaleMenu; }
     QAction& ScaleAction(int scale);
     // Ctrl + "+" and Ctrl + "-": one step larger or smaller; the control panel takes them too.
@@ -95,12 +101,17 @@ class FareBoardWindow : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    // The window manager's close (Alt+F4, a close request) never closes the board alone: it is
+    // the control panel's close, with its question.
+    void closeEvent(QCloseEvent* event) override;
+    // On another screen other scales fit.
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void editDigitSettings(int index);
     void applyRoundedRegion();
     void buildScaleMenu();
+    void offerFittingScales();
 
     BoardLoadSteps m_loadSteps;
     std::array<DigitCell*, Options::CellCount + 1> m_fareCells{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -8,7 +9,8 @@
 class QWidget;
 
 // The frame the window system puts around a top-level window. A window manager tells it only
-// once it has framed the window, some time after the window is shown; until then a window has
+// once it has framed the window, some time after the window is shown, and may do so without
+// moving the window, so that no move or resize event comes with it; until then a window has
 // none. Tests stand in for a window manager with frames of their own.
 namespace desktop {
 
@@ -23,5 +25,11 @@ void setFrameMarginsSource(FrameMarginsSource source);
 QRect FrameGeometry(const QWidget& window);
 // Puts the top-left corner of the window's frame at `corner`, with the frame it has now.
 void MoveFrameTo(QWidget& window, QPoint corner);
+
+// The event `window` is sent, once NoticeFrameChanges asked for it, whenever the window system
+// may have told it a new frame: FrameMargins is worth reading again.
+QEvent::Type FrameChangeEvent();
+// From now on `window` is sent FrameChangeEvent when the window system tells of its frame.
+void NoticeFrameChanges(QWidget& window);
 
 }  // namespace desktop

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "StartedProgram.h"
+#include "app/SettingsFile.h"
 #include "board/BoardLayout.h"
 #include "board/BoardScale.h"
 #include "board/DigitCell.h"
 #include "board/DigitText.h"
 #include "host/OwnSettings.h"
+#include "desktop/WindowFrame.h"
+#include "options/IniFileCodec.h"
 #include "stopname/StopNameDisplay.h"
 
 namespace {
@@ -124,6 +130,11 @@ class SegmentReader {
 
 class BoardScaleTest : public StartedProgram {};
 
+// The screens of Screens.json: the large one first and primary, the other of 1920 x 1080 to
+// its right.
+const QRect MainScreen(0, 0, 2560, 1440);
+const QRect SideScreen(2560, 0, 1920, 1080);
+
 }  // namespace
 
 TEST(BoardScaleRule, StoredScaleOrTheScreensDefault) {
@@ -148,6 +159,39 @@ TEST(BoardScaleRule, StoredScaleOrTheScreensDefault) {
         if (!c.stored.isNull())
             settings.setValue(u"board/scale"_qs, c.stored);
         EXPECT_EQ(BoardScale::Stored(settings, c.ratio), c.scale);
+    }
+}
+
+TEST(BoardScaleRule, TheLargestThatLiesOnTheScreenAndClearOfThePanel) {
+    struct Case {
+        const char* name;
+        int wanted;
+        QPoint place;
+        QRect area;
+        QRect panel;
+        int scale;
+    };
+    const QRect fullHd(0, 0, 1920, 1080);
+    const QRect cornerOfFullHd(1563, 886, 357, 194);
+    const Case cases[] = {
+        {"4 on 1920 x 1080", 4, {0, 0}, fullHd, cornerOfFullHd, 3},
+        {"4 on 2560 x 1440", 4, {0, 0}, MainScreen, {2203, 1246, 357, 194}, 4},
+        {"3 running off the right edge", 3, {200, 0}, fullHd, cornerOfFullHd, 2},
+        {"2 where it stands", 2, {300, 300}, fullHd, cornerOfFullHd, 2},
+        {"4 over the panel at every scale above 1",
+         4,
+         {0, 0},
+         MainScreen,
+         {1000, 300, 357, 194},
+         1},
+        {"3 over the panel, 2 clear of it", 3, {0, 0}, MainScreen, {1300, 600, 357, 194}, 2},
+        {"on the second screen", 4, {2560, 0}, SideScreen, {4123, 886, 357, 194}, 3},
+        {"nothing fits", 2, {0, 0}, {0, 0, 500, 200}, {}, 1},
+        {"1 as kept", 1, {0, 0}, fullHd, cornerOfFullHd, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BoardScale::LargestFitting(c.wanted, c.place, c.area, c.panel), c.scale);
     }
 }
 
@@ -255,3 +299,88 @@ TEST_F(BoardScaleTest, ControlPlusAndMinusInEitherWindow) {
     EXPECT_EQ(board().Scale(), 1);
     EXPECT_EQ(host::OwnSettings()->value(u"board/scale"_qs).toInt(), 1);
 }
+
+// On the screen of 1920 x 1080 the board offers 1x to 3x alone, in its menu and with Ctrl + "+";
+// back on the large screen, 4x again.
+TEST_F(BoardScaleTest, OffersOnlyTheScalesThatFitTheScreenItStandsOn) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), MainScreen);
+    board().show();
+    board().move(SideScreen.topLeft() + QPoint(10, 10));
+    ASSERT_EQ(board().ScreenArea(), SideScreen);
+    for (int k = 1; k <= 4; ++k) {
+        // The right-click menu lists the board's actions.
+        EXPECT_TRUE(board().actions().contains(&board().ScaleAction(k))) << k;
+        EXPECT_EQ(board().ScaleAction(k).isEnabled(), k <= 3) << k;
+    }
+    board().ScaleAction(4).trigger();
+    EXPECT_EQ(board().Scale(), 1);
+    board().chooseScale(4);
+    EXPECT_EQ(board().Scale(), 1);
+    board().ScaleAction(3).trigger();
+    EXPECT_EQ(board().Scale(), 3);
+    EXPECT_FALSE(board().ScaleKeys().at(0)->isEnabled());
+    board().ScaleKeys().at(0)->trigger();
+    EXPECT_EQ(board().Scale(), 3);
+    EXPECT_EQ(host::OwnSettings()->value(u"board/scale"_qs).toInt(), 3);
+
+    board().move(10, 10);
+    EXPECT_TRUE(board().ScaleAction(4).isEnabled());
+    EXPECT_TRUE(board().ScaleKeys().at(0)->isEnabled());
+}
+
+// A scale taken near the screen's edge brings the whole board onto its screen.
+TEST_F(BoardScaleTest, AChosenScaleKeepsTheBoardOnItsScreen) {
+    board().move(1000, 900);
+    board().chooseScale(4);
+    EXPECT_EQ(board().Scale(), 4);
+    EXPECT_EQ(board().geometry(), QRect(QPoint(2560 - 2384, 1440 - 976), QSize(2384, 976)));
+}
+
+namespace {
+
+struct StartCase {
+    const char* name;
+    int kept;
+    QPoint board;  // where the settings file puts it
+    QPoint panel;  // the panel's frame corner it keeps
+    int scale;
+};
+
+void PrintTo(const StartCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BoardScaleAtStart : public BoardScaleTest, public testing::WithParamInterface<StartCase> {};
+
+}  // namespace
+
+// A kept scale that does not fit the board's screen, or would cover the panel, opens the board at
+// the largest that does; the kept scale stays kept, and the board stands where it was.
+TEST_P(BoardScaleAtStart, OpensAtTheLargestScaleThatFits) {
+    const StartCase& c = GetParam();
+    ProgramWindows::destroyAll();
+    BoardScale::Store(*host::OwnSettings(), c.kept);
+    options::IniImage image;
+    image.options = DefaultOptions();
+    image.state.BoardPosition = {c.board.x() * 15, c.board.y() * 15};
+    image.state.Panel.PanelPosition = {c.panel.x() * 15, c.panel.y() * 15};
+    QFile file(app::IniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_GT(file.write(options::EncodeIniImage(image)), 0);
+    file.close();
+
+    ProgramWindows::board().startUp();
+    EXPECT_TRUE(modal.messages.empty());
+    EXPECT_EQ(board().Scale(), c.scale);
+    EXPECT_EQ(board().pos(), c.board);
+    EXPECT_FALSE(board().geometry().intersects(desktop::FrameGeometry(panel())));
+    EXPECT_EQ(host::OwnSettings()->value(u"board/scale"_qs).toInt(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BoardScaleAtStart,
+    testing::Values(StartCase{"FourOnTheLargeScreen", 4, {0, 0}, {2100, 1200}, 4},
+                    StartCase{"FourOnTheFullHdScreen", 4, {2560, 0}, {4100, 850}, 3},
+                    StartCase{"FourOverThePanel", 4, {0, 0}, {1500, 600}, 2},
+                    StartCase{"ThreeOffTheEdge", 3, {1000, 0}, {2100, 1200}, 2}),
+    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });

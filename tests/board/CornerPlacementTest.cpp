@@ -102,3 +102,17 @@ TEST_F(LateFrame, AMoveAwayFromAStoredCornerStands) {
     frameArrives();
     EXPECT_EQ(window.pos(), QPoint(300, 200));
 }
+
+// The window system reports each place asked for in turn, the start-up corner's after the
+// stored corner was asked for: that late report is no move of the user's.
+TEST_F(LateFrame, ALateReportOfAnEarlierPlaceIsNoMoveOfItsOwn) {
+    window.resize(200, 100);
+    placement.place(window);
+    const QPoint inTheCorner = window.pos();
+    placement.placeAt(window, QPoint(40, 30));
+    moveTo(inTheCorner);
+    moveTo(QPoint(40, 30));
+    frameArrives();
+    EXPECT_EQ(desktop::FrameGeometry(window).topLeft(), QPoint(40, 30));
+    EXPECT_EQ(window.pos(), QPoint(44, 54));
+}

@@ -142,6 +142,23 @@ TEST_F(BoardStartUp, WithoutASystemMoveTheBoardFollowsTheMouse) {
     EXPECT_EQ(board().pos(), QPoint(140, 80));
 }
 
+// A close asked of the board (the window manager's, for Alt+F4) is the panel's close: its
+// question, and the end only on "はい". The board is never closed alone.
+TEST_F(BoardStartUp, ACloseOfTheBoardIsThePanelsClose) {
+    board().show();
+    modal.answers = {host::MessageAnswer::No};
+    EXPECT_FALSE(board().close());
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].title, QStringLiteral("ヴェルタの終了確認"));
+    EXPECT_TRUE(board().isVisible());
+    EXPECT_EQ(endProcessCalls, 0);
+
+    modal.answers = {host::MessageAnswer::Yes};
+    EXPECT_FALSE(board().close());
+    EXPECT_EQ(modal.messages.size(), 2u);
+    EXPECT_EQ(endProcessCalls, 1);
+}
+
 TEST_F(BoardStartUp, PositionIsCollectedAndAppliedInTwips) {
     board().setWindowPosition({1500, 3015});
     EXPECT_EQ(board().pos(), QPoint(100, 201));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMargins>
-#include <QMoveEvent>
 #include <QWidget>
 
 #include "desktop/WindowFrame.h"
@@ -23,10 +23,11 @@ class FakeFrames {
     FakeFrames(const FakeFrames&) = delete;
     FakeFrames& operator=(const FakeFrames&) = delete;
 
-    // What the window system sends once it has put its frame around `window`.
+    // What the window system sends once it has put its frame around `window`: word of the
+    // frame alone. The client stays where it is, so no move comes with it.
     void frameArrives(QWidget& window) {
         framed = true;
-        QMoveEvent event(window.pos(), window.pos());
+        QEvent event(desktop::FrameChangeEvent());
         QCoreApplication::sendEvent(&window, &event);
     }
 
