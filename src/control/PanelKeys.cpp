@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "board/FareBoardWindow.h"
 #include "control/ControlPanel.h"
@@ -71,12 +72,13 @@ PanelKeys::PanelKeys(ControlPanel& panel, FareBoardWindow& board)
 
 void PanelKeys::bind(const QList<QKeySequence>& keys, ButtonOf button,
                      const QList<QAbstractButton*>& shownOn) {
-    auto* action = new QAction(this);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [button = std::move(button)] { press(button()); });
-    m_panel.addAction(action);
-    m_board.addAction(action);
+    // Shortcuts of their own, not actions: the windows' menus list their actions.
+    for (QWidget* window : {static_cast<QWidget*>(&m_panel), static_cast<QWidget*>(&m_board)}) {
+        auto* shortcut = new QShortcut(window);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [button] { press(button()); });
+    }
     for (QAbstractButton* shown : shownOn) {
         // A second binding of the same button adds its keys to the first one's.
         auto tip = m_tips.find(shown);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -215,4 +216,15 @@ TEST_F(PanelKeysTest, AFocusedScrollBarMovesWithUpAndDown) {
     EXPECT_NE(bar.value(), start);
     QTest::keyClick(&bar, Qt::Key_Down);
     EXPECT_EQ(bar.value(), start);
+}
+
+// The windows' menus list their actions: the keys add none, so every entry has its text.
+TEST_F(PanelKeysTest, TheKeysAddNoEntryWithoutTextToTheWindowsMenus) {
+    for (QWidget* window : {static_cast<QWidget*>(&panel()), static_cast<QWidget*>(&board())}) {
+        ASSERT_EQ(window->contextMenuPolicy(), Qt::ActionsContextMenu);
+        for (const QAction* entry : window->actions()) {
+            EXPECT_TRUE(entry->isSeparator() || !entry->text().isEmpty())
+                << window->windowTitle().toStdString();
+        }
+    }
 }
