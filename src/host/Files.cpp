@@ -75,6 +75,17 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
     return bytes;
 }
 
+QString WhyNotRead(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("no such file");
+    if (!info.isFile())
+        return QStringLiteral("not a regular file");
+    if (!info.isReadable())
+        return QStringLiteral("permission denied");
+    return QStringLiteral("read error");
+}
+
 void RequireRegularFileOrNothing(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())

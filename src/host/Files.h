@@ -24,6 +24,10 @@ std::unique_ptr<QFile> OpenRegularFile(const QString& path);
 // than it takes: a file that fills that byte is too large, even one that grew while read.
 QByteArray ReadRegularFile(const QString& path, qint64 limit);
 
+// Why the regular-file reader refused `path`, in plain English for the messages of faretool:
+// "no such file", "not a regular file", "permission denied" or "read error".
+QString WhyNotRead(const QString& path);
+
 // Fails with PathFileAccess when something other than a regular file, or a link to one, is
 // at `path`: a save must not put a file of its own in place of a device, FIFO or socket.
 void RequireRegularFileOrNothing(const QString& path);

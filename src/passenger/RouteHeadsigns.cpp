@@ -1,7 +1,6 @@
 #include "passenger/RouteHeadsigns.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "host/Failure.h"
@@ -19,13 +18,12 @@ QString RouteHeadsigns::Headsign(const QString& fareFolder, int route) {
         m_modified = info.lastModified();
         m_size = size;
         m_entries.clear();
-        QFile file(m_path);
-        if (size >= 0 && size <= OpenData::RouteListSizeLimit && file.open(QIODevice::ReadOnly)) {
-            try {
-                m_entries = OpenData::ReadRouteList(file.read(OpenData::RouteListSizeLimit + 1));
-            } catch (const Failure&) {
-                // The route list "系統一覧" names what is wrong; the page just goes without.
-            }
+        try {
+            if (size >= 0 && size <= OpenData::RouteListSizeLimit)
+                m_entries = OpenData::ReadRouteList(
+                    ApiLib::ReadRegularFile(m_path, OpenData::RouteListSizeLimit + 1));
+        } catch (const Failure&) {
+            // The route list "系統一覧" names what is wrong; the page just goes without.
         }
     }
     const auto found = m_entries.find(route);
