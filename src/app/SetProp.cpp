@@ -28,7 +28,7 @@ void SetDigitColors(Form1& board, const Options& options) {
     setDigitColors(board.TimeDegit(1), options);
 }
 
-void SetProp(const ProgramParts& parts) {
+void SetProp(const ProgramParts& parts, PanelPictureStep picture) {
     const Options& options = parts.options();
     Form1& board = parts.board();
     frmCtl& panel = parts.panel();
@@ -54,5 +54,6 @@ void SetProp(const ProgramParts& parts) {
     stopName.setFontMode(options.StopNameFontMode);
     stopName.setFontBold(options.StopNameBoldOn());
 
-    panel.Option4_Click(panel.BacklightState());
+    if (picture == PanelPictureStep::Show)
+        panel.Option4_Click(panel.BacklightState());
 }

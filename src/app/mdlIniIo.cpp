@@ -102,7 +102,7 @@ void LoadIni(const ProgramParts& parts) {
         SetOptionInfo(parts, Image().options);
         parts.panel().SetCtrlDataInfo(Image().state.Panel);
         board.SetFormInfo(Image().state.BoardPosition);
-        SetProp(parts);
+        SetProp(parts, PanelPictureStep::AlreadyShown);
     } catch (const std::exception& caught) {
         const Failure failure = drive::FailureOf(caught);
         if (failure.code() == Failure::FileNotFound || failure.code() == Failure::BadFileName)
