@@ -10,6 +10,19 @@
 namespace host {
 namespace {
 
+// What a box closed as Escape closes it answers: its only or its refusing button.
+MessageAnswer refusal(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::OkCancel:
+            return MessageAnswer::Cancel;
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::Ok:
+            break;
+    }
+    return MessageAnswer::Ok;
+}
+
 class DesktopModal final : public ModalHandler {
   public:
     MessageAnswer message(const MessageRequest& request) override {
@@ -59,18 +72,6 @@ class DesktopModal final : public ModalHandler {
         return result;
     }
 
-    static MessageAnswer refusal(MessageButtons buttons) {
-        switch (buttons) {
-            case MessageButtons::OkCancel:
-                return MessageAnswer::Cancel;
-            case MessageButtons::YesNo:
-                return MessageAnswer::No;
-            case MessageButtons::Ok:
-                break;
-        }
-        return MessageAnswer::Ok;
-    }
-
     static QMessageBox::Icon iconOf(MessageIcon icon) {
         switch (icon) {
             case MessageIcon::Information:
@@ -109,6 +110,7 @@ ModalHandler* current = &desktopModal;
 // Boxes and dialogs asked for and not yet returned, and what waits for the last of them.
 int shownCount = 0;
 std::vector<std::function<void()>> waitingForNone;
+bool answeringUnshown = false;
 
 void runWaiting();
 
@@ -151,6 +153,8 @@ void setModalHandler(ModalHandler* handler) {
 
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons, const QString& details) {
+    if (answeringUnshown)
+        return refusal(buttons);
     const Shown shown;
     return current->message(
         {text, title.isEmpty() ? ApplicationTitle : title, icon, buttons, details});
@@ -162,6 +166,8 @@ QString FileFailureDetails(const QString& path, const QString& reason) {
 }
 
 int runDialog(QDialog& dialog) {
+    if (answeringUnshown)
+        return QDialog::Rejected;
     const Shown shown;
     return current->dialog(dialog);
 }
@@ -172,6 +178,10 @@ bool modalShown() {
 
 void dismissModals() {
     current->dismiss();
+}
+
+void setAnsweringModalsUnshown(bool answering) {
+    answeringUnshown = answering;
 }
 
 void afterModals(std::function<void()> then) {
