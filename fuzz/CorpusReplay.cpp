@@ -1,5 +1,6 @@
 // Replays a fuzz target's committed corpus as ordinary tests, one test per corpus file, so that
-// every build runs each input that once mattered without a fuzzer.
+// every build runs each input that once mattered without a fuzzer; and the input near the
+// target's limit that the table of InputLimits.h makes in place of a corpus file.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include "FuzzInput.h"
+#include "InputLimits.h"
 
 // A corpus file is shown by its name.
 inline void PrintTo(const QString& name, std::ostream* out) {
@@ -27,6 +29,15 @@ TEST_P(Corpus, IsReadWithoutAFinding) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QByteArray bytes = file.readAll();
     // A finding aborts inside the target; reaching the end is the pass.
+    EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                     static_cast<size_t>(bytes.size())),
+              0);
+}
+
+TEST(NearTheLimit, IsReadWithoutAFinding) {
+    const FuzzInputs::Target* target = FuzzInputs::Find(QStringLiteral(FAREBOARD_FUZZ_TARGET));
+    ASSERT_NE(target, nullptr) << "no row in the table for " FAREBOARD_FUZZ_TARGET;
+    const QByteArray bytes = FuzzInputs::NearLimitInput(*target);
     EXPECT_EQ(LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                      static_cast<size_t>(bytes.size())),
               0);

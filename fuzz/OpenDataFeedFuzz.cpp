@@ -3,6 +3,7 @@
 // gives (so mutations reach the tables' parsers without breaking an archive's checksums).
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "InputLimits.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareFileWriter.h"
 #include "host/Failure.h"
@@ -12,8 +13,7 @@
 
 namespace {
 
-// Small enough that every input runs quickly, large enough for any committed input.
-constexpr qsizetype MaxFileBytes = 1024 * 1024;
+using FuzzInputs::FeedFileBytes;
 
 opendata::FeedFiles splitFiles(const QByteArray& bytes) {
     opendata::FeedFiles files;
@@ -31,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     opendata::FeedImport imported;
     try {
         const opendata::FeedFiles files = bytes.startsWith("PK")
-                                              ? opendata::ReadFeedArchive(bytes, MaxFileBytes)
+                                              ? opendata::ReadFeedArchive(bytes, FeedFileBytes)
                                               : splitFiles(bytes);
         for (const auto& [name, contents] : files)
-            FUZZ_CHECK(contents.size() <= MaxFileBytes);
+            FUZZ_CHECK(contents.size() <= FeedFileBytes);
         imported = opendata::ImportFeed(files);
     } catch (const Failure&) {
         return 0;

@@ -1,7 +1,6 @@
 #include "announce/AnnouncementFileReader.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <limits>
 
@@ -121,16 +120,8 @@ QString AnnouncementFilePath(const QString& folder, const QString& route) {
 namespace {
 
 AnnouncementFile readAnnouncementFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw Failure(Failure::FileNotFound);
-    if (!info.isFile())
-        throw Failure(Failure::PathFileAccess);
-    QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(Failure::PathFileAccess);
     // Read one byte past the limit, so a file that grows while read is refused too.
-    const QByteArray bytes = file.read(AnnouncementFileSizeLimit + 1);
+    const QByteArray bytes = host::ReadRegularFile(path, AnnouncementFileSizeLimit + 1);
     if (bytes.size() > AnnouncementFileSizeLimit)
         throw Failure(Failure::Overflow, QStringLiteral("放送データが大きすぎます。"));
     return DecodeAnnouncementFile(bytes);

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "host/CsvReader.h"
+#include "host/Failure.h"
 #include "host/Files.h"
 
 namespace ReadingDictionary {
@@ -99,10 +100,12 @@ ReadingList ReadUserFolder(const QString& folder) {
 
 ReadingList ReadUserFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = host::ReadRegularFile(path, FileSizeLimit + 1);
+    } catch (const Failure&) {
         return {{}, {QStringLiteral("%1 を読めません").arg(name)}};
-    const QByteArray bytes = file.read(FileSizeLimit + 1);
+    }
     if (bytes.size() > FileSizeLimit)
         return {{},
                 {QStringLiteral("%1 が %2 バイトより大きいです")

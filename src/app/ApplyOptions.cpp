@@ -27,7 +27,7 @@ void SetDigitColors(FareBoardWindow& board, const Options& options) {
     setDigitColors(board.clockCell(1), options);
 }
 
-void ApplyOptions(const ProgramParts& parts) {
+void ApplyOptions(const ProgramParts& parts, PanelPictureStep picture) {
     const Options& options = parts.options();
     FareBoardWindow& board = parts.board();
     ControlPanel& panel = parts.panel();
@@ -53,5 +53,6 @@ void ApplyOptions(const ProgramParts& parts) {
     stopName.setFontMode(options.StopNameFontMode);
     stopName.setFontBold(options.StopNameBoldOn());
 
-    panel.showBacklight(panel.BacklightState());
+    if (picture == PanelPictureStep::Show)
+        panel.showBacklight(panel.BacklightState());
 }

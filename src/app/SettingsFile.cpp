@@ -135,7 +135,7 @@ void LoadIni(const ProgramParts& parts) {
         RestoreOptions(parts, SettingsImage().options);
         parts.panel().setPanelState(SettingsImage().state.Panel);
         board.setWindowPosition(SettingsImage().state.BoardPosition);
-        ApplyOptions(parts);
+        ApplyOptions(parts, PanelPictureStep::AlreadyShown);
     } catch (const std::exception& caught) {
         const Failure failure = drive::FailureOf(caught);
         if (failure.code() != Failure::FileNotFound && failure.code() != Failure::BadFileName) {

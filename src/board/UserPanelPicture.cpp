@@ -1,11 +1,11 @@
 #include "board/UserPanelPicture.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QMimeDatabase>
 
 #include "host/Failure.h"
+#include "host/Files.h"
 
 namespace UserPanelPicture {
 
@@ -70,17 +70,8 @@ QImage Decode(const QByteArray& bytes) {
 }
 
 QImage Read(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        throw Failure(Failure::FileNotFound);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(Failure::PathFileAccess);
-    if (file.size() > MaxFileBytes)
-        refuseTheFileSize();
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw Failure(Failure::DeviceIo);
-    return Decode(bytes);
+    // One byte past the limit: Decode refuses a larger file by its size.
+    return Decode(host::ReadRegularFile(path, MaxFileBytes + 1));
 }
 
 }  // namespace UserPanelPicture

@@ -27,8 +27,9 @@ QStringList FilePatterns(const QString& mimeType);
 // formats within the bounds above fails with Failure::InvalidPicture (481).
 QImage Decode(const QByteArray& bytes);
 
-// Reads and decodes the file: a file that cannot be found fails with FileNotFound (53), one
-// that cannot be opened with PathFileAccess (75), a read error with DeviceIo (57).
+// Reads and decodes the file: a file that cannot be found fails with FileNotFound (53), a
+// folder, device or FIFO, or a file that cannot be opened, with PathFileAccess (75), a read
+// error with DeviceIo (57).
 QImage Read(const QString& path);
 
 }  // namespace UserPanelPicture

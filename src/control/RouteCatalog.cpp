@@ -1,7 +1,6 @@
 #include "control/RouteCatalog.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -82,16 +81,20 @@ void ReadReadings(const QString& announceFolder, Route& route) {
 }
 
 void ReadRouteList(const QString& folder, Catalog& catalog) {
-    QFile file(QDir(folder).filePath(QStringLiteral("routes.csv")));
-    if (!file.exists())
-        return;
-    if (file.size() > opendata::RouteListSizeLimit || !file.open(QIODevice::ReadOnly)) {
-        catalog.RouteListProblem = QStringLiteral("routes.csv を読めません");
+    QByteArray bytes;
+    try {
+        // One byte past the limit, so that the table's reader refuses a larger one.
+        bytes = host::ReadRegularFile(QDir(folder).filePath(QStringLiteral("routes.csv")),
+                                      opendata::RouteListSizeLimit + 1);
+    } catch (const Failure& failure) {
+        // Most folders have none; anything else there, such as a FIFO or a link to a device,
+        // is refused without being read.
+        if (failure.code() != Failure::FileNotFound)
+            catalog.RouteListProblem = QStringLiteral("routes.csv を読めません");
         return;
     }
     try {
-        const std::map<int, opendata::RouteListEntry> entries =
-            opendata::ReadRouteList(file.readAll());
+        const std::map<int, opendata::RouteListEntry> entries = opendata::ReadRouteList(bytes);
         for (Route& route : catalog.Routes) {
             const auto found = entries.find(route.Number);
             if (found == entries.end())

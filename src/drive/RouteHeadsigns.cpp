@@ -1,7 +1,6 @@
 #include "drive/RouteHeadsigns.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "host/Failure.h"
@@ -19,13 +18,12 @@ QString RouteHeadsigns::Headsign(const QString& fareFolder, int route) {
         m_modified = info.lastModified();
         m_size = size;
         m_entries.clear();
-        QFile file(m_path);
-        if (size >= 0 && size <= opendata::RouteListSizeLimit && file.open(QIODevice::ReadOnly)) {
-            try {
-                m_entries = opendata::ReadRouteList(file.read(opendata::RouteListSizeLimit + 1));
-            } catch (const Failure&) {
-                // The route list "系統一覧" names what is wrong; the page just goes without.
-            }
+        try {
+            if (size >= 0 && size <= opendata::RouteListSizeLimit)
+                m_entries = opendata::ReadRouteList(
+                    host::ReadRegularFile(m_path, opendata::RouteListSizeLimit + 1));
+        } catch (const Failure&) {
+            // The route list "系統一覧" names what is wrong; the page just goes without.
         }
     }
     const auto found = m_entries.find(route);

@@ -1,7 +1,6 @@
 #include "fares/FareFileReader.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
@@ -25,12 +24,10 @@ QString TruncatedFareDataDescription() {
 
 FareFileReader::FareFileReader(const QString& path) {
     const QString native = host::NativePath(path);
+    // A route set names a route that has no file here, whatever else has its name.
     if (!QFileInfo(native).isFile())
         throw Failure(Failure::FileNotFound);
-    auto file = std::make_unique<QFile>(native);
-    if (!file->open(QIODevice::ReadOnly))
-        throw Failure(Failure::PathFileAccess);
-    m_device = std::move(file);
+    m_device = host::OpenRegularFile(native);
 }
 
 FareFileReader::FareFileReader(const QByteArray& bytes) {

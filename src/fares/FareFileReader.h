@@ -29,8 +29,9 @@ QString TruncatedFareDataDescription();
 // as a negative length that would lose the place of every following record.
 class FareFileReader {
   public:
-    // Opens `path` ("\" or "/" between folders). A missing path or a folder fails with
-    // FileNotFound; a file that cannot be opened with PathFileAccess.
+    // Opens `path` ("\" or "/" between folders) with host::OpenRegularFile. A missing path,
+    // a folder, a device or a FIFO fails with FileNotFound, without waiting; a file that cannot
+    // be opened with PathFileAccess. Nothing is read past what the records say.
     explicit FareFileReader(const QString& path);
     // Reads a file image held in memory.
     explicit FareFileReader(const QByteArray& bytes);

@@ -10,6 +10,7 @@ namespace {
 
 // The most bytes fed to libcsv at once, so a reader that stops is not fed a long line on.
 constexpr qsizetype MaxPieceBytes = 64 * 1024;
+constexpr size_t FieldBufferStep = 64 * 1024;
 
 struct Feeder {
     RowReader& reader;
@@ -115,6 +116,9 @@ Status Read(const QByteArray& bytes, RowReader& reader) {
         return status;
     }
     csv_set_space_func(&parser, noSpace);
+    // A field's buffer grows by this much at a time, not by 128 bytes: a field of megabytes
+    // is copied a few hundred times rather than tens of thousands of times.
+    csv_set_blk_size(&parser, FieldBufferStep);
     Feeder feeder{reader};
 
     // Fed one line at a time, so every row and every fault knows its line, and a line in

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -58,6 +59,13 @@ bool mayAccess(const QByteArray& name, int mode) {
 
 FileFailure::FileFailure(int code, QString reason) : Failure(code), m_reason(std::move(reason)) {}
 
+namespace {
+
+// A read takes the file a piece at a time, so that memory follows what the file holds.
+constexpr qint64 ReadPieceBytes = 1024 * 1024;
+
+}  // namespace
+
 QString NativePath(const QString& path) {
     QString native = path;
     native.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -71,7 +79,7 @@ bool FileExists(const QString& path) {
     return info.exists() && info.isFile();
 }
 
-QByteArray ReadRegularFile(const QString& path, qint64 limit) {
+std::unique_ptr<QFile> OpenRegularFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) != 0) {
@@ -87,6 +95,8 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
+        if (error == ENOENT)
+            throw Failure(Failure::FileNotFound);
         throw FileFailure(Failure::PathFileAccess,
                           accessReason(error, QStringLiteral("読み取りが許可されていません")));
     }
@@ -94,15 +104,40 @@ QByteArray ReadRegularFile(const QString& path, qint64 limit) {
         ::close(descriptor);
         throw FileFailure(Failure::PathFileAccess, kindReason(status));
     }
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    auto file = std::make_unique<QFile>();
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         throw Failure(Failure::PathFileAccess);
     }
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
+    return file;
+}
+
+QByteArray ReadRegularFile(const QString& path, qint64 limit) {
+    const std::unique_ptr<QFile> file = OpenRegularFile(path);
+    QByteArray bytes;
+    // Room for what the file holds now and one byte to see it grow, never past the limit: a
+    // large limit costs nothing for a small file.
+    bytes.reserve(qsizetype(std::clamp<qint64>(file->size() + 1, 0, std::max<qint64>(limit, 0))));
+    while (bytes.size() < limit) {
+        const QByteArray piece = file->read(std::min<qint64>(limit - bytes.size(), ReadPieceBytes));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (file->error() != QFileDevice::NoError)
         throw Failure(Failure::DeviceIo);
     return bytes;
+}
+
+QString WhyNotRead(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("no such file");
+    if (!info.isFile())
+        return QStringLiteral("not a regular file");
+    if (!info.isReadable())
+        return QStringLiteral("permission denied");
+    return QStringLiteral("read error");
 }
 
 void RequireRegularFileOrNothing(const QString& path) {

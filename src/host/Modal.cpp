@@ -30,6 +30,7 @@ ModalHandler* current = &loggedModal;
 // Boxes and dialogs asked for and not yet returned, and what waits for the last of them.
 int shownCount = 0;
 std::vector<std::function<void()>> waitingForNone;
+bool answeringUnshown = false;
 
 void runWaiting();
 
@@ -91,6 +92,8 @@ MessageAnswer escapeAnswer(MessageButtons buttons) {
 
 MessageAnswer showMessage(const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons, const QString& details) {
+    if (answeringUnshown)
+        return escapeAnswer(buttons);
     const Shown shown;
     return current->message(
         {text, title.isEmpty() ? ApplicationTitle : title, icon, buttons, details});
@@ -102,6 +105,8 @@ QString FileFailureDetails(const QString& path, const QString& reason) {
 }
 
 int runDialog(QDialog& dialog) {
+    if (answeringUnshown)
+        return DialogRejected;
     const Shown shown;
     return current->dialog(dialog);
 }
@@ -112,6 +117,10 @@ bool modalShown() {
 
 void dismissModals() {
     current->dismiss();
+}
+
+void setAnsweringModalsUnshown(bool answering) {
+    answeringUnshown = answering;
 }
 
 void afterModals(std::function<void()> then) {

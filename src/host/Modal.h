@@ -65,6 +65,9 @@ int runDialog(QDialog& dialog);
 bool modalShown();
 // Closes every box and dialog shown now (ModalHandler::dismiss).
 void dismissModals();
+// While set, a box or dialog asked for is not shown: it is answered at once as a closed one
+// is (OK, Cancel or No; a dialog is rejected).
+void setAnsweringModalsUnshown(bool answering);
 // Runs `then` from the event loop once no box or dialog is shown: at the loop's next turn
 // when none is, else after the last one shown has returned.
 void afterModals(std::function<void()> then);

@@ -49,6 +49,8 @@ void setAction(void (*action)(int)) {
 }
 
 void runHandler() {
+    // The end's own boxes are shown.
+    setAnsweringModalsUnshown(false);
     Listener& current = listener();
     if (current.started || !current.handler)
         return;
@@ -57,7 +59,9 @@ void runHandler() {
 }
 
 // A box shown now would hold the end for a person who may be gone (a logout): it is closed,
-// and the handler runs once it has returned, or has already run when the box is its own.
+// and the handler runs once it has returned, or has already run when the box is its own. The
+// operation the box belongs to (a route set, the start-up) then goes on to its end, and every
+// further box it asks for is answered unshown, so that the handler follows that operation.
 void readSignals() {
     char bytes[16];
     [[maybe_unused]] const ssize_t received = read(signalPipe[1], bytes, sizeof bytes);
@@ -66,8 +70,10 @@ void readSignals() {
         return;
     if (modalShown()) {
         dismissModals();
-        if (!current.started)
+        if (!current.started) {
+            setAnsweringModalsUnshown(true);
             afterModals(runHandler);
+        }
         return;
     }
     runHandler();
@@ -78,6 +84,7 @@ void readSignals() {
 void OnTerminationSignal(std::function<void()> handler) {
     Listener& current = listener();
     if (!handler) {
+        setAnsweringModalsUnshown(false);
         setAction(SIG_DFL);
         current.notifier.reset();
         current.handler = {};

@@ -1,5 +1,6 @@
 #include "opendata/FeedArchive.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <QFile>
@@ -56,10 +57,16 @@ FeedArchive::FeedArchive(zip* archive, qsizetype maxFileBytes)
     chooseEntries();
 }
 
-std::unique_ptr<FeedArchive> FeedArchive::OpenFile(const QString& path, qsizetype maxFileBytes) {
+std::unique_ptr<FeedArchive> FeedArchive::OpenFile(const QFile& file, qsizetype maxFileBytes) {
+    // The archive takes a descriptor of its own, so the one already checked is read, never
+    // what the path names by then.
+    const int descriptor = ::dup(file.handle());
+    if (descriptor < 0)
+        refuse(QStringLiteral("the archive cannot be opened"));
     int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    zip_t* archive = zip_fdopen(descriptor, ZIP_RDONLY, &code);
     if (!archive) {
+        ::close(descriptor);
         zip_error_t error;
         zip_error_init_with_code(&error, code);
         notAnArchive(error);

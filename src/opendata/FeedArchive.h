@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <memory>
 
@@ -13,10 +14,11 @@ namespace opendata {
 // folder of the archive; the shallowest of equal names wins.
 class FeedArchive : public FeedSource {
   public:
-    // The archive `zip`, or the archive in the file `path`, which is read as entries are
-    // inflated. Throws `Failure` for bytes that are not a zip archive.
+    // The archive `zip`, or the archive in the open file `file` (as host::OpenRegularFile
+    // opens one), which is read as entries are inflated and needs not stay open. Throws
+    // `Failure` for bytes that are not a zip archive.
     explicit FeedArchive(const QByteArray& zip, qsizetype maxFileBytes = MaxFeedFileBytes);
-    static std::unique_ptr<FeedArchive> OpenFile(const QString& path,
+    static std::unique_ptr<FeedArchive> OpenFile(const QFile& file,
                                                  qsizetype maxFileBytes = MaxFeedFileBytes);
     ~FeedArchive() override;
     FeedArchive(const FeedArchive&) = delete;

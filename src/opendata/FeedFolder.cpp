@@ -1,9 +1,10 @@
 #include "opendata/FeedFolder.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 #include "host/Failure.h"
+#include "host/Files.h"
 
 namespace opendata {
 
@@ -14,24 +15,21 @@ FeedFolder::FeedFolder(const QString& folder, qsizetype maxFileBytes)
 }
 
 std::optional<QByteArray> FeedFolder::read(const QString& name) const {
-    QFile file(QDir(m_folder).filePath(name));
-    if (!file.exists())
+    const QString path = QDir(m_folder).filePath(name);
+    if (!QFileInfo::exists(path))
         return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(
-            Failure::PathFileAccess,
-            QStringLiteral("cannot read %1: %2").arg(file.fileName(), file.errorString()));
-    const auto tooLarge = [&] {
-        return Failure(Failure::Overflow, QStringLiteral("%1 holds more than %2 bytes")
-                                              .arg(name, QString::number(m_maxFileBytes)));
-    };
-    if (file.size() > m_maxFileBytes)
-        throw tooLarge();
-    // Read one byte past the size, so a file that grows past the limit while read is refused
-    // too.
-    QByteArray bytes = file.read(file.size() + 1);
+    QByteArray bytes;
+    try {
+        // One byte past the limit, so that a larger file is refused, also one that grows
+        // while read.
+        bytes = host::ReadRegularFile(path, m_maxFileBytes + 1);
+    } catch (const Failure&) {
+        throw Failure(Failure::PathFileAccess,
+                      QStringLiteral("cannot read %1: %2").arg(path, host::WhyNotRead(path)));
+    }
     if (bytes.size() > m_maxFileBytes)
-        throw tooLarge();
+        throw Failure(Failure::Overflow, QStringLiteral("%1 holds more than %2 bytes")
+                                             .arg(name, QString::number(m_maxFileBytes)));
     return bytes;
 }
 

@@ -40,7 +40,7 @@ class PassengerServer : public QAbstractHttpServer {
     // Connections of any kind, the clients' included.
     static constexpr int MaximumConnections = 2 * MaximumClients;
     // How much of a request, or of a client's frames, is held before it is read.
-    static constexpr qint64 ReadBufferBytes = 16 * 1024;
+    static constexpr qint64 ReadBufferBytes = RequestBytesLimit;
     // A client with more than this still to send has stopped reading: it is dropped.
     static constexpr qint64 MaximumQueuedBytes = 256 * 1024;
 

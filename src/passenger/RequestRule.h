@@ -8,6 +8,10 @@
 // so this decides from the request's own bytes alone and lets nothing else through.
 namespace passenger {
 
+// The most of a request the server holds before it reads it: the request line and the headers
+// that Judge is given come within it.
+inline constexpr qint64 RequestBytesLimit = 16 * 1024;
+
 // What is served: the page, its state as JSON, and the live updates over a WebSocket.
 enum class Resource { None, Page, State, Live };
 

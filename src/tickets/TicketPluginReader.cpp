@@ -1,6 +1,5 @@
 #include "tickets/TicketPluginReader.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -329,13 +328,8 @@ TicketDescription Parse(const QByteArray& bytes) {
 }
 
 QByteArray ReadBytes(const QString& path) {
-    QFile file(host::NativePath(path));
-    if (!host::FileExists(path))
-        throw Failure(Failure::FileNotFound);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(Failure::PathFileAccess);
     // One byte past the limit is enough to know the file is too large.
-    return file.read(MaxFileBytes + 1);
+    return host::ReadRegularFile(host::NativePath(path), MaxFileBytes + 1);
 }
 
 TicketDescription Load(const QString& path) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,7 +9,12 @@
 
 #include <csignal>
 
+#include "FareBytes.h"
+#include "NotRegularFiles.h"
 #include "RunningProgram.h"
+#include "StartedProgram.h"
+#include "app/SettingsFile.h"
+#include "host/TerminationSignals.h"
 
 namespace {
 
@@ -81,4 +87,47 @@ TEST(EndBySignalAtStart, ABoxOfTheStartUpDoesNotHoldTheEnd) {
     EXPECT_TRUE(terminate(program));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+namespace {
+
+// The program with main's handler of the ending signals in place.
+class EndDuringTheRouteList : public StartedProgram {
+  protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        host::OnTerminationSignal([] { ProgramWindows::panel().EndProgram(); });
+    }
+    void TearDown() override {
+        host::OnTerminationSignal({});
+        StartedProgram::TearDown();
+    }
+};
+
+}  // namespace
+
+// The route list reads the fare folder on a thread of its own, and the end of the program waits
+// for that read. A routes.csv that is a FIFO used to hold the read in its open for good, so a
+// signal saved the settings but the program never ended; now the FIFO is refused at once.
+TEST_F(EndDuringTheRouteList, ASignalEndsTheProgramWhenRoutesCsvIsAFifo) {
+    const QString fares = folder.filePath(QStringLiteral("fares"));
+    ASSERT_TRUE(QDir().mkdir(fares));
+    QFile fareFile(fares + QStringLiteral("/12.hy3"));
+    ASSERT_TRUE(fareFile.open(QIODevice::WriteOnly));
+    fareFile.write(FareBytes::route(3));
+    fareFile.close();
+    const QString routes = fares + QStringLiteral("/routes.csv");
+    ASSERT_TRUE(MakeNotRegularFile(NotRegularFile::Fifo, routes));
+    const FifoRelease release(routes);
+    options().FareDataFolder = fares;
+
+    panel().ShowRouteList();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(endProcessCalls, 1);
+    EXPECT_TRUE(QFile::exists(app::IniPath())) << "the end saved the settings";
+    // What main does once the event loop has ended: the windows go, the route list's with them.
+    ProgramWindows::destroyAll();
+    EXPECT_FALSE(release.Released()) << "the end waited for the read of the FIFO";
 }

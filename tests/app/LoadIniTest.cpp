@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,13 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <csignal>
 #include <functional>
 #include <limits>
 
 #include "IniFiles.h"
+#include "board/Backlight.h"
 #include "board/DigitCell.h"
 #include "control/PanelWidgets.h"
 #include "host/Failure.h"
+#include "host/TerminationSignals.h"
 #include "settings/OptionsDialog.h"
 #include "settings/pages/FarePage.h"
 #include "settings/pages/PanelPage.h"
@@ -298,3 +302,59 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class LoadIniPanelPicture : public IniProgram {
+  protected:
+    void SetUp() override {
+        IniProgram::SetUp();
+        host::OnTerminationSignal([] { ProgramWindows::panel().EndProgram(); });
+        // The stored options show a user panel in the start's backlight state, OFF, from a
+        // file that is no picture.
+        QFile file(folder.filePath(QStringLiteral("note.bmp")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a note, not a picture");
+        file.close();
+        IniImage stored = StoredImage();
+        stored.options.PanelMode = {0, -1};
+        stored.options.PanelSources[0] = {0, -1};
+        stored.options.PanelFiles[0] = file.fileName();
+        WriteIniFile(EncodeIniImage(stored));
+    }
+    void TearDown() override {
+        host::OnTerminationSignal({});
+        IniProgram::TearDown();
+    }
+};
+
+}  // namespace
+
+// The picture is applied once, when the load has put back the options and the panel: its box
+// used to come twice, once as the options were put back and once as they were applied.
+TEST_F(LoadIniPanelPicture, ABadPictureIsReportedOnce) {
+    Restart();
+    ASSERT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.messages[0].text, Backlight::FailureText(Failure::InvalidPicture));
+    EXPECT_TRUE(modal.messages[0].details.contains(folder.filePath(QStringLiteral("note.bmp"))));
+    EXPECT_EQ(options().PanelFiles[0], folder.filePath(QStringLiteral("note.bmp")));
+}
+
+// A logout during the picture's box closes it, and the program ends once the start is done,
+// with the loaded settings saved: no second box waits for a person who is gone.
+TEST_F(LoadIniPanelPicture, ASignalDuringItsBoxEndsTheProgramAfterIt) {
+    modal.whileShown = [](const host::MessageRequest&) {
+        ASSERT_EQ(std::raise(SIGTERM), 0);
+        // The box's own event loop takes the signal.
+        QCoreApplication::processEvents();
+    };
+    Restart();
+    EXPECT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(modal.dismissCount, 1);
+    EXPECT_EQ(endProcessCalls, 0) << "the end waits for the start to finish";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(endProcessCalls, 1);
+    EXPECT_EQ(modal.messages.size(), 1u);
+    EXPECT_EQ(options::DecodeIniImage(ReadIniFile()).options.FareDataFolder,
+              StoredImage().options.FareDataFolder);
+}

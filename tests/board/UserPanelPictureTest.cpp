@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "FailureCode.h"
+#include "NotRegularFiles.h"
 #include "board/BoardLayout.h"
 #include "board/UserPanelPicture.h"
 
@@ -94,6 +95,14 @@ TEST(PanelPictureFile, FileFailuresHaveTheirCodes) {
     QTemporaryDir dir;
     EXPECT_EQ(failureCode([&] { UserPanelPicture::Read(dir.filePath("gone.bmp")); }), 53);
     EXPECT_EQ(failureCode([&] { UserPanelPicture::Read(dir.path()); }), 75);
+    // Neither waited for nor read without end.
+    for (const NotRegularFile kind : {NotRegularFile::Fifo, NotRegularFile::LinkToZeroDevice}) {
+        const QString path = dir.filePath(kind == NotRegularFile::Fifo ? "fifo.bmp" : "zero.bmp");
+        ASSERT_TRUE(MakeNotRegularFile(kind, path));
+        const FifoRelease release(path);
+        EXPECT_EQ(failureCode([&] { UserPanelPicture::Read(path); }), 75) << path.toStdString();
+        EXPECT_FALSE(release.Released());
+    }
 }
 
 TEST(SamplePanel, FitsTheBoardWithWindowsAtTheCells) {

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "FareBytes.h"
+#include "NotRegularFiles.h"
 #include "announce/AnnouncementFileWriter.h"
 #include "control/RouteCatalog.h"
 #include "fares/FareFileReader.h"
@@ -142,6 +144,42 @@ TEST_F(RouteCatalogFolder, ABrokenRouteListLeavesTheFareFilesListed) {
     EXPECT_FALSE(catalog.RouteListProblem.isEmpty());
     EXPECT_EQ(catalog.Routes.size(), 8u);
     EXPECT_TRUE(find(catalog, 12).RouteName.isEmpty());
+}
+
+// A routes.csv that is not a regular file is refused without waiting for a writer or reading
+// without end, and one past the limit is refused by its size; the fare files stay listed.
+TEST_F(RouteCatalogFolder, ARouteListThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        std::optional<NotRegularFile> kind;  // none: a regular file one byte past the limit
+        QString problem;
+    };
+    const Case cases[] = {
+        {"link to /dev/zero", NotRegularFile::LinkToZeroDevice, u"routes.csv を読めません"_qs},
+        {"FIFO", NotRegularFile::Fifo, u"routes.csv を読めません"_qs},
+        {"link to a FIFO", NotRegularFile::LinkToFifo, u"routes.csv を読めません"_qs},
+        {"folder", NotRegularFile::Folder, u"routes.csv を読めません"_qs},
+        {"past the limit", std::nullopt, u"系統の一覧が大きすぎます。"_qs},
+    };
+    const QString routes = folder.filePath(u"routes.csv"_qs);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(routes) || QDir().rmdir(routes));
+        QFile::remove(routes + u".fifo"_qs);
+        if (c.kind) {
+            ASSERT_TRUE(MakeNotRegularFile(*c.kind, routes));
+        } else {
+            write(u"routes.csv"_qs, "route,headsign\n12,駅前\n");
+            resize(u"routes.csv"_qs, opendata::RouteListSizeLimit + 1);
+        }
+        const FifoRelease release(routes);
+        const RouteCatalog::Catalog catalog = RouteCatalog::Read(folder.path(), folder.path());
+        EXPECT_FALSE(release.Released()) << "the read waited for a writer";
+        EXPECT_EQ(catalog.RouteListProblem, c.problem);
+        EXPECT_EQ(catalog.Routes.size(), 8u);
+        EXPECT_EQ(find(catalog, 12).StopCount, 6);
+        EXPECT_TRUE(find(catalog, 12).Headsign.isEmpty());
+    }
 }
 
 TEST_F(RouteCatalogFolder, ACanceledReadEndsBetweenFiles) {

@@ -111,6 +111,39 @@ TEST(TerminationSignals, ReachTheHandlerThroughTheEventLoop) {
     EXPECT_EQ(calls, 1);
 }
 
+// A signal during a box closes it, and the end follows the operation the box belongs to: a
+// box that operation asks for afterwards is answered at once, as a closed one is, instead of
+// waiting for a person who may be gone. The end's own boxes are shown.
+TEST(TerminationSignals, EndAfterTheOperationOfTheBoxTheyMeet) {
+    FakeModal modal;
+    int ended = 0;
+    host::OnTerminationSignal([&ended] {
+        ++ended;
+        host::showMessage(QStringLiteral("the end's own"));
+    });
+    modal.whileShown = [&modal](const host::MessageRequest& request) {
+        if (request.text != QStringLiteral("first"))
+            return;
+        ASSERT_EQ(raise(SIGTERM), 0);
+        // The box's own event loop takes the signal.
+        for (int round = 0; round < 100 && modal.dismissCount == 0; ++round)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    };
+    host::showMessage(QStringLiteral("first"));
+    EXPECT_EQ(modal.dismissCount, 1);
+    EXPECT_EQ(host::showMessage(QStringLiteral("second"), {}, host::MessageIcon::Question,
+                                host::MessageButtons::YesNo),
+              host::MessageAnswer::No);
+    EXPECT_EQ(ended, 0) << "the end waits for the operation";
+    for (int round = 0; round < 100 && ended == 0; ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    host::OnTerminationSignal({});
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(modal.messages.size(), 2u);
+    EXPECT_EQ(modal.messages[0].text, QStringLiteral("first"));
+    EXPECT_EQ(modal.messages[1].text, QStringLiteral("the end's own"));
+}
+
 TEST(SettingsFolder, TheExecutablesFolderWhenWritableElseTheUsersConfigurationFolder) {
     EXPECT_EQ(host::SettingsFolderFor(u"/opt/board/bin"_qs, true), u"/opt/board/bin"_qs);
     // Each test program has a home folder of its own.

@@ -8,6 +8,7 @@
 
 #include "FareToolRun.h"
 #include "FeedZip.h"
+#include "NotRegularFiles.h"
 #include "TestFeed.h"
 #include "announce/AnnouncementFileReader.h"
 #include "faretool/FareTool.h"
@@ -275,6 +276,31 @@ TEST_F(GtfsVerb, RaggedFareRulesAreRefusedWithFileAndLineAndNothingIsWritten) {
     EXPECT_TRUE(err.contains("fare_rules.txt line 2: 4 fields where the header names 2"))
         << err.toStdString();
     EXPECT_FALSE(QDir(dir.filePath("out")).exists());
+}
+
+// A feed, or a feed file of a folder, that is a FIFO or a link to a device is refused at once:
+// the import neither waits for a writer nor reads without end.
+TEST_F(GtfsVerb, AFeedThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    for (const NotRegularFile kind : {NotRegularFile::Fifo, NotRegularFile::LinkToZeroDevice}) {
+        const QString name = kind == NotRegularFile::Fifo ? u"fifo"_qs : u"zero"_qs;
+        SCOPED_TRACE(name.toStdString());
+        const QString archive = dir.filePath(name + u".zip"_qs);
+        ASSERT_TRUE(MakeNotRegularFile(kind, archive));
+        const FifoRelease archiveRelease(archive);
+        EXPECT_EQ(run({"gtfs", archive, "--out", dir.filePath("out")}), FareTool::BadData);
+        EXPECT_EQ(err, archive + u": cannot read "_qs + archive + u": not a regular file\n"_qs);
+        EXPECT_FALSE(archiveRelease.Released());
+
+        const QString feed = dir.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(feed));
+        const QString stops = feed + u"/stops.txt"_qs;
+        ASSERT_TRUE(MakeNotRegularFile(kind, stops));
+        const FifoRelease stopsRelease(stops);
+        EXPECT_EQ(run({"gtfs", feed, "--out", dir.filePath("out")}), FareTool::BadData);
+        EXPECT_EQ(err, feed + u": cannot read "_qs + stops + u": not a regular file\n"_qs);
+        EXPECT_FALSE(stopsRelease.Released());
+        EXPECT_FALSE(QDir(dir.filePath("out")).exists());
+    }
 }
 
 // A path is shown as given, whatever placeholders it holds, before what is said of it.

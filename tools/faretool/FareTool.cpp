@@ -1,7 +1,5 @@
 #include "faretool/FareTool.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
@@ -11,6 +9,8 @@
 #include "fares/FareCsv.h"
 #include "fares/FareFileCheck.h"
 #include "faretool/GtfsTool.h"
+#include "host/Failure.h"
+#include "host/Files.h"
 
 namespace FareTool {
 
@@ -48,17 +48,13 @@ bool writeFile(const QString& path, const QByteArray& bytes, QTextStream& err) {
 }  // namespace
 
 std::optional<QByteArray> ReadInput(const QString& path, QTextStream& err) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        err << "cannot read " << path << ": not a regular file\n";
+    QByteArray bytes;
+    try {
+        bytes = host::ReadRegularFile(path, InputSizeLimit + 1);
+    } catch (const Failure&) {
+        err << "cannot read " << path << ": " << host::WhyNotRead(path) << "\n";
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "cannot read " << path << ": " << file.errorString() << "\n";
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(InputSizeLimit + 1);
     if (bytes.size() > InputSizeLimit) {
         err << "cannot read " << path << ": larger than " << InputSizeLimit << " bytes\n";
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include "fares/FareFileWriter.h"
 #include "faretool/FareTool.h"
 #include "host/Failure.h"
+#include "host/Files.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/FeedFolder.h"
 #include "opendata/GtfsImport.h"
@@ -28,14 +29,17 @@ const QString Usage = QStringLiteral(
 std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
         return std::make_unique<FeedFolder>(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::unique_ptr<QFile> file;
+    try {
+        file = host::OpenRegularFile(path);
+    } catch (const Failure&) {
         throw Failure(Failure::FileNotFound,
-                      QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    if (file.size() > 4 * MaxFeedFileBytes)
+                      QStringLiteral("cannot read %1: %2").arg(path, host::WhyNotRead(path)));
+    }
+    if (file->size() > 4 * MaxFeedFileBytes)
         throw Failure(Failure::Overflow, QStringLiteral("%1 is larger than %2 bytes")
                                              .arg(path, QString::number(4 * MaxFeedFileBytes)));
-    return FeedArchive::OpenFile(path);
+    return FeedArchive::OpenFile(*file);
 }
 
 bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QTextStream& err) {
