@@ -1,9 +1,11 @@
 #include "opendata/Feed.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
+#include "host/Failure.h"
 #include "opendata/FeedIds.h"
 #include "opendata/FeedTable.h"
 
@@ -87,6 +89,37 @@ FeedIds readTrips(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& r
     return ids;
 }
 
+// The stop_sequence of a row of stop_times.txt, or -1 where it is not a whole number.
+int sequenceOf(const FeedRow& row, int column) {
+    bool ok = false;
+    const int order = row.transient(column).trimmed().toInt(&ok);
+    return ok && order >= 0 ? order : -1;
+}
+
+// Two stops at one place of a trip leave its order to chance. Such a trip is found once the
+// trips are in order; only then is the file read again for the row that repeats a place, so
+// that the stop times of a sound feed keep no line numbers.
+[[noreturn]] void refuseRepeatedSequence(const FeedSource& files, const FeedIds& trips,
+                                         const std::vector<bool>& repeated) {
+    FeedTable table(files, QStringLiteral("stop_times.txt"), true);
+    const int trip = table.column("trip_id");
+    const int sequence = table.column("stop_sequence");
+    QHash<int, QSet<int>> seen;
+    table.read([&](const FeedRow& row) {
+        const int found = trips.find(row.transient(trip));
+        if (found < 0 || !repeated[size_t(found)])
+            return;
+        const int order = sequenceOf(row, sequence);
+        QSet<int>& places = seen[found];
+        if (places.contains(order))
+            table.fail(row, QStringLiteral("trip_id \"%1\" gives stop_sequence %2 a second time")
+                                .arg(row.text(trip), QString::number(order)));
+        places.insert(order);
+    });
+    throw Failure(Failure::InvalidPropertyValue,
+                  QStringLiteral("stop_times.txt changed while it was read"));
+}
+
 void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds& stops,
                    Feed& feed) {
     FeedTable table(files, QStringLiteral("stop_times.txt"), true);
@@ -116,9 +149,8 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
         if (foundStop < 0)
             table.fail(row,
                        QStringLiteral("unknown stop_id \"%1\"").arg(QString::fromUtf8(stopId)));
-        bool ok = false;
-        const int order = row.transient(sequence).trimmed().toInt(&ok);
-        if (!ok || order < 0)
+        const int order = sequenceOf(row, sequence);
+        if (order < 0)
             table.fail(row, QStringLiteral("stop_sequence \"%1\" is not a whole number")
                                 .arg(row.text(sequence)));
         if (qsizetype(visits[size_t(foundTrip)].size()) >= MaxTripStops)
@@ -138,10 +170,16 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
     for (const std::vector<Visit>& trip : visits)
         count += trip.size();
     feed.TripStops.reserve(count);
+    std::vector<bool> repeated;
     for (size_t i = 0; i < visits.size(); ++i) {
         std::vector<Visit>& trip = visits[i];
         std::stable_sort(trip.begin(), trip.end(),
                          [](const Visit& a, const Visit& b) { return a.sequence < b.sequence; });
+        const auto same = [](const Visit& a, const Visit& b) { return a.sequence == b.sequence; };
+        if (std::adjacent_find(trip.begin(), trip.end(), same) != trip.end()) {
+            repeated.resize(visits.size(), false);
+            repeated[i] = true;
+        }
         feed.Trips[i].FirstStop = quint32(feed.TripStops.size());
         feed.Trips[i].StopCount = quint32(trip.size());
         for (const Visit& visit : trip)
@@ -149,6 +187,8 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
         // Given back at once, so the visits and the stops are not held whole together.
         std::vector<Visit>().swap(trip);
     }
+    if (!repeated.empty())
+        refuseRepeatedSequence(files, trips, repeated);
 }
 
 // Prices in yen by fare_id. A price must be a whole number of yen that a fare cell holds.

@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                         return files;
                     },
                     "stop_times.txt line 1051: trip_id \"T1\" visits more than 1000 stops"},
+        // Two stops at one place in a trip leave its order to chance.
+        BadFeedCase{"StopSequenceGivenTwiceInATrip",
+                    [] { return withLine("stop_times.txt", "T2,12:00:00,12:00:00,S1,030\r\n"); },
+                    "stop_times.txt line 55: trip_id \"T2\" gives stop_sequence 30 a second time"},
         BadFeedCase{"UnknownTrip",
                     [] { return withLine("stop_times.txt", "T9,12:00:00,12:00:00,S1,1\r\n"); },
                     "stop_times.txt line 55: unknown trip_id \"T9\""},
