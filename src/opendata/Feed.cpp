@@ -132,7 +132,8 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
         int stop;
     };
     std::vector<std::vector<Visit>> visits(feed.Trips.size());
-    // The stop_headsign of each trip's last stop so far, for trips without a trip_headsign.
+    // For trips without a trip_headsign, the stop_headsign of the last stop so far that gives
+    // one: a terminal often shows no sign of its own.
     struct LastSign {
         int sequence = -1;
         QByteArray sign;
@@ -158,7 +159,7 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
                                 .arg(QString::fromUtf8(tripId), QString::number(MaxTripStops)));
         visits[size_t(foundTrip)].push_back(Visit{order, foundStop});
         if (headsign >= 0 && feed.Trips[size_t(foundTrip)].Headsign.empty() &&
-            order >= lastSigns[size_t(foundTrip)].sequence)
+            order >= lastSigns[size_t(foundTrip)].sequence && !row.transient(headsign).isEmpty())
             lastSigns[size_t(foundTrip)] = LastSign{order, row.bytes(headsign)};
     });
     for (size_t i = 0; i < lastSigns.size(); ++i) {

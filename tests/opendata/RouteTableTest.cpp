@@ -50,13 +50,24 @@ TEST(RouteTable, AShortTurnTripRenumbersNoOtherRoute) {
     EXPECT_EQ(after.Routes[3].Stops.size(), 2u);
 }
 
-TEST(RouteTable, HeadsignOfTheLastStopWhereTheTripHasNone) {
-    FeedFiles files = TestFeed::LineFeed({"A", "B", "C"}, "F100,,,,\n");
-    files[u"trips.txt"_qs] = "route_id,trip_id,trip_headsign\nR,T,\n";
-    files[u"stop_times.txt"_qs] =
-        "trip_id,stop_id,stop_sequence,stop_headsign\n"
-        "T,S3,3,市役所\nT,S1,1,駅前経由市役所\nT,S2,2,市役所\n";
-    EXPECT_EQ(OpenData::ImportFeed(files).Routes.at(0).Headsign, u"市役所"_qs);
+TEST(RouteTable, HeadsignOfTheLastStopThatGivesOneWhereTheTripHasNone) {
+    const struct {
+        const char* stopTimes;
+        const char16_t* headsign;
+    } cases[] = {
+        {"T,S3,3,市役所\nT,S1,1,駅前経由市役所\nT,S2,2,市役所\n", u"市役所"},
+        // The terminal shows no sign of its own.
+        {"T,S1,1,駅前経由市役所\nT,S2,2,市役所\nT,S3,3,\n", u"市役所"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stopTimes);
+        FeedFiles files = TestFeed::LineFeed({"A", "B", "C"}, "F100,,,,\n");
+        files[u"trips.txt"_qs] = "route_id,trip_id,trip_headsign\nR,T,\n";
+        files[u"stop_times.txt"_qs] =
+            QByteArray("trip_id,stop_id,stop_sequence,stop_headsign\n") + c.stopTimes;
+        EXPECT_EQ(OpenData::ImportFeed(files).Routes.at(0).Headsign,
+                  QString::fromUtf16(c.headsign));
+    }
 }
 
 // Two route_ids of the same stops and fares write the same files: once, under one number.
