@@ -192,9 +192,19 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
         refuseRepeatedSequence(files, trips, repeated);
 }
 
+// The optional file `name`, noted in `feed` where it is there but empty.
+FeedTable optionalTable(const FeedSource& files, const QString& name, qsizetype& rowsLeft,
+                        Feed& feed) {
+    FeedTable table(files, name, false, rowsLeft);
+    if (table.emptyFile())
+        feed.EmptyFiles.push_back(name);
+    return table;
+}
+
 // Prices in yen by fare_id. A price must be a whole number of yen that a fare cell holds.
-QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype& rowsLeft) {
-    FeedTable table(files, QStringLiteral("fare_attributes.txt"), false, rowsLeft);
+QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype& rowsLeft,
+                                             Feed& feed) {
+    FeedTable table = optionalTable(files, QStringLiteral("fare_attributes.txt"), rowsLeft, feed);
     QHash<QByteArray, qint16> prices;
     if (!table.present())
         return prices;
@@ -213,8 +223,8 @@ QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype&
 }
 
 void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
-    const QHash<QByteArray, qint16> prices = readFareAttributes(files, rowsLeft);
-    FeedTable table(files, QStringLiteral("fare_rules.txt"), false, rowsLeft);
+    const QHash<QByteArray, qint16> prices = readFareAttributes(files, rowsLeft, feed);
+    FeedTable table = optionalTable(files, QStringLiteral("fare_rules.txt"), rowsLeft, feed);
     if (!table.present())
         return;
     const int fare = table.column("fare_id");
@@ -237,7 +247,7 @@ void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
 // newer one by table, field and record (or field value), the older one by the translated text
 // itself.
 void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& stops, Feed& feed) {
-    FeedTable table(files, QStringLiteral("translations.txt"), false, rowsLeft);
+    FeedTable table = optionalTable(files, QStringLiteral("translations.txt"), rowsLeft, feed);
     if (!table.present())
         return;
     // The field of a stop that a translation to `language` fills, if any.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <span>
 #include <vector>
@@ -54,6 +55,8 @@ struct Feed {
     // stop_sequence), trip after trip.
     std::vector<int> TripStops;
     FareRules Fares;
+    // Optional files that the feed gives empty, read as if it gave none.
+    QStringList EmptyFiles;
 
     QString text(TextRef text) const { return Text.text(text); }
     // Without a copy: the bytes last while the feed does.

@@ -186,6 +186,7 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
 
 FeedImport ImportFeed(const Feed& feed, bool english) {
     FeedImport result;
+    result.EmptyFiles = feed.EmptyFiles;
     const std::vector<StopPattern> patterns = FindStopPatterns(feed);
 
     // The main pattern of each name and way: the one most trips make, the first of equals.

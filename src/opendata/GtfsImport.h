@@ -19,6 +19,8 @@ struct FeedImport {
     // trips of a single stop only.
     QStringList RoutesWithoutTrips;
     QStringList RoutesOfOneStop;
+    // Optional files of the feed that are there but empty, read as if they were not.
+    QStringList EmptyFiles;
 };
 
 // The fare files and announcements of every stop pattern of `feed`.

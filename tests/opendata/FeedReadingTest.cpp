@@ -161,6 +161,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "trips.txt line 6: a quote in the middle of a field"}),
     [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
 
+// Feeds ship optional files they do not fill as files of no bytes: such a file is as good as
+// none, and the import says it found it empty.
+TEST(EmptyFeedFiles, AreReadAsAbsentAndNamed) {
+    const std::vector<QStringList> cases = {
+        {u"translations.txt"_qs},
+        {u"fare_rules.txt"_qs},
+        {u"fare_attributes.txt"_qs, u"fare_rules.txt"_qs},
+    };
+    for (const QStringList& names : cases) {
+        SCOPED_TRACE(names.join(u' ').toStdString());
+        FeedFiles empty = TestFeed::Files();
+        FeedFiles absent = empty;
+        for (const QString& name : names) {
+            empty[name] = name == u"fare_rules.txt"_qs ? "\xEF\xBB\xBF\r\n" : "";
+            absent.erase(name);
+        }
+        const OpenData::FeedImport imported = OpenData::ImportFeed(empty);
+        EXPECT_EQ(imported.EmptyFiles, names);
+        const OpenData::FeedImport expected = OpenData::ImportFeed(absent);
+        EXPECT_TRUE(expected.EmptyFiles.isEmpty());
+        ASSERT_EQ(imported.Routes.size(), expected.Routes.size());
+        for (size_t i = 0; i < imported.Routes.size(); ++i) {
+            EXPECT_EQ(imported.Routes[i].Stops, expected.Routes[i].Stops);
+            EXPECT_EQ(imported.Routes[i].Announcements, expected.Routes[i].Announcements);
+        }
+    }
+}
+
 // What each row keeps costs memory: a feed may hold so many rows, all its files together.
 TEST(FeedTable, RowsPastWhatIsLeftAreRefused) {
     const FeedFiles files{{u"stops.txt"_qs, "stop_id\nS1\nS2\nS3\n"}};
@@ -262,6 +290,16 @@ TEST_F(GtfsVerb, EnglishAddsTheEnglishSentenceToEveryAnnouncement) {
     EXPECT_TRUE(
         english.entries.back().Text.endsWith(u"The next stop is Ekimae, the last stop."_qs));
     EXPECT_EQ(read("en/50010.hy3"), read("ja/50010.hy3"));
+}
+
+TEST_F(GtfsVerb, SaysWhichFilesItFoundEmpty) {
+    FeedFiles files = TestFeed::Files();
+    files[u"translations.txt"_qs] = "";
+    ASSERT_TRUE(TestFeed::WriteFolder(dir.filePath("feed"), files));
+    ASSERT_EQ(run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(u"\ntranslations.txt is empty: read as if the feed had none\n"_qs))
+        << out.toStdString();
 }
 
 TEST_F(GtfsVerb, RaggedFareRulesAreRefusedWithFileAndLineAndNothingIsWritten) {

@@ -112,6 +112,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         out << ownZoneCells
             << " fare cells from a zone to itself had no fare: each shows the lowest fare from "
                "the zone to a later stop\n";
+    for (const QString& name : imported.EmptyFiles)
+        out << name << " is empty: read as if the feed had none\n";
     if (imported.SkippedPatterns > 0)
         out << "skipped " << imported.SkippedPatterns << " trip patterns of a single stop\n";
     if (!imported.RoutesWithoutTrips.isEmpty())
