@@ -243,6 +243,32 @@ void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
     });
 }
 
+bool halfWidthKatakana(QChar c) {
+    return c >= u'\uFF61' && c <= u'\uFF9F';
+}
+
+// A reading in half-width katakana (ｼﾔｸｼｮﾏｴ), as some operators' feeds give them, in the
+// full-width kana of every other reading, a voiced mark joined to its kana (ｶﾞ is ガ).
+QByteArray fullWidthKana(const QByteArray& utf8) {
+    // U+FF61 .. U+FF9F are EF BD A1 .. EF BE 9F in UTF-8.
+    if (!utf8.contains("\xEF\xBD") && !utf8.contains("\xEF\xBE"))
+        return utf8;
+    const QString text = QString::fromUtf8(utf8);
+    QString kana;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && halfWidthKatakana(text[end]))
+            ++end;
+        if (end == i) {
+            kana += text[i++];
+            continue;
+        }
+        kana += text.mid(i, end - i).normalized(QString::NormalizationForm_KC);
+        i = end;
+    }
+    return kana.toUtf8();
+}
+
 // Kana readings and English names of stop names, in either layout of translations.txt: the
 // newer one by table, field and record (or field value), the older one by the translated text
 // itself.
@@ -258,6 +284,11 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
     // Translations by language and translated name, where the feed gives no record.
     QHash<QByteArray, QHash<QString, TextRef>> byName;
     const int translation = table.column("translation");
+    // The translation of `row` into `language` (lower case), as it is kept.
+    const auto translated = [&](const FeedRow& row, const QByteArray& language) {
+        const QByteArray text = row.transient(translation);
+        return feed.Text.add(language == Kana ? fullWidthKana(text) : text);
+    };
     if (table.column("table_name", false) >= 0) {
         const int tableName = table.column("table_name");
         const int fieldName = table.column("field_name");
@@ -271,13 +302,12 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
                 return;
             const QByteArray recordId = row.transient(record);
             if (recordId.isEmpty()) {
-                byName[lower].insert(row.text(value), feed.Text.add(row.transient(translation)));
+                byName[lower].insert(row.text(value), translated(row, lower));
                 return;
             }
             const int found = stops.find(recordId);
             if (found >= 0)
-                *fieldOf(feed.Stops[size_t(found)], lower) =
-                    feed.Text.add(row.transient(translation));
+                *fieldOf(feed.Stops[size_t(found)], lower) = translated(row, lower);
         });
     } else {
         const int id = table.column("trans_id");
@@ -285,7 +315,7 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
         table.read([&](const FeedRow& row) {
             const QByteArray lower = row.bytes(language).toLower();
             if (lower == Kana || lower == English)
-                byName[lower].insert(row.text(id), feed.Text.add(row.transient(translation)));
+                byName[lower].insert(row.text(id), translated(row, lower));
         });
     }
     for (auto names = byName.cbegin(); names != byName.cend(); ++names) {

@@ -246,6 +246,31 @@ TEST(EnglishAnnouncements, NameTheStopByItsEnglishTranslationElseByTheRomajiOfIt
     }
 }
 
+// Some operators give readings in half-width katakana: they are read, and written in romaji,
+// as the full-width kana they stand for, whichever layout the translations take.
+TEST(Readings, InHalfWidthKatakanaAreFullWidth) {
+    const QByteArray translations[] = {
+        "table_name,field_name,language,translation,record_id,record_sub_id,field_value\n"
+        "stops,stop_name,ja-Hrkt,ﾎﾝﾁｮｳｲｯﾁｮｳﾒ,S2,,\n"
+        "stops,stop_name,ja-Hrkt,ﾖｼﾀﾞﾋﾞｮｳｲﾝﾏｴ,,,𠮷田病院前\n",
+        "trans_id,lang,translation\n"
+        "\"本町,一丁目\",ja-Hrkt,ﾎﾝﾁｮｳｲｯﾁｮｳﾒ\n"
+        "𠮷田病院前,ja-Hrkt,ﾖｼﾀﾞﾋﾞｮｳｲﾝﾏｴ\n",
+    };
+    for (const QByteArray& layout : translations) {
+        SCOPED_TRACE(layout.toStdString());
+        OpenData::FeedFiles files = TestFeed::Files();
+        files[u"translations.txt"_qs] = layout;
+        const ImportedRoute outbound = OpenData::ImportFeed(files, true).Routes.at(2);
+        ASSERT_EQ(outbound.Number, 10);
+        EXPECT_EQ(outbound.Announcements.front().Text,
+                  u"次は、ホンチョウイッチョウメです。The next stop is Honchoitchome."_qs);
+        EXPECT_EQ(outbound.Announcements.back().Text,
+                  u"終点、ヨシダビョウインマエです。The next stop is Yoshidabyoinmae, the last "
+                  u"stop."_qs);
+    }
+}
+
 // Poles of a station named after it, with a reading for the station only: the pole's reading
 // is the station's with the rest of the pole's name.
 TEST(PoleReadings, AreTheStationsReadingWithTheRestOfTheName) {
