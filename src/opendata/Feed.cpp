@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/Failure.h"
+#include "opendata/EnglishNames.h"
 #include "opendata/FeedIds.h"
 #include "opendata/FeedTable.h"
 
@@ -328,27 +329,44 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
 }
 
 // A pole without a reading of its own, named as its station and more ("川崎駅西口57番のりば"),
-// reads as the station with the rest of its name. Only readings the feed gives are built on,
-// so a chain of poles, each the parent of the next, never grows one reading from another.
-void readPoleReadings(const FeedIds& stops, Feed& feed) {
-    std::vector<std::pair<size_t, QString>> built;
+// reads as the station with the rest of its name; without an English name of its own, it is
+// called in English by the station's English name with the rest in romaji. Only the names the
+// feed gives are built on, so a chain of poles, each the parent of the next, never grows one
+// name from another.
+void readPoleNames(const FeedIds& stops, Feed& feed) {
+    struct Built {
+        size_t stop;
+        QString reading;
+        QString english;
+    };
+    std::vector<Built> built;
     for (size_t s = 0; s < feed.Stops.size(); ++s) {
         const FeedStop& stop = feed.Stops[s];
-        if (!stop.Reading.empty() || stop.ParentStation.empty())
+        if ((!stop.Reading.empty() && !stop.EnglishName.empty()) || stop.ParentStation.empty())
             continue;
         const int found = stops.find(feed.Text.view(stop.ParentStation));
         if (found < 0)
             continue;
         const FeedStop& station = feed.Stops[size_t(found)];
-        if (station.Reading.empty() || station.Name.empty())
-            continue;
         const QString name = feed.text(stop.Name);
         const QString stationName = feed.text(station.Name);
-        if (name.startsWith(stationName))
-            built.emplace_back(s, feed.text(station.Reading) + name.mid(stationName.size()));
+        if (station.Name.empty() || !name.startsWith(stationName))
+            continue;
+        const QString rest = name.mid(stationName.size());
+        Built names{s, {}, {}};
+        if (stop.Reading.empty() && !station.Reading.empty())
+            names.reading = feed.text(station.Reading) + rest;
+        if (stop.EnglishName.empty() && !station.EnglishName.empty())
+            names.english =
+                PoleEnglishName(feed.text(station.EnglishName), rest).value_or(QString());
+        built.push_back(std::move(names));
     }
-    for (const auto& [s, reading] : built)
-        feed.Stops[s].Reading = feed.Text.add(reading.toUtf8());
+    for (const Built& names : built) {
+        if (!names.reading.isEmpty())
+            feed.Stops[names.stop].Reading = feed.Text.add(names.reading.toUtf8());
+        if (!names.english.isEmpty())
+            feed.Stops[names.stop].EnglishName = feed.Text.add(names.english.toUtf8());
+    }
 }
 
 }  // namespace
@@ -369,7 +387,7 @@ Feed ParseFeed(const FeedSource& files) {
     }
     readFareRules(files, rowsLeft, feed);
     readReadings(files, rowsLeft, stops, feed);
-    readPoleReadings(stops, feed);
+    readPoleNames(stops, feed);
     return feed;
 }
 

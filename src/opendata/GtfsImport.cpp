@@ -10,6 +10,7 @@
 #include "fares/FareTable.h"
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
+#include "opendata/EnglishNames.h"
 #include "opendata/RouteNumbers.h"
 #include "opendata/SharedFiles.h"
 #include "opendata/StopPatterns.h"
@@ -102,15 +103,23 @@ std::vector<Part> splitPattern(const std::vector<int>& runs) {
     }
 }
 
-// What a two-language announcement calls `stop` in English.
-QString englishName(const Feed& feed, const FeedStop& stop) {
+// What a two-language announcement calls `stop` in English: its English name, else the romaji
+// of its reading, else its name, the first of them that is in Latin letters; nothing where none
+// is, since the English voice cannot say Japanese text.
+std::optional<QString> englishName(const Feed& feed, const FeedStop& stop) {
+    std::optional<QString> name;
     if (!stop.EnglishName.empty())
-        return feed.text(stop.EnglishName);
-    return stop.Reading.empty() ? feed.text(stop.Name) : Romaji::FromKana(feed.text(stop.Reading));
+        name = PlainLatin(feed.text(stop.EnglishName));
+    if (!name && !stop.Reading.empty())
+        name = PlainLatin(Romaji::FromKana(feed.text(stop.Reading)));
+    if (!name)
+        name = PlainLatin(feed.text(stop.Name));
+    return name;
 }
 
+// `withoutEnglish` gathers the stops announced without an English sentence.
 ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const ZoneRuns& zoneRuns,
-                         const Part& part, bool english) {
+                         const Part& part, bool english, QSet<int>& withoutEnglish) {
     const std::vector<int>& runs = zoneRuns.ofStop;
     const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
     const QByteArray routeId = feed.bytes(route.Id);
@@ -171,8 +180,11 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
             QString text = terminal ? QStringLiteral("終点、%1です。").arg(reading)
                                     : QStringLiteral("次は、%1です。").arg(reading);
             if (english) {
-                text += EnglishAnnouncement::NextStop(
-                    shiftJisForm(feed, stop, englishName(feed, stop), substituted), terminal);
+                if (const std::optional<QString> name = englishName(feed, stop))
+                    text += EnglishAnnouncement::NextStop(
+                        shiftJisForm(feed, stop, *name, substituted), terminal);
+                else
+                    withoutEnglish.insert(pattern.Stops[k]);
             }
             imported.Announcements.push_back(TapeEntry{text, 1, 1});
         }
@@ -208,6 +220,7 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
     }
 
     std::vector<NumberRequest> requests;
+    QSet<int> withoutEnglish;
     std::vector<bool> routesWritten(feed.Routes.size(), false);
     std::vector<bool> routesWithTrips(feed.Routes.size(), false);
     for (size_t p = 0; p < patterns.size(); ++p) {
@@ -222,7 +235,8 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
         const std::vector<Part> parts = splitPattern(runs.ofStop);
         const std::pair<QString, bool> group{nameOf(pattern), secondDirection(pattern)};
         for (size_t i = 0; i < parts.size(); ++i) {
-            ImportedRoute imported = importPart(feed, pattern, runs, parts[i], english);
+            ImportedRoute imported =
+                importPart(feed, pattern, runs, parts[i], english, withoutEnglish);
             imported.Direction = QString::fromUtf8(pattern.Direction);
             imported.Part = int(i + 1);
             imported.PartCount = int(parts.size());
@@ -232,6 +246,7 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
                                              i == 0 ? -1 : int(requests.size()) - 1});
         }
     }
+    result.StopsWithoutEnglish = int(withoutEnglish.size());
     for (size_t r = 0; r < feed.Routes.size(); ++r) {
         const QString id = feed.text(feed.Routes[r].Id);
         if (!routesWithTrips[r])

@@ -19,6 +19,8 @@ struct FeedImport {
     // trips of a single stop only.
     QStringList RoutesWithoutTrips;
     QStringList RoutesOfOneStop;
+    // Stops announced without an English sentence, for want of a name in Latin letters.
+    int StopsWithoutEnglish = 0;
     // Optional files of the feed that are there but empty, read as if they were not.
     QStringList EmptyFiles;
 };
@@ -33,8 +35,10 @@ struct FeedImport {
 // where the feed has no fare from its zone to itself, takes the lowest fare from the zone to a
 // later stop. The announcements name every stop after the first, the last stop of the pattern
 // as the terminal; with `english`, each also says "The next stop is NAME." after it (", the
-// last stop." at the terminal), NAME the stop's English name from the feed, else the romaji of
-// its reading, else its name. Route numbers come from `AssignRouteNumbers`, a part whose files
+// last stop." at the terminal), NAME the stop's English name from the feed (for a pole, else
+// its station's with the rest of its name in romaji), else the romaji of its reading, else its
+// name, the first of them in Latin letters; a stop without any has no English sentence. Route
+// numbers come from `AssignRouteNumbers`, a part whose files
 // another writes as they are shares its number, and the routes are in the order of their
 // numbers.
 FeedImport ImportFeed(const Feed& feed, bool english = false);

@@ -112,6 +112,10 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         out << ownZoneCells
             << " fare cells from a zone to itself had no fare: each shows the lowest fare from "
                "the zone to a later stop\n";
+    if (imported.StopsWithoutEnglish > 0)
+        out << imported.StopsWithoutEnglish
+            << " stops have no English name nor a reading in kana: their announcements have no "
+               "English sentence\n";
     for (const QString& name : imported.EmptyFiles)
         out << name << " is empty: read as if the feed had none\n";
     if (imported.SkippedPatterns > 0)
