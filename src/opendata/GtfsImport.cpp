@@ -45,10 +45,33 @@ struct Part {
 };
 
 // Runs of one zone along a pattern: `ofStop[k]` counts zone changes before stop k, and
-// `zones[r]` is the zone of run r.
+// `zones[r]` is the zone of run r. A pattern may come back to a zone: `runsOfZone` lists the
+// runs of each zone in order, and `zoneOf[r]` is the place of run r's zone in it.
 struct ZoneRuns {
     std::vector<int> ofStop;
     std::vector<QByteArray> zones;
+    std::vector<size_t> zoneOf;
+    std::vector<std::vector<size_t>> runsOfZone;
+
+    // Which of the rides the pattern makes from the zone of run `from` to the zone of run `to`
+    // (from a run to a later one) is the ride from `from` to `to`.
+    RideVisit visitOf(size_t from, size_t to) const {
+        const std::vector<size_t>& origins = runsOfZone[zoneOf[from]];
+        const std::vector<size_t>& destinations = runsOfZone[zoneOf[to]];
+        if (from >= to || (origins.size() == 1 && destinations.size() == 1))
+            return {};
+        RideVisit visit{0, 0};
+        for (const size_t origin : origins) {
+            for (const size_t destination : destinations) {
+                if (origin >= destination)
+                    continue;
+                if (origin < from || (origin == from && destination < to))
+                    ++visit.Index;
+                ++visit.Count;
+            }
+        }
+        return visit;
+    }
 };
 
 ZoneRuns zoneRuns(const Feed& feed, const std::vector<int>& stops) {
@@ -61,6 +84,16 @@ ZoneRuns zoneRuns(const Feed& feed, const std::vector<int>& stops) {
         if (!sameZone)
             runs.zones.push_back(zone);
         runs.ofStop[k] = runs.ofStop[k - 1] + (sameZone ? 0 : 1);
+    }
+    QHash<QByteArray, size_t> places;
+    for (size_t r = 0; r < runs.zones.size(); ++r) {
+        auto place = places.constFind(runs.zones[r]);
+        if (place == places.constEnd()) {
+            place = places.insert(runs.zones[r], runs.runsOfZone.size());
+            runs.runsOfZone.emplace_back();
+        }
+        runs.runsOfZone[*place].push_back(r);
+        runs.zoneOf.push_back(*place);
     }
     return runs;
 }
@@ -81,7 +114,8 @@ std::optional<qint16> lowestLaterFare(const FareRules& fares, const QByteArray& 
             AddRideZone(zones, destination);
         if (destination == origin)
             continue;
-        const std::optional<qint16> fare = fares.find(route, origin, destination, zones).Price;
+        const std::optional<qint16> fare =
+            fares.find(route, origin, destination, zones, runs.visitOf(run, later)).Price;
         if (fare && (!lowest || *fare < *lowest))
             lowest = fare;
     }
@@ -155,7 +189,9 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
             const QByteArray& origin = ticketZones[size_t(c)];
             if (feed.Fares.hasZoneSets())
                 AddRideZone(zones, origin);
-            FareMatch fare = feed.Fares.find(routeId, origin, zone, zones);
+            FareMatch fare =
+                feed.Fares.find(routeId, origin, zone, zones,
+                                zoneRuns.visitOf(size_t(firstRun + c - 1), size_t(runs[k])));
             imported.SeveralFareCells += fare.SeveralPrices ? 1 : 0;
             // Feeds where every stop is a zone give no fare from a zone to itself.
             if (!fare.Price && c == record.TicketNumber) {

@@ -78,6 +78,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 1, 100}, {2, 1, 100}, {3, 1, 300}, {3, 2, 100}, {3, 3, 100}},
                    1,
                    0},
+        // The run comes back to B. The feed gives a rule for each ride between two zones:
+        // A to B twice, to the first B and on to the second, and B to D twice, from each B.
+        // The rules of each pair are as many as its rides, so each ride takes its own in the
+        // order of the run; C to B has two rules for one ride, and takes the first.
+        ChoiceCase{"ALoopsRidesBetweenTwoZonesTakeTheirOwnRulesInOrder",
+                   {"A", "B", "C", "B", "D"},
+                   "F150,R,A,B,\nF250,R,A,B,\nF120,R,B,C,\nF170,R,C,B,\nF190,R,C,B,\n"
+                   "F300,R,B,D,\nF200,R,B,D,\n",
+                   {{2, 1, 150},
+                    {4, 1, 250},
+                    {3, 2, 120},
+                    {4, 3, 170},
+                    {5, 2, 300},
+                    {5, 4, 200},
+                    // The ticket just issued at each B: the lowest fare of its own later rides.
+                    {2, 2, 120},
+                    {4, 4, 200}},
+                   1,
+                   5,
+                   4},
         // Every stop its own zone and no fare from a zone to itself: the ticket just issued
         // shows the least a rider boarding there pays, where a later stop has a fare.
         ChoiceCase{"TicketJustIssuedShowsTheLowestLaterFare",
