@@ -226,6 +226,7 @@ QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype&
 void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
     const QHash<QByteArray, qint16> prices = readFareAttributes(files, rowsLeft, feed);
     FeedTable table = optionalTable(files, QStringLiteral("fare_rules.txt"), rowsLeft, feed);
+    feed.FaresWithoutRules = !prices.isEmpty() && !table.present();
     if (!table.present())
         return;
     const int fare = table.column("fare_id");
@@ -242,6 +243,7 @@ void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
         feed.Fares.add(fareId, row.bytes(route), row.bytes(origin), row.bytes(destination),
                        row.bytes(contains), *found);
     });
+    feed.FaresWithoutRules = !prices.isEmpty() && feed.Fares.empty();
 }
 
 bool halfWidthKatakana(QChar c) {

@@ -55,6 +55,8 @@ struct Feed {
     // stop_sequence), trip after trip.
     std::vector<int> TripStops;
     FareRules Fares;
+    // fare_attributes.txt gives fares, but no rule says where they apply.
+    bool FaresWithoutRules = false;
     // Optional files that the feed gives empty, read as if it gave none.
     QStringList EmptyFiles;
 

@@ -171,6 +171,10 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
         ticketZones[size_t(runs[k] - firstRun + 1)] =
             feed.bytes(feed.Stops[size_t(pattern.Stops[k])].Zone);
 
+    // The ticket first issued at the part's last stop is never ridden on this part: nobody
+    // boards where it ends. Its cell is written, but not counted with the cells riders meet.
+    const int neverRidden =
+        runs[part.last] != runs[part.last - 1] ? runs[part.last] - firstRun + 1 : 0;
     QSet<QByteArray> missing;
     // The lowest later fare of the run last asked for: the stops of a run come together.
     int lowestRun = -1;
@@ -192,7 +196,8 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
             FareMatch fare =
                 feed.Fares.find(routeId, origin, zone, zones,
                                 zoneRuns.visitOf(size_t(firstRun + c - 1), size_t(runs[k])));
-            imported.SeveralFareCells += fare.SeveralPrices ? 1 : 0;
+            const bool issued = k < part.last || c != neverRidden;
+            imported.SeveralFareCells += issued && fare.SeveralPrices ? 1 : 0;
             // Feeds where every stop is a zone give no fare from a zone to itself.
             if (!fare.Price && c == record.TicketNumber) {
                 if (lowestRun != runs[k]) {
@@ -200,11 +205,16 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
                     lowest = lowestLaterFare(feed.Fares, routeId, zoneRuns, size_t(runs[k]));
                 }
                 fare.Price = lowest;
-                imported.OwnZoneCells += lowest ? 1 : 0;
+                imported.OwnZoneCells += issued && lowest ? 1 : 0;
             }
             record.Columns[size_t(c - 1)] = fare.Price.value_or(qint16(-1));
-            if (!fare.Price)
+            if (!issued)
+                continue;
+            ++imported.IssuedCells;
+            if (!fare.Price) {
+                ++imported.CellsWithoutFare;
                 missing.insert(origin + '\0' + zone);
+            }
         }
         imported.Stops.push_back(std::move(record));
 
@@ -235,6 +245,7 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
 FeedImport ImportFeed(const Feed& feed, bool english) {
     FeedImport result;
     result.EmptyFiles = feed.EmptyFiles;
+    result.FaresWithoutRules = feed.FaresWithoutRules;
     const std::vector<StopPattern> patterns = FindStopPatterns(feed);
 
     // The main pattern of each name and way: the one most trips make, the first of equals.

@@ -17,6 +17,8 @@ struct ChoiceCase {
     QByteArray rules;
     std::vector<Cell> cells;
     int severalFareCells;
+    // Of the cells a rider meets: not the ticket first issued at the last stop, which shows
+    // -1 where the feed has no fare from a zone to itself.
     int missingFarePairs;
     int ownZoneCells = 0;
 };
@@ -50,13 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "F100,,A,B,\nF150,R,A,,\n",
                    {{1, 1, 150}, {2, 1, 100}, {2, 2, -1}},
                    1,
-                   1},
+                   0},
         ChoiceCase{"TheRuleNamingMoreWinsWhereverItIs",
                    {"A", "B"},
                    "F100,,A,B,\nF200,R,A,B,\nF250,R,A,B,\n",
                    {{1, 1, 200}, {2, 1, 200}},
                    1,
-                   1,
+                   0,
                    1},
         ChoiceCase{"OnePriceTwiceIsNoChoice",
                    {"A", "B"},
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "F900,,,,Z9\n",
                    {{2, 1, -1}, {3, 1, -1}, {3, 3, -1}},
                    0,
-                   6},
+                   5},
         // F300 is for rides through A, B and C: A to C, never A to B or B to C.
         ChoiceCase{"FareOfExactlyTheZonesPassed",
                    {"A", "B", "C"},
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {2, 2, 120},
                     {4, 4, 200}},
                    1,
-                   5,
+                   4,
                    4},
         // Every stop its own zone and no fare from a zone to itself: the ticket just issued
         // shows the least a rider boarding there pays, where a later stop has a fare.
@@ -105,9 +107,49 @@ INSTANTIATE_TEST_SUITE_P(
                    "F200,R,A,C,\nF150,R,A,B,\nF210,R,A,D,\nF170,R,B,C,\nF240,R,C,D,\n",
                    {{1, 1, 150}, {2, 1, 150}, {2, 2, 170}, {3, 3, 240}, {4, 1, 210}, {4, 4, -1}},
                    0,
-                   2,
+                   1,
                    3}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+struct GapCase {
+    const char* name;
+    std::vector<QByteArray> zones;
+    QByteArray rules;
+    int issuedCells;
+    int cellsWithoutFare;
+    int missingFarePairs;
+};
+
+void PrintTo(const GapCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class FareGaps : public testing::TestWithParam<GapCase> {};
+
+TEST_P(FareGaps, AreCountedInTheCellsARiderMeets) {
+    const GapCase& c = GetParam();
+    const OpenData::ImportedRoute route =
+        OpenData::ImportFeed(TestFeed::LineFeed(c.zones, c.rules)).Routes.at(0);
+    EXPECT_EQ(route.IssuedCells, c.issuedCells);
+    EXPECT_EQ(route.CellsWithoutFare, c.cellsWithoutFare);
+    EXPECT_EQ(route.MissingFarePairs, c.missingFarePairs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FareGaps,
+    testing::Values(
+        // Nobody boards at the last stop: the ticket it issues is no gap in a complete feed.
+        GapCase{"TicketOfTheLastStopAlone",
+                {"A", "B", "C"},
+                "F100,R,A,B,\nF150,R,A,C,\nF120,R,B,C,\n",
+                5,
+                0,
+                0},
+        // The last zone's ticket is issued at the stop before too: a ride from it to the last
+        // stop has no fare.
+        GapCase{"LastZoneOfTwoStops", {"A", "B", "B"}, "F100,R,A,B,\n", 5, 2, 1},
+        GapCase{"NoRules", {"A", "B"}, "", 2, 2, 2}),
+    [](const testing::TestParamInfo<GapCase>& info) { return std::string(info.param.name); });
 
 // Zones named in falling order, or the same zone again and again, make the same set; a set of
 // more zones than a ride of one fare table passes through applies to no ride.

@@ -302,6 +302,46 @@ TEST_F(GtfsVerb, SaysWhichFilesItFoundEmpty) {
         << out.toStdString();
 }
 
+TEST_F(GtfsVerb, NamesTheRoutesOfCellsWithoutFare) {
+    ASSERT_EQ(run({"gtfs", TestFeed::Folder(), "--out", dir.filePath("out")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(
+        u"\nroute 10 (R10/0 駅前 - ?田病院前): 1 of 6 fare cells have no fare and show -1\n"_qs))
+        << out.toStdString();
+    EXPECT_EQ(out.count(u"fare cells have no fare"_qs), 1);
+}
+
+// Fares without a rule that says where they apply leave every route without a fare: written
+// only when asked for.
+TEST_F(GtfsVerb, RoutesWithoutAnyFareAreWrittenOnlyWhenAllowed) {
+    FeedFiles files = TestFeed::Files();
+    files.erase(u"fare_rules.txt"_qs);
+    ASSERT_TRUE(TestFeed::WriteFolder(dir.filePath("feed"), files));
+    EXPECT_EQ(run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out")}), FareTool::BadData);
+    EXPECT_TRUE(
+        err.contains(u": 4 routes have no fare at all; nothing is written "
+                     u"(--allow-missing-fares writes them with -1 for every fare)\n"
+                     u"fare_attributes.txt gives fares, but there is no fare rule to say "
+                     u"where they apply\n"_qs))
+        << err.toStdString();
+    EXPECT_TRUE(
+        err.contains(u"\nroute 10 (R10/0 駅前 - ?田病院前): 6 of 6 fare cells have no fare "
+                     u"and show -1: no fare at all\n"_qs))
+        << err.toStdString();
+    EXPECT_FALSE(QDir(dir.filePath("out")).exists());
+
+    EXPECT_EQ(
+        run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out"), "--allow-missing-fares"}),
+        FareTool::Success)
+        << err.toStdString();
+    EXPECT_TRUE(
+        out.contains(u"\nroute 50010 (R10/1 ?田病院前 - 駅前): 9 of 9 fare cells have no "
+                     u"fare and show -1: no fare at all\n"_qs))
+        << out.toStdString();
+    EXPECT_EQ(out.count(u": no fare at all\n"_qs), 4);
+    EXPECT_TRUE(QFile::exists(dir.filePath("out/50010.hy3")));
+}
+
 TEST_F(GtfsVerb, RaggedFareRulesAreRefusedWithFileAndLineAndNothingIsWritten) {
     const QString feed = dir.filePath(QStringLiteral("ragged"));
     ASSERT_TRUE(QDir().mkpath(feed));

@@ -21,9 +21,10 @@ namespace OpenData {
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage: faretool gtfs FEED --out DIR [--english]\n"
+    "usage: faretool gtfs FEED --out DIR [--english] [--allow-missing-fares]\n"
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
-    "                                 an English sentence to every announcement\n");
+    "                                 an English sentence to every announcement; a route without\n"
+    "                                 any fare is refused unless --allow-missing-fares\n");
 
 std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -36,6 +37,36 @@ std::unique_ptr<FeedSource> openFeed(const QString& path) {
         throw Failure(Failure::Overflow, QStringLiteral("%1 is larger than %2 bytes")
                                              .arg(path, QString::number(4 * MaxFeedFileBytes)));
     return FeedArchive::OpenFile(path);
+}
+
+// The routes whose cells a rider meets lack fares, one line each, once for each route number.
+struct FareGaps {
+    QStringList lines;
+    int routesWithoutFares = 0;
+};
+
+FareGaps fareGaps(const FeedImport& imported) {
+    FareGaps gaps;
+    if (imported.FaresWithoutRules)
+        gaps.lines.push_back(
+            QStringLiteral("fare_attributes.txt gives fares, but there is no fare rule to say "
+                           "where they apply\n"));
+    int lastNumber = -1;
+    for (const ImportedRoute& route : imported.Routes) {
+        if (route.Number == lastNumber || route.CellsWithoutFare == 0)
+            continue;
+        lastNumber = route.Number;
+        const bool none = route.CellsWithoutFare == route.IssuedCells;
+        gaps.routesWithoutFares += none ? 1 : 0;
+        gaps.lines.push_back(QStringLiteral("route %1 (%2 %3 - %4): %5 of %6 fare cells have no "
+                                            "fare and show -1%7\n")
+                                 .arg(QString::number(route.Number), route.PatternName(),
+                                      route.Stops.front().StopName, route.Stops.back().StopName,
+                                      QString::number(route.CellsWithoutFare),
+                                      QString::number(route.IssuedCells),
+                                      none ? QStringLiteral(": no fare at all") : QString()));
+    }
+    return gaps;
 }
 
 bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QTextStream& err) {
@@ -52,6 +83,7 @@ bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QT
 int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStream& err) {
     QStringList arguments = givenArguments;
     const bool english = arguments.removeAll(QStringLiteral("--english")) > 0;
+    const bool allowMissingFares = arguments.removeAll(QStringLiteral("--allow-missing-fares")) > 0;
     if (arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
         err << Usage;
         return FareTool::UsageOrAccess;
@@ -75,6 +107,14 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     }
     if (imported.Routes.empty()) {
         err << feedPath << ": no trip of the feed makes a route of two stops or more\n";
+        return FareTool::BadData;
+    }
+    const FareGaps gaps = fareGaps(imported);
+    if (gaps.routesWithoutFares > 0 && !allowMissingFares) {
+        err << feedPath << ": " << gaps.routesWithoutFares
+            << " routes have no fare at all; nothing is written (--allow-missing-fares writes "
+               "them with -1 for every fare)\n";
+        err << gaps.lines.join(QString());
         return FareTool::BadData;
     }
 
@@ -112,6 +152,7 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         out << ownZoneCells
             << " fare cells from a zone to itself had no fare: each shows the lowest fare from "
                "the zone to a later stop\n";
+    out << gaps.lines.join(QString());
     if (imported.StopsWithoutEnglish > 0)
         out << imported.StopsWithoutEnglish
             << " stops have no English name nor a reading in kana: their announcements have no "
