@@ -325,15 +325,35 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
         if (shared[i] >= 0)
             sharers[size_t(shared[i])].push_back(i);
     }
+    // Rows of one route and way that share their files are one row: the table tells them apart
+    // by nothing else, and would hold the same row twice.
+    std::vector<bool> merged(result.Routes.size(), false);
     for (auto& [owner, others] : sharers) {
         others.insert(others.begin(), owner);
+        std::vector<size_t> members;
+        QSet<QString> names;
         for (const size_t member : others) {
-            for (const size_t other : others) {
+            const QString name = result.Routes[member].PatternName();
+            merged[member] = names.contains(name);
+            if (!merged[member]) {
+                names.insert(name);
+                members.push_back(member);
+            }
+        }
+        for (const size_t member : members) {
+            for (const size_t other : members) {
                 if (other != member)
                     result.Routes[member].SharedWith.push_back(result.Routes[other].PatternName());
             }
         }
     }
+    std::vector<ImportedRoute> rows;
+    rows.reserve(result.Routes.size());
+    for (size_t i = 0; i < result.Routes.size(); ++i) {
+        if (!merged[i])
+            rows.push_back(std::move(result.Routes[i]));
+    }
+    result.Routes = std::move(rows);
     std::stable_sort(
         result.Routes.begin(), result.Routes.end(),
         [](const ImportedRoute& a, const ImportedRoute& b) { return a.Number < b.Number; });

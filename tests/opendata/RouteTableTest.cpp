@@ -5,6 +5,7 @@
 #include "FareToolRun.h"
 #include "TestFeed.h"
 #include "opendata/GtfsImport.h"
+#include "opendata/RouteList.h"
 
 namespace {
 
@@ -68,6 +69,20 @@ TEST(RouteTable, HeadsignOfTheLastStopThatGivesOneWhereTheTripHasNone) {
         EXPECT_EQ(OpenData::ImportFeed(files).Routes.at(0).Headsign,
                   QString::fromUtf16(c.headsign));
     }
+}
+
+// Two runs of one route and way over stops of the same names and zones (another pole of the
+// first stop) write the same files: one row, not the same row twice.
+TEST(RouteTable, RunsOfOneRouteAndWayWithTheSameFilesAreOneRow) {
+    FeedFiles files = TestFeed::LineFeed({"A", "B"}, "F100,,,,\n");
+    files[u"stops.txt"_qs] += "S1B,停留所1,A\n";
+    files[u"trips.txt"_qs] += "R,U\n";
+    files[u"stop_times.txt"_qs] += "U,S1B,1\nU,S2,2\n";
+    const FeedImport imported = OpenData::ImportFeed(files);
+    ASSERT_EQ(imported.Routes.size(), 1u);
+    EXPECT_TRUE(imported.Routes[0].SharedWith.isEmpty());
+    const QStringList rows = OpenData::WriteRouteList(imported.Routes).split(u'\n');
+    EXPECT_EQ(rows.size(), 3);  // the header, the row and the end
 }
 
 // Two route_ids of the same stops and fares write the same files: once, under one number.
