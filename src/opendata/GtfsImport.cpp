@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "announce/EnglishAnnouncement.h"
 #include "announce/Romaji.h"
@@ -248,29 +249,42 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
     result.FaresWithoutRules = feed.FaresWithoutRules;
     const std::vector<StopPattern> patterns = FindStopPatterns(feed);
 
-    // The main pattern of each name and way: the one most trips make, the first of equals.
-    const auto nameOf = [&](const StopPattern& pattern) {
+    // The patterns of one name and way are a group. Its main pattern is the one most trips
+    // make, the longest of equals, the first of those in the patterns' order.
+    const auto groupOf = [&](const StopPattern& pattern) {
         const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
-        return feed.text(route.ShortName.empty() ? route.Id : route.ShortName);
+        return std::pair<QString, bool>{
+            feed.text(route.ShortName.empty() ? route.Id : route.ShortName),
+            pattern.Direction.trimmed() == "1"};
     };
-    const auto secondDirection = [](const StopPattern& pattern) {
-        return pattern.Direction.trimmed() == "1";
-    };
+    std::vector<std::pair<QString, bool>> groups;
     QHash<std::pair<QString, bool>, size_t> mains;
     for (size_t p = 0; p < patterns.size(); ++p) {
+        groups.push_back(groupOf(patterns[p]));
         if (patterns[p].Stops.size() < 2)
             continue;
-        const std::pair<QString, bool> group{nameOf(patterns[p]), secondDirection(patterns[p])};
-        const auto found = mains.constFind(group);
-        if (found == mains.constEnd() || patterns[*found].TripCount < patterns[p].TripCount)
-            mains.insert(group, p);
+        const auto found = mains.constFind(groups[p]);
+        const auto weight = [&](size_t q) {
+            return std::pair{patterns[q].TripCount, patterns[q].Stops.size()};
+        };
+        if (found == mains.constEnd() || weight(*found) < weight(p))
+            mains.insert(groups[p], p);
     }
+    // Numbers are given group by group in the order of their names, each group's main pattern
+    // first: an order of the feed's content, never of its rows.
+    std::vector<size_t> order(patterns.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (groups[a] != groups[b])
+            return groups[a] < groups[b];
+        return mains.value(groups[a]) == a && mains.value(groups[b]) != b;
+    });
 
     std::vector<NumberRequest> requests;
     QSet<int> withoutEnglish;
     std::vector<bool> routesWritten(feed.Routes.size(), false);
     std::vector<bool> routesWithTrips(feed.Routes.size(), false);
-    for (size_t p = 0; p < patterns.size(); ++p) {
+    for (const size_t p : order) {
         const StopPattern& pattern = patterns[p];
         routesWithTrips[size_t(pattern.Route)] = true;
         if (pattern.Stops.size() < 2) {
@@ -280,7 +294,7 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
         routesWritten[size_t(pattern.Route)] = true;
         const ZoneRuns runs = zoneRuns(feed, pattern.Stops);
         const std::vector<Part> parts = splitPattern(runs.ofStop);
-        const std::pair<QString, bool> group{nameOf(pattern), secondDirection(pattern)};
+        const std::pair<QString, bool>& group = groups[p];
         for (size_t i = 0; i < parts.size(); ++i) {
             ImportedRoute imported =
                 importPart(feed, pattern, runs, parts[i], english, withoutEnglish);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 
 #include "FareToolRun.h"
 #include "TestFeed.h"
@@ -49,6 +50,46 @@ TEST(RouteTable, AShortTurnTripRenumbersNoOtherRoute) {
     EXPECT_EQ(before, (std::vector<int>{1, 2, 10, 50010}));
     EXPECT_EQ(numbersOf(after), (std::vector<int>{1, 2, 10, 11, 50010}));
     EXPECT_EQ(after.Routes[3].Stops.size(), 2u);
+}
+
+// The rows of every file after its header, the other way round.
+FeedFiles reversedRows(const FeedFiles& files) {
+    FeedFiles reversed;
+    for (const auto& [name, bytes] : files) {
+        QList<QByteArray> lines = bytes.split('\n');
+        while (!lines.isEmpty() && lines.back().isEmpty())
+            lines.pop_back();
+        std::reverse(lines.begin() + 1, lines.end());
+        reversed[name] = lines.join('\n') + '\n';
+    }
+    return reversed;
+}
+
+// The test feed with two short turns of route 10, a route 急行 whose trips show two headsigns
+// as often, and a route 快速 of a name that is no number either.
+FeedFiles feedOfManyChoices() {
+    FeedFiles files = TestFeed::Files();
+    files[u"routes.txt"_qs] += "RX,A1,急行,急行線,3\nRQ,A1,快速,快速線,3\n";
+    files[u"trips.txt"_qs] +=
+        "R10,WD,T5,市役所前,0\nR10,WD,T6,本町,0\nRX,WD,X1,市役所経由,0\nRX,WD,X2,市役所,0\n"
+        "RQ,WD,Q1,病院前,0\n";
+    files[u"stop_times.txt"_qs] +=
+        "T5,07:00:00,07:00:00,S2,1\nT5,07:01:00,07:01:00,S3,2\n"
+        "T6,07:00:00,07:00:00,S1,1\nT6,07:01:00,07:01:00,S2,2\n"
+        "X1,07:00:00,07:00:00,S1,1\nX1,07:01:00,07:01:00,S3,2\n"
+        "X2,08:00:00,08:00:00,S1,1\nX2,08:01:00,08:01:00,S3,2\n"
+        "Q1,07:00:00,07:00:00,S1,1\nQ1,07:01:00,07:01:00,S4,2\n";
+    return files;
+}
+
+TEST(RouteTable, DependsOnTheFeedsContentNotOnTheOrderOfItsRows) {
+    const FeedFiles files = feedOfManyChoices();
+    const FeedImport imported = OpenData::ImportFeed(files);
+    EXPECT_EQ(numbersOf(imported), (std::vector<int>{1, 2, 3, 4, 10, 11, 12, 50010}));
+    const QString table = OpenData::WriteRouteList(imported.Routes);
+    EXPECT_TRUE(table.contains(u"\n3,RX,急行,急行線,駅前,市役所前,市役所,"_qs))
+        << table.toStdString();
+    EXPECT_EQ(OpenData::WriteRouteList(OpenData::ImportFeed(reversedRows(files)).Routes), table);
 }
 
 TEST(RouteTable, HeadsignOfTheLastStopThatGivesOneWhereTheTripHasNone) {
