@@ -92,6 +92,23 @@ TEST(RouteTable, DependsOnTheFeedsContentNotOnTheOrderOfItsRows) {
     EXPECT_EQ(OpenData::WriteRouteList(OpenData::ImportFeed(reversedRows(files)).Routes), table);
 }
 
+// What the next import knows a run by reads back from the table as it was written, whatever
+// columns a user added or moved since.
+TEST(RouteTable, ReadsBackWhatItListsOfEachRun) {
+    const FeedImport imported = OpenData::ImportFeed(feedOfManyChoices());
+    std::vector<OpenData::ListedRoute> written;
+    for (const OpenData::ImportedRoute& route : imported.Routes)
+        written.push_back(OpenData::ListedRouteOf(route));
+    const QString table = OpenData::WriteRouteList(imported.Routes);
+    EXPECT_EQ(OpenData::ReadListedRoutes(table.toUtf8()), written);
+    EXPECT_EQ(written.at(0).Part, u"1/2"_qs);
+
+    const std::vector<OpenData::ListedRoute> edited = OpenData::ReadListedRoutes(
+        "note,part,route,first_stop\nmine,2/2,7,駅前\nno number,,x,本町\n");
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited[0], (OpenData::ListedRoute{7, {}, {}, u"駅前"_qs, {}, {}, {}, {}, u"2/2"_qs}));
+}
+
 TEST(RouteTable, HeadsignOfTheLastStopThatGivesOneWhereTheTripHasNone) {
     const struct {
         const char* stopTimes;
