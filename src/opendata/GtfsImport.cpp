@@ -243,7 +243,7 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
 
 }  // namespace
 
-FeedImport ImportFeed(const Feed& feed, bool english) {
+FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRoute>& listed) {
     FeedImport result;
     result.EmptyFiles = feed.EmptyFiles;
     result.FaresWithoutRules = feed.FaresWithoutRules;
@@ -316,20 +316,33 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
             result.RoutesOfOneStop.push_back(id);
     }
 
-    // Files that another route writes as they are take its number and no number of their own.
+    // Files that another route writes as they are take its number and no number of their own;
+    // they keep the number of the last import that it, else one of them, had.
     const std::vector<int> shared = FindSharedFiles(result.Routes);
+    std::vector<ListedRoute> listedRows;
+    for (const ImportedRoute& route : result.Routes)
+        listedRows.push_back(ListedRouteOf(route));
+    const std::vector<int> kept = FindListedNumbers(listed, listedRows, result.Vanished);
     std::vector<NumberRequest> ownRequests;
     std::vector<int> requestOf(result.Routes.size(), -1);
     for (size_t i = 0; i < result.Routes.size(); ++i) {
-        if (shared[i] >= 0)
+        if (shared[i] >= 0) {
+            NumberRequest& owner = ownRequests[size_t(requestOf[size_t(shared[i])])];
+            if (owner.Kept == 0)
+                owner.Kept = kept[i];
             continue;
+        }
         NumberRequest request = requests[i];
         if (request.PreviousPart >= 0)
             request.PreviousPart = requestOf[size_t(request.PreviousPart)];
+        request.Kept = kept[i];
         requestOf[i] = int(ownRequests.size());
         ownRequests.push_back(std::move(request));
     }
-    const std::vector<int> numbers = AssignRouteNumbers(ownRequests);
+    std::vector<int> reserved;
+    for (const ListedRoute& row : listed)
+        reserved.push_back(row.Number);
+    const std::vector<int> numbers = AssignRouteNumbers(ownRequests, reserved);
     for (size_t i = 0; i < result.Routes.size(); ++i) {
         const size_t owner = shared[i] >= 0 ? size_t(shared[i]) : i;
         result.Routes[i].Number = numbers[size_t(requestOf[owner])];
@@ -374,12 +387,14 @@ FeedImport ImportFeed(const Feed& feed, bool english) {
     return result;
 }
 
-FeedImport ImportFeed(const FeedSource& source, bool english) {
-    return ImportFeed(ParseFeed(source), english);
+FeedImport ImportFeed(const FeedSource& source, bool english,
+                      const std::vector<ListedRoute>& listed) {
+    return ImportFeed(ParseFeed(source), english, listed);
 }
 
-FeedImport ImportFeed(const FeedFiles& files, bool english) {
-    return ImportFeed(ParseFeed(files), english);
+FeedImport ImportFeed(const FeedFiles& files, bool english,
+                      const std::vector<ListedRoute>& listed) {
+    return ImportFeed(ParseFeed(files), english, listed);
 }
 
 }  // namespace OpenData

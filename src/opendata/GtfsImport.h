@@ -4,6 +4,7 @@
 
 #include "opendata/Feed.h"
 #include "opendata/ImportedRoute.h"
+#include "opendata/RouteList.h"
 
 namespace OpenData {
 
@@ -25,6 +26,8 @@ struct FeedImport {
     QStringList EmptyFiles;
     // The feed gives fares without a fare rule, so no route has one.
     bool FaresWithoutRules = false;
+    // The rows of the last import's route table that name no run of the feed now.
+    std::vector<ListedRoute> Vanished;
 };
 
 // The fare files and announcements of every stop pattern of `feed`.
@@ -41,11 +44,17 @@ struct FeedImport {
 // pole, else its station's with the rest of its name in romaji), else the romaji of its reading,
 // else its name, the first of them in Latin letters; a stop without any has no English sentence.
 // Route numbers come from `AssignRouteNumbers`, a part whose files another writes as they are
-// shares its number, and the routes are in the order of their numbers.
-FeedImport ImportFeed(const Feed& feed, bool english = false);
+// shares its number, and the routes are in the order of their numbers. `listed` is the route
+// table of the last import into the same folder, if any: every run it names that is still in
+// the feed keeps its number (`FindListedNumbers`), no other run takes a number it lists, and
+// the rows that name no run now are `Vanished`.
+FeedImport ImportFeed(const Feed& feed, bool english = false,
+                      const std::vector<ListedRoute>& listed = {});
 
 // `ParseFeed` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty feed.
-FeedImport ImportFeed(const FeedSource& source, bool english = false);
-FeedImport ImportFeed(const FeedFiles& files, bool english = false);
+FeedImport ImportFeed(const FeedSource& source, bool english = false,
+                      const std::vector<ListedRoute>& listed = {});
+FeedImport ImportFeed(const FeedFiles& files, bool english = false,
+                      const std::vector<ListedRoute>& listed = {});
 
 }  // namespace OpenData

@@ -79,6 +79,7 @@ FeedFiles feedOfManyChoices() {
         "X1,07:00:00,07:00:00,S1,1\nX1,07:01:00,07:01:00,S3,2\n"
         "X2,08:00:00,08:00:00,S1,1\nX2,08:01:00,08:01:00,S3,2\n"
         "Q1,07:00:00,07:00:00,S1,1\nQ1,07:01:00,07:01:00,S4,2\n";
+    files[u"fare_rules.txt"_qs] += "F220,RX,,,\nF220,RQ,,,\n";
     return files;
 }
 
@@ -107,6 +108,64 @@ TEST(RouteTable, ReadsBackWhatItListsOfEachRun) {
         "note,part,route,first_stop\nmine,2/2,7,駅前\nno number,,x,本町\n");
     ASSERT_EQ(edited.size(), 1u);
     EXPECT_EQ(edited[0], (OpenData::ListedRoute{7, {}, {}, u"駅前"_qs, {}, {}, {}, {}, u"2/2"_qs}));
+}
+
+// Importing into a folder of an earlier import keeps the numbers it gave: a driver keys the
+// number learnt last month. A short turn that goes frees no number for another run.
+TEST_F(FareToolRun, ReimportKeepsTheNumbersOfTheRunsStillInTheFeed) {
+    FeedFiles files = feedOfManyChoices();
+    ASSERT_TRUE(TestFeed::WriteFolder(dir.filePath("feed"), files));
+    ASSERT_EQ(run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out")}), FareTool::Success)
+        << err.toStdString();
+    const QString before = QString::fromUtf8(read(u"out/routes.csv"_qs));
+    ASSERT_TRUE(before.contains(u"\n11,R10,10,駅前線,駅前,\"本町,一丁目\",本町,2,1,"_qs))
+        << before.toStdString();
+    ASSERT_TRUE(before.contains(u"\n12,R10,10,駅前線,\"本町,一丁目\",市役所前,"_qs));
+
+    // The short turn 11 goes, a stop comes on the way of 急行, a short turn back is new.
+    files[u"trips.txt"_qs].replace("R10,WD,T6,本町,0\n", "R10,WD,T7,本町,1\n");
+    files[u"stop_times.txt"_qs]
+        .replace("T6,07:00:00,07:00:00,S1,1\n", "T7,07:00:00,07:00:00,S1,2\n")
+        .replace("T6,07:01:00,07:01:00,S2,2\n", "T7,07:01:00,07:01:00,S2,1\n")
+        .replace("X1,07:01:00,07:01:00,S3,2\n",
+                 "X1,07:01:00,07:01:00,S2,2\n"
+                 "X1,07:02:00,07:02:00,S3,3\n");
+    files[u"stop_times.txt"_qs].replace("X2,08:01:00,08:01:00,S3,2\n",
+                                        "X2,08:01:00,08:01:00,S2,2\nX2,08:02:00,08:02:00,S3,3\n");
+    ASSERT_TRUE(TestFeed::WriteFolder(dir.filePath("feed"), files));
+    ASSERT_EQ(run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out")}), FareTool::Success)
+        << err.toStdString();
+    const QString after = QString::fromUtf8(read(u"out/routes.csv"_qs));
+    for (const QString& line : before.split(u'\n')) {
+        if (!line.startsWith(u"11,"_qs) && !line.startsWith(u"3,"_qs)) {
+            EXPECT_TRUE(after.contains(line)) << line.toStdString();
+        }
+    }
+    EXPECT_TRUE(after.contains(u"\n3,RX,急行,急行線,駅前,市役所前,市役所,3,2,"_qs))
+        << after.toStdString();
+    EXPECT_TRUE(after.contains(u"\n50011,R10,10,駅前線,\"本町,一丁目\",駅前,本町,2,1,"_qs))
+        << after.toStdString();
+    EXPECT_FALSE(after.contains(u"\n11,"_qs));
+    EXPECT_TRUE(
+        out.contains(u"\nroute 11 of the last import (R10 駅前 - 本町,一丁目) is no longer in "
+                     u"the feed: no other route took its number\n"_qs))
+        << out.toStdString();
+}
+
+// A table that cannot be read would leave the numbers to chance: nothing is written.
+TEST_F(FareToolRun, AnUnreadableTableOfTheLastImportStopsTheImport) {
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("out")));
+    QFile table(dir.filePath("out/routes.csv"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("route,short_name\n1,\"open\n");
+    table.close();
+    EXPECT_EQ(run({"gtfs", TestFeed::Folder(), "--out", dir.filePath("out")}), FareTool::BadData);
+    EXPECT_TRUE(err.startsWith(table.fileName() + u": 系統の一覧の "_qs)) << err.toStdString();
+    EXPECT_TRUE(
+        err.endsWith(u"\nthe route numbers of the last import cannot be kept: move the "
+                     u"file away to number the routes afresh\n"_qs))
+        << err.toStdString();
+    EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files), QStringList{u"routes.csv"_qs});
 }
 
 TEST(RouteTable, HeadsignOfTheLastStopThatGivesOneWhereTheTripHasNone) {

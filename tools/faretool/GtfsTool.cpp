@@ -89,11 +89,33 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         return FareTool::UsageOrAccess;
     }
     const QString& feedPath = arguments[0];
+    const QDir dir(arguments[2]);
+    // The route table of the last import into the folder: its runs keep their numbers.
+    std::vector<ListedRoute> listed;
+    const QString listPath = dir.filePath(QStringLiteral("routes.csv"));
+    if (QFileInfo::exists(listPath)) {
+        QFile file(listPath);
+        const QString fault = !QFileInfo(listPath).isFile() ? QStringLiteral("not a regular file")
+                              : !file.open(QIODevice::ReadOnly) ? file.errorString()
+                                                                : QString();
+        if (!fault.isEmpty()) {
+            err << "cannot read " << listPath << ": " << fault << "\n";
+            return FareTool::UsageOrAccess;
+        }
+        try {
+            listed = ReadListedRoutes(file.read(RouteListSizeLimit + 1));
+        } catch (const Failure& failure) {
+            err << listPath << ": " << failure.description()
+                << "\nthe route numbers of the last import cannot be kept: move the file away to "
+                   "number the routes afresh\n";
+            return FareTool::BadData;
+        }
+    }
     FeedImport imported;
     // The files of each route number, written once however many patterns share them.
     std::map<int, std::pair<QByteArray, QByteArray>> images;
     try {
-        imported = ImportFeed(*openFeed(feedPath), english);
+        imported = ImportFeed(*openFeed(feedPath), english, listed);
         for (const ImportedRoute& route : imported.Routes) {
             if (!images.count(route.Number))
                 images[route.Number] = {DataIo::EncodeFareFile(route.Stops),
@@ -118,7 +140,6 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         return FareTool::BadData;
     }
 
-    const QDir dir(arguments[2]);
     if (!QDir().mkpath(dir.path())) {
         err << "cannot make the folder " << dir.path() << "\n";
         return FareTool::UsageOrAccess;
@@ -159,6 +180,10 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
                "English sentence\n";
     for (const QString& name : imported.EmptyFiles)
         out << name << " is empty: read as if the feed had none\n";
+    for (const ListedRoute& row : imported.Vanished)
+        out << "route " << row.Number << " of the last import (" << row.RouteId << " "
+            << row.FirstStop << " - " << row.LastStop
+            << ") is no longer in the feed: no other route took its number\n";
     if (imported.SkippedPatterns > 0)
         out << "skipped " << imported.SkippedPatterns << " trip patterns of a single stop\n";
     if (!imported.RoutesWithoutTrips.isEmpty())
