@@ -79,7 +79,7 @@ FeedTable::FeedTable(const FeedSource& source, const QString& name, bool require
                   ? QByteArray::fromRawData(m_file.constData() + 3, m_file.size() - 3)
                   : m_file;
     // Some feeds ship the optional files they do not fill as files of no bytes.
-    if (!required && m_bytes.trimmed().isEmpty()) {
+    if (!required && QByteArrayView(m_bytes).trimmed().isEmpty()) {
         m_emptyFile = true;
         return;
     }
