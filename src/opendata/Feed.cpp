@@ -226,7 +226,7 @@ QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype&
 void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
     const QHash<QByteArray, qint16> prices = readFareAttributes(files, rowsLeft, feed);
     FeedTable table = optionalTable(files, QStringLiteral("fare_rules.txt"), rowsLeft, feed);
-    feed.FaresWithoutRules = !prices.isEmpty() && !table.present();
+    feed.FaresWithoutRules = !prices.isEmpty();
     if (!table.present())
         return;
     const int fare = table.column("fare_id");

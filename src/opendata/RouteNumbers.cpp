@@ -157,7 +157,10 @@ std::vector<int> FindListedNumbers(const std::vector<ListedRoute>& listed,
         },
     };
     std::vector<int> numbers(routes.size(), 0);
+    // No import writes route 0: such a row names no run.
     std::vector<bool> used(listed.size(), false);
+    for (size_t l = 0; l < listed.size(); ++l)
+        used[l] = listed[l].Number <= 0;
     for (const Key& key : keys) {
         // The listed rows left, by key, each key's in the table's order.
         QHash<QStringList, std::deque<size_t>> left;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <numeric>
 
 namespace OpenData {
 
@@ -52,8 +53,7 @@ std::vector<StopPattern> FindStopPatterns(const Feed& feed) {
     for (const StopPattern& pattern : patterns)
         ids.push_back(stopIds(pattern));
     std::vector<size_t> order(patterns.size());
-    for (size_t p = 0; p < order.size(); ++p)
-        order[p] = p;
+    std::iota(order.begin(), order.end(), size_t(0));
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         const QByteArrayView routeA = feed.Text.view(feed.Routes[size_t(patterns[a].Route)].Id);
         const QByteArrayView routeB = feed.Text.view(feed.Routes[size_t(patterns[b].Route)].Id);

@@ -180,10 +180,11 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
                "English sentence\n";
     for (const QString& name : imported.EmptyFiles)
         out << name << " is empty: read as if the feed had none\n";
-    for (const ListedRoute& row : imported.Vanished)
+    for (const ListedRoute& row : imported.Vanished) {
         out << "route " << row.Number << " of the last import (" << row.RouteId << " "
-            << row.FirstStop << " - " << row.LastStop
-            << ") is no longer in the feed: no other route took its number\n";
+            << row.FirstStop << " - " << row.LastStop << ") is no longer in the feed"
+            << (images.count(row.Number) ? "\n" : ": no other route took its number\n");
+    }
     if (imported.SkippedPatterns > 0)
         out << "skipped " << imported.SkippedPatterns << " trip patterns of a single stop\n";
     if (!imported.RoutesWithoutTrips.isEmpty())
