@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "announce/Romaji.h"
+#include "host/ShiftJis.h"
 
 namespace OpenData {
 
@@ -48,6 +49,25 @@ std::optional<QString> PlainLatin(const QString& text) {
     if (plain.isEmpty())
         return std::nullopt;
     return plain;
+}
+
+QString ShiftJisLetters(const QString& text) {
+    const auto held = [](const QString& part) {
+        return !ShiftJis::encode(part).contains(ShiftJis::EncodeSubstitute);
+    };
+    if (held(text))
+        return text;
+    QString letters;
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QString plain;
+        for (const char32_t part : one.normalized(QString::NormalizationForm_KD).toUcs4()) {
+            if (QChar::category(part) != QChar::Mark_NonSpacing)
+                plain += QString::fromUcs4(&part, 1);
+        }
+        letters += held(one) || plain.isEmpty() || !held(plain) ? one : plain;
+    }
+    return letters;
 }
 
 std::optional<QString> PoleEnglishName(const QString& station, const QString& rest) {

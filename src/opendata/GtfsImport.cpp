@@ -23,11 +23,13 @@ namespace {
 // The longest stop name a fare file can hold, in Shift_JIS bytes.
 constexpr qsizetype MaxNameBytes = 32767;
 
-// A name or reading of `stop` as the Shift_JIS files will hold it: line breaks become spaces
-// and characters without a Shift_JIS form the codec's substitute. `substituted` tells whether
-// any was. A text too long for a fare file throws `Failure`.
+// A name or reading of `stop` as the Shift_JIS files will hold it: line breaks become spaces,
+// letters with accents or macrons Shift_JIS lacks plain letters, and other characters without
+// a Shift_JIS form the codec's substitute. `substituted` tells whether any was. A text too
+// long for a fare file throws `Failure`.
 QString shiftJisForm(const Feed& feed, const FeedStop& stop, QString text, bool& substituted) {
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text = ShiftJisLetters(text);
     const QByteArray bytes = ShiftJis::encode(text);
     if (bytes.size() > MaxNameBytes)
         throw Failure(

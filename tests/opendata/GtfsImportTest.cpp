@@ -298,6 +298,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 "みなみさいわいちょうにちょうめ３番のりば", "", nullptr}),
     [](const testing::TestParamInfo<EnglishCase>& info) { return std::string(info.param.name); });
 
+// Shift_JIS has no ō: a stop named in Latin letters is written plain in the fare file and in
+// both sentences, not with the codec's substitute.
+TEST(EnglishNames, LettersShiftJisLacksAreWrittenPlainInEveryFile) {
+    OpenData::FeedFiles files = TestFeed::LineFeed({"A", "B"}, "F100,R,,,\n");
+    files[u"stops.txt"_qs].replace("停留所2", "Honchō 1-chōme");
+    const ImportedRoute route = OpenData::ImportFeed(files, true).Routes.at(0);
+    EXPECT_EQ(route.Stops.back().StopName, u"Honcho 1-chome"_qs);
+    EXPECT_EQ(route.Announcements.at(0).Text,
+              u"終点、Honcho 1-chomeです。The next stop is Honcho 1-chome, the last stop."_qs);
+    EXPECT_EQ(route.SubstitutedNames, 0);
+}
+
 // A pole named as its station and more, without an English name of its own, is called by its
 // station's English name and the rest of its own in romaji; a pole named otherwise is not.
 TEST(EnglishNames, OfPolesAreTheStationsWithTheRestInRomaji) {
