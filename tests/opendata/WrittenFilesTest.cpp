@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
             "1.hy3 9d02709ffe64fa4eba78bc6aacc97dbda1c9c90ad7c1897246f6815611bcfb80\n"
             "10.hy3 bdedd19522119f639bcb6a6da917c735c26bbcd7c14cfd70c081cfe98405f4ff\n"
             "10tp.csv 4994ce6b400f85e163c7c4ecc75d5b3c203e4448c0f5838df807150ad4e409fd\n"
-            "1tp.csv e22d21d51db42943d35a1503cdba4d9cef0c76b2562f6439485217f6f89f6cb2\n"
+            "1tp.csv 7fafdf12df2007cbc8ea1b0778b79d231d07aeef52086d73f6f9689e8d0f247a\n"
             "2.hy3 56a741cf34bb8b35a9224d3e8185b39097cbf7c3b5d62981709efb31542cd169\n"
-            "2tp.csv 86bf2860379e70ec7b2fbba6d811ff78569f45958b2cebc33151be58dbf3615f\n"
+            "2tp.csv 497ff8e02b378137cdc0ad4c2e8d90ff0480a16c57c2c73d596d9762b33eb8d9\n"
             "50010.hy3 b51941985f6f9bcc9c7d362f5333caeb43fda8c03f9e1a3abcb892b743e640b3\n"
             "50010tp.csv 5f1fb5fadf0f5491750878642f535a3aaf0db2fc6660d639babc0e267b880eb9\n"
             "routes.csv 81ec6cb39a25d20473925348e7a9d1394c364cce2f5ac602dcc3cb601b4b8eb4\n"},
@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
             "1.hy3 9d02709ffe64fa4eba78bc6aacc97dbda1c9c90ad7c1897246f6815611bcfb80\n"
             "10.hy3 bdedd19522119f639bcb6a6da917c735c26bbcd7c14cfd70c081cfe98405f4ff\n"
             "10tp.csv 4994ce6b400f85e163c7c4ecc75d5b3c203e4448c0f5838df807150ad4e409fd\n"
-            "1tp.csv e22d21d51db42943d35a1503cdba4d9cef0c76b2562f6439485217f6f89f6cb2\n"
+            "1tp.csv 7fafdf12df2007cbc8ea1b0778b79d231d07aeef52086d73f6f9689e8d0f247a\n"
             "2.hy3 56a741cf34bb8b35a9224d3e8185b39097cbf7c3b5d62981709efb31542cd169\n"
-            "2tp.csv 86bf2860379e70ec7b2fbba6d811ff78569f45958b2cebc33151be58dbf3615f\n"
+            "2tp.csv 497ff8e02b378137cdc0ad4c2e8d90ff0480a16c57c2c73d596d9762b33eb8d9\n"
             "50010.hy3 b51941985f6f9bcc9c7d362f5333caeb43fda8c03f9e1a3abcb892b743e640b3\n"
             "50010tp.csv 5f1fb5fadf0f5491750878642f535a3aaf0db2fc6660d639babc0e267b880eb9\n"
             "routes.csv 81ec6cb39a25d20473925348e7a9d1394c364cce2f5ac602dcc3cb601b4b8eb4\n"},
@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
             "PolesAndStopHeadsigns", polesAndStopHeadsigns, true,
             "5.hy3 f777c693f17884c710d79b46dab143f0eb1b0c0ce8149e210c78c30917a3c798\n"
             "50005.hy3 89220c82d3a785bf3a9dbd3d5f0d51ef0ef2cc5ddf8ef0505dcd288c7fff8101\n"
-            "50005tp.csv 8a3d18a5fa502336eda7107f45ee8bceadc63acec842d3ed31daa008517f9a2f\n"
-            "5tp.csv 43a3f105da4733f4ba97bbd45d62a71f7817961996a5b3c94d777a17bdd2018d\n"
+            "50005tp.csv 7d1b5610025141b9ad96819790c3a561e267f4178f83c348f7c091a6f3cfb482\n"
+            "5tp.csv 9bdd094ff55147eea816dbb2b44d346314c6c88bda78859ea254635f228ceafb\n"
             "routes.csv 188f44b78a7ab950b33ce549c7bfd73bb97923bcd0dd4cc9d1ae7fa87bdd05f5\n"}),
     [](const testing::TestParamInfo<WrittenCase>& info) { return std::string(info.param.name); });
 
