@@ -43,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(route.Part >= 1 && route.Part <= route.PartCount);
         FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= opendata::MaxTicketNumbers);
         FUZZ_CHECK(route.Stops.size() >= 2 && route.Stops.size() <= 301);
+        FUZZ_CHECK(route.CellsWithoutFare <= route.IssuedCells);
+        FUZZ_CHECK(route.MissingFarePairs <= route.CellsWithoutFare);
         // The fare file made from the route reads back as its stops.
         std::vector<FareRecord> expected = route.Stops;
         for (FareRecord& stop : expected)

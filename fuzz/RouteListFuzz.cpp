@@ -14,6 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         // A table holds no more routes than it has lines after its header.
         FUZZ_CHECK(entries.size() <= size_t(bytes.count('\n') + bytes.count('\r') + 1));
+        // Every row, as the next import reads it, of the same numbers.
+        const std::vector<opendata::ListedRoute> rows = opendata::ReadListedRoutes(bytes);
+        FUZZ_CHECK(rows.size() >= entries.size());
+        FUZZ_CHECK(rows.size() <= size_t(bytes.count('\n') + bytes.count('\r') + 1));
+        for (const opendata::ListedRoute& row : rows)
+            FUZZ_CHECK(entries.count(row.Number) == 1);
     } catch (const Failure& failure) {
         FUZZ_CHECK(!failure.description().isEmpty());
     }

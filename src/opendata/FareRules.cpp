@@ -1,5 +1,6 @@
 #include "opendata/FareRules.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace opendata {
@@ -35,9 +36,11 @@ void FareRules::add(const QByteArray& fare, const QByteArray& route, const QByte
         m_lastOfKey.push_back(-1);
     }
     int& last = m_lastOfKey[size_t(key)];
-    // Rows of one fare that differ only in a contained zone are one rule.
+    // Rows of one fare that differ only in a contained zone are one rule; rows without one are
+    // each a rule, as a feed may give a fare once for each ride of a loop between two zones.
     bool fareListed = false;
-    for (int rule = last; rule >= 0 && !fareListed; rule = m_rules[size_t(rule)].next)
+    for (int rule = last; rule >= 0 && !fareListed && !contains.isEmpty();
+         rule = m_rules[size_t(rule)].next)
         fareListed = m_rules[size_t(rule)].fare == fareIndex;
     if (!fareListed) {
         m_rules.push_back(Rule{fareIndex, last, price});
@@ -61,7 +64,8 @@ bool FareRules::applies(const Rule& rule, const QByteArray& ruleRoute,
 }
 
 FareMatch FareRules::find(const QByteArray& route, const QByteArray& origin,
-                          const QByteArray& destination, const RideZones& zones) const {
+                          const QByteArray& destination, const RideZones& zones,
+                          RideVisit visit) const {
     FareMatch match;
     if (m_rules.empty())
         return match;
@@ -80,26 +84,30 @@ FareMatch FareRules::find(const QByteArray& route, const QByteArray& origin,
     const QByteArray* ruleRoutes[] = {&route, &route, &route, &none, &route, &none, &none, &none};
     constexpr size_t groupEnds[] = {1, 4, 7, 8};
     int chosen = -1;
+    QVarLengthArray<int, 8> group;
     size_t key = 0;
     for (const size_t groupEnd : groupEnds) {
-        int best = -1;
+        group.clear();
         for (; key < groupEnd; ++key) {
             if (keys[key] < 0)
                 continue;
             for (int index = m_lastOfKey[size_t(keys[key])]; index >= 0;
                  index = m_rules[size_t(index)].next) {
-                const Rule& rule = m_rules[size_t(index)];
-                if (!applies(rule, *ruleRoutes[key], zones))
-                    continue;
-                if (chosen >= 0 || best >= 0)
-                    match.SeveralPrices |=
-                        rule.price != m_rules[size_t(chosen >= 0 ? chosen : best)].price;
-                if (best < 0 || index < best)
-                    best = index;
+                if (applies(m_rules[size_t(index)], *ruleRoutes[key], zones))
+                    group.push_back(index);
             }
         }
-        if (chosen < 0)
-            chosen = best;
+        if (group.empty())
+            continue;
+        if (chosen < 0) {
+            std::sort(group.begin(), group.end());
+            const bool ownRules = visit.Count > 1 && group.size() == visit.Count;
+            chosen = group[ownRules ? visit.Index : 0];
+            if (ownRules)
+                continue;
+        }
+        for (const int index : group)
+            match.SeveralPrices |= m_rules[size_t(index)].price != m_rules[size_t(chosen)].price;
     }
     if (chosen >= 0)
         match.Price = m_rules[size_t(chosen)].price;

@@ -19,18 +19,29 @@ inline constexpr int MaxRideZones = Options::CellCount;
 // Adds `zone` to `zones` unless it is there already.
 void AddRideZone(RideZones& zones, const QByteArray& zone);
 
+// Which of the rides a run makes between the same two zones a ride is, where the run visits a
+// zone more than once: the `Index`-th (from 0) of `Count`, in the order of the run (by boarding
+// stop, then by stop alighted at).
+struct RideVisit {
+    int Index = 0;
+    int Count = 1;
+};
+
 // What the rules of a feed give for one ride.
 struct FareMatch {
     std::optional<qint16> Price;
-    // More than one price matched the ride: `Price` is the chosen one.
+    // More than one price matched the ride: `Price` is the chosen one. The rules of the other
+    // rides between the same zones, where each ride took its own, are no choice.
     bool SeveralPrices = false;
 };
 
 // The fares of a feed, as its fare rules give them. A rule may name a route, an origin zone and
 // a destination zone; a part it leaves empty matches any. Of the rules matching a ride, the one
-// naming more of the three wins; among equals, the first one added. A fare with rules naming
-// zones it contains (`contains_id`) on a route applies there only to a ride through exactly
-// those zones; a fare naming more than `MaxRideZones` zones so applies to no ride.
+// naming more of the three wins; among equals, the first one added, except where the equals
+// are as many as the rides the run makes between the two zones: feeds that write a rule for
+// each such ride of a loop write them in the order of the run, and each ride takes its own. A fare
+// with rules naming zones it contains (`contains_id`) on a route applies there only to a ride
+// through exactly those zones; a fare naming more than `MaxRideZones` zones so applies to no ride.
 class FareRules {
   public:
     // A rule of the fare `fare` costing `price` yen. `contains` is empty or a zone of the
@@ -38,10 +49,10 @@ class FareRules {
     void add(const QByteArray& fare, const QByteArray& route, const QByteArray& origin,
              const QByteArray& destination, const QByteArray& contains, qint16 price);
 
-    // The fare of a ride from `origin` to `destination` on `route`. `zones` matter only where
-    // `hasZoneSets()`.
+    // The fare of a ride from `origin` to `destination` on `route`, which is `visit` of the
+    // rides between them. `zones` matter only where `hasZoneSets()`.
     FareMatch find(const QByteArray& route, const QByteArray& origin, const QByteArray& destination,
-                   const RideZones& zones = {}) const;
+                   const RideZones& zones = {}, RideVisit visit = {}) const;
 
     bool empty() const { return m_rules.empty(); }
     // Some fare applies only to rides through a set of zones.

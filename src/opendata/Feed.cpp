@@ -1,9 +1,12 @@
 #include "opendata/Feed.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
+#include "host/Failure.h"
+#include "opendata/EnglishNames.h"
 #include "opendata/FeedIds.h"
 #include "opendata/FeedTable.h"
 
@@ -87,6 +90,37 @@ FeedIds readTrips(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& r
     return ids;
 }
 
+// The stop_sequence of a row of stop_times.txt, or -1 where it is not a whole number.
+int sequenceOf(const FeedRow& row, int column) {
+    bool ok = false;
+    const int order = row.transient(column).trimmed().toInt(&ok);
+    return ok && order >= 0 ? order : -1;
+}
+
+// Two stops at one place of a trip leave its order to chance. Such a trip is found once the
+// trips are in order; only then is the file read again for the row that repeats a place, so
+// that the stop times of a sound feed keep no line numbers.
+[[noreturn]] void refuseRepeatedSequence(const FeedSource& files, const FeedIds& trips,
+                                         const std::vector<bool>& repeated) {
+    FeedTable table(files, QStringLiteral("stop_times.txt"), true);
+    const int trip = table.column("trip_id");
+    const int sequence = table.column("stop_sequence");
+    QHash<int, QSet<int>> seen;
+    table.read([&](const FeedRow& row) {
+        const int found = trips.find(row.transient(trip));
+        if (found < 0 || !repeated[size_t(found)])
+            return;
+        const int order = sequenceOf(row, sequence);
+        QSet<int>& places = seen[found];
+        if (places.contains(order))
+            table.fail(row, QStringLiteral("trip_id \"%1\" gives stop_sequence %2 a second time")
+                                .arg(row.text(trip), QString::number(order)));
+        places.insert(order);
+    });
+    throw Failure(Failure::InvalidPropertyValue,
+                  QStringLiteral("stop_times.txt changed while it was read"));
+}
+
 void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds& stops,
                    Feed& feed) {
     FeedTable table(files, QStringLiteral("stop_times.txt"), true);
@@ -99,7 +133,8 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
         int stop;
     };
     std::vector<std::vector<Visit>> visits(feed.Trips.size());
-    // The stop_headsign of each trip's last stop so far, for trips without a trip_headsign.
+    // For trips without a trip_headsign, the stop_headsign of the last stop so far that gives
+    // one: a terminal often shows no sign of its own.
     struct LastSign {
         int sequence = -1;
         QByteArray sign;
@@ -116,9 +151,8 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
         if (foundStop < 0)
             table.fail(row,
                        QStringLiteral("unknown stop_id \"%1\"").arg(QString::fromUtf8(stopId)));
-        bool ok = false;
-        const int order = row.transient(sequence).trimmed().toInt(&ok);
-        if (!ok || order < 0)
+        const int order = sequenceOf(row, sequence);
+        if (order < 0)
             table.fail(row, QStringLiteral("stop_sequence \"%1\" is not a whole number")
                                 .arg(row.text(sequence)));
         if (qsizetype(visits[size_t(foundTrip)].size()) >= MaxTripStops)
@@ -126,7 +160,7 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
                                 .arg(QString::fromUtf8(tripId), QString::number(MaxTripStops)));
         visits[size_t(foundTrip)].push_back(Visit{order, foundStop});
         if (headsign >= 0 && feed.Trips[size_t(foundTrip)].Headsign.empty() &&
-            order >= lastSigns[size_t(foundTrip)].sequence)
+            order >= lastSigns[size_t(foundTrip)].sequence && !row.transient(headsign).isEmpty())
             lastSigns[size_t(foundTrip)] = LastSign{order, row.bytes(headsign)};
     });
     for (size_t i = 0; i < lastSigns.size(); ++i) {
@@ -138,10 +172,16 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
     for (const std::vector<Visit>& trip : visits)
         count += trip.size();
     feed.TripStops.reserve(count);
+    std::vector<bool> repeated;
     for (size_t i = 0; i < visits.size(); ++i) {
         std::vector<Visit>& trip = visits[i];
         std::stable_sort(trip.begin(), trip.end(),
                          [](const Visit& a, const Visit& b) { return a.sequence < b.sequence; });
+        const auto same = [](const Visit& a, const Visit& b) { return a.sequence == b.sequence; };
+        if (std::adjacent_find(trip.begin(), trip.end(), same) != trip.end()) {
+            repeated.resize(visits.size(), false);
+            repeated[i] = true;
+        }
         feed.Trips[i].FirstStop = quint32(feed.TripStops.size());
         feed.Trips[i].StopCount = quint32(trip.size());
         for (const Visit& visit : trip)
@@ -149,11 +189,23 @@ void readStopTimes(const FeedSource& files, const FeedIds& trips, const FeedIds&
         // Given back at once, so the visits and the stops are not held whole together.
         std::vector<Visit>().swap(trip);
     }
+    if (!repeated.empty())
+        refuseRepeatedSequence(files, trips, repeated);
+}
+
+// The optional file `name`, noted in `feed` where it is there but empty.
+FeedTable optionalTable(const FeedSource& files, const QString& name, qsizetype& rowsLeft,
+                        Feed& feed) {
+    FeedTable table(files, name, false, rowsLeft);
+    if (table.emptyFile())
+        feed.EmptyFiles.push_back(name);
+    return table;
 }
 
 // Prices in yen by fare_id. A price must be a whole number of yen that a fare cell holds.
-QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype& rowsLeft) {
-    FeedTable table(files, QStringLiteral("fare_attributes.txt"), false, rowsLeft);
+QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype& rowsLeft,
+                                             Feed& feed) {
+    FeedTable table = optionalTable(files, QStringLiteral("fare_attributes.txt"), rowsLeft, feed);
     QHash<QByteArray, qint16> prices;
     if (!table.present())
         return prices;
@@ -172,8 +224,9 @@ QHash<QByteArray, qint16> readFareAttributes(const FeedSource& files, qsizetype&
 }
 
 void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
-    const QHash<QByteArray, qint16> prices = readFareAttributes(files, rowsLeft);
-    FeedTable table(files, QStringLiteral("fare_rules.txt"), false, rowsLeft);
+    const QHash<QByteArray, qint16> prices = readFareAttributes(files, rowsLeft, feed);
+    FeedTable table = optionalTable(files, QStringLiteral("fare_rules.txt"), rowsLeft, feed);
+    feed.FaresWithoutRules = !prices.isEmpty();
     if (!table.present())
         return;
     const int fare = table.column("fare_id");
@@ -190,13 +243,40 @@ void readFareRules(const FeedSource& files, qsizetype& rowsLeft, Feed& feed) {
         feed.Fares.add(fareId, row.bytes(route), row.bytes(origin), row.bytes(destination),
                        row.bytes(contains), *found);
     });
+    feed.FaresWithoutRules = !prices.isEmpty() && feed.Fares.empty();
+}
+
+bool halfWidthKatakana(QChar c) {
+    return c >= u'\uFF61' && c <= u'\uFF9F';
+}
+
+// A reading in half-width katakana (ｼﾔｸｼｮﾏｴ), as some operators' feeds give them, in the
+// full-width kana of every other reading, a voiced mark joined to its kana (ｶﾞ is ガ).
+QByteArray fullWidthKana(const QByteArray& utf8) {
+    // U+FF61 .. U+FF9F are EF BD A1 .. EF BE 9F in UTF-8.
+    if (!utf8.contains("\xEF\xBD") && !utf8.contains("\xEF\xBE"))
+        return utf8;
+    const QString text = QString::fromUtf8(utf8);
+    QString kana;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i;
+        while (end < text.size() && halfWidthKatakana(text[end]))
+            ++end;
+        if (end == i) {
+            kana += text[i++];
+            continue;
+        }
+        kana += text.mid(i, end - i).normalized(QString::NormalizationForm_KC);
+        i = end;
+    }
+    return kana.toUtf8();
 }
 
 // Kana readings and English names of stop names, in either layout of translations.txt: the
 // newer one by table, field and record (or field value), the older one by the translated text
 // itself.
 void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& stops, Feed& feed) {
-    FeedTable table(files, QStringLiteral("translations.txt"), false, rowsLeft);
+    FeedTable table = optionalTable(files, QStringLiteral("translations.txt"), rowsLeft, feed);
     if (!table.present())
         return;
     // The field of a stop that a translation to `language` fills, if any.
@@ -207,6 +287,11 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
     // Translations by language and translated name, where the feed gives no record.
     QHash<QByteArray, QHash<QString, TextRef>> byName;
     const int translation = table.column("translation");
+    // The translation of `row` into `language` (lower case), as it is kept.
+    const auto translated = [&](const FeedRow& row, const QByteArray& language) {
+        const QByteArray text = row.transient(translation);
+        return feed.Text.add(language == Kana ? fullWidthKana(text) : text);
+    };
     if (table.column("table_name", false) >= 0) {
         const int tableName = table.column("table_name");
         const int fieldName = table.column("field_name");
@@ -220,13 +305,12 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
                 return;
             const QByteArray recordId = row.transient(record);
             if (recordId.isEmpty()) {
-                byName[lower].insert(row.text(value), feed.Text.add(row.transient(translation)));
+                byName[lower].insert(row.text(value), translated(row, lower));
                 return;
             }
             const int found = stops.find(recordId);
             if (found >= 0)
-                *fieldOf(feed.Stops[size_t(found)], lower) =
-                    feed.Text.add(row.transient(translation));
+                *fieldOf(feed.Stops[size_t(found)], lower) = translated(row, lower);
         });
     } else {
         const int id = table.column("trans_id");
@@ -234,7 +318,7 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
         table.read([&](const FeedRow& row) {
             const QByteArray lower = row.bytes(language).toLower();
             if (lower == Kana || lower == English)
-                byName[lower].insert(row.text(id), feed.Text.add(row.transient(translation)));
+                byName[lower].insert(row.text(id), translated(row, lower));
         });
     }
     for (auto names = byName.cbegin(); names != byName.cend(); ++names) {
@@ -247,27 +331,44 @@ void readReadings(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& s
 }
 
 // A pole without a reading of its own, named as its station and more ("川崎駅西口57番のりば"),
-// reads as the station with the rest of its name. Only readings the feed gives are built on,
-// so a chain of poles, each the parent of the next, never grows one reading from another.
-void readPoleReadings(const FeedIds& stops, Feed& feed) {
-    std::vector<std::pair<size_t, QString>> built;
+// reads as the station with the rest of its name; without an English name of its own, it is
+// called in English by the station's English name with the rest in romaji. Only the names the
+// feed gives are built on, so a chain of poles, each the parent of the next, never grows one
+// name from another.
+void readPoleNames(const FeedIds& stops, Feed& feed) {
+    struct Built {
+        size_t stop;
+        QString reading;
+        QString english;
+    };
+    std::vector<Built> built;
     for (size_t s = 0; s < feed.Stops.size(); ++s) {
         const FeedStop& stop = feed.Stops[s];
-        if (!stop.Reading.empty() || stop.ParentStation.empty())
+        if ((!stop.Reading.empty() && !stop.EnglishName.empty()) || stop.ParentStation.empty())
             continue;
         const int found = stops.find(feed.Text.view(stop.ParentStation));
         if (found < 0)
             continue;
         const FeedStop& station = feed.Stops[size_t(found)];
-        if (station.Reading.empty() || station.Name.empty())
-            continue;
         const QString name = feed.text(stop.Name);
         const QString stationName = feed.text(station.Name);
-        if (name.startsWith(stationName))
-            built.emplace_back(s, feed.text(station.Reading) + name.mid(stationName.size()));
+        if (station.Name.empty() || !name.startsWith(stationName))
+            continue;
+        const QString rest = name.mid(stationName.size());
+        Built names{s, {}, {}};
+        if (stop.Reading.empty() && !station.Reading.empty())
+            names.reading = feed.text(station.Reading) + rest;
+        if (stop.EnglishName.empty() && !station.EnglishName.empty())
+            names.english =
+                PoleEnglishName(feed.text(station.EnglishName), rest).value_or(QString());
+        built.push_back(std::move(names));
     }
-    for (const auto& [s, reading] : built)
-        feed.Stops[s].Reading = feed.Text.add(reading.toUtf8());
+    for (const Built& names : built) {
+        if (!names.reading.isEmpty())
+            feed.Stops[names.stop].Reading = feed.Text.add(names.reading.toUtf8());
+        if (!names.english.isEmpty())
+            feed.Stops[names.stop].EnglishName = feed.Text.add(names.english.toUtf8());
+    }
 }
 
 }  // namespace
@@ -288,7 +389,7 @@ Feed ParseFeed(const FeedSource& files) {
     }
     readFareRules(files, rowsLeft, feed);
     readReadings(files, rowsLeft, stops, feed);
-    readPoleReadings(stops, feed);
+    readPoleNames(stops, feed);
     return feed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <span>
 #include <vector>
@@ -54,6 +55,10 @@ struct Feed {
     // stop_sequence), trip after trip.
     std::vector<int> TripStops;
     FareRules Fares;
+    // fare_attributes.txt gives fares, but no rule says where they apply.
+    bool FaresWithoutRules = false;
+    // Optional files that the feed gives empty, read as if it gave none.
+    QStringList EmptyFiles;
 
     QString text(TextRef text) const { return Text.text(text); }
     // Without a copy: the bytes last while the feed does.

@@ -74,11 +74,16 @@ FeedTable::FeedTable(const FeedSource& source, const QString& name, bool require
             throw Failure(Failure::FileNotFound, QStringLiteral("the feed has no %1").arg(name));
         return;
     }
-    m_present = true;
     m_file = std::move(*file);
     m_bytes = m_file.startsWith("\xEF\xBB\xBF")
                   ? QByteArray::fromRawData(m_file.constData() + 3, m_file.size() - 3)
                   : m_file;
+    // Some feeds ship the optional files they do not fill as files of no bytes.
+    if (!required && QByteArrayView(m_bytes).trimmed().isEmpty()) {
+        m_emptyFile = true;
+        return;
+    }
+    m_present = true;
 
     const int limit = definedColumns(name);
     HeaderReader header(limit);

@@ -39,12 +39,14 @@ class FeedTable {
     // The header of the file `name` of `source`, which is read now and held while the table is. A
     // required file that is missing, a header that is not comma-separated text, or one of more
     // columns than the feed format defines for the file throws `Failure`; a missing optional file
-    // is an empty table.
+    // is an empty table, as is one that holds nothing but white space (`emptyFile()`).
     FeedTable(const FeedSource& source, const QString& name, bool required);
     // The same, where the rows read count against `rowsLeft`: a row past it throws `Failure`.
     FeedTable(const FeedSource& source, const QString& name, bool required, qsizetype& rowsLeft);
 
     bool present() const { return m_present; }
+    // An optional file that is there but holds nothing, not even a header.
+    bool emptyFile() const { return m_emptyFile; }
 
     // The position of column `name` in the rows read; -1 for a missing optional column, while a
     // missing required one throws `Failure`.
@@ -61,6 +63,7 @@ class FeedTable {
   private:
     QString m_name;
     bool m_present = false;
+    bool m_emptyFile = false;
     QByteArray m_file;
     // The file without its byte order mark.
     QByteArray m_bytes;

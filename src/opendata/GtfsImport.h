@@ -4,6 +4,7 @@
 
 #include "opendata/Feed.h"
 #include "opendata/ImportedRoute.h"
+#include "opendata/RouteList.h"
 #include "options/Options.h"
 
 namespace opendata {
@@ -20,6 +21,14 @@ struct FeedImport {
     // trips of a single stop only.
     QStringList RoutesWithoutTrips;
     QStringList RoutesOfOneStop;
+    // Stops announced without an English sentence, for want of a name in Latin letters.
+    int StopsWithoutEnglish = 0;
+    // Optional files of the feed that are there but empty, read as if they were not.
+    QStringList EmptyFiles;
+    // The feed gives fares without a fare rule, so no route has one.
+    bool FaresWithoutRules = false;
+    // The rows of the last import's route table that name no run of the feed now.
+    std::vector<ListedRoute> Vanished;
 };
 
 // The fare files and announcements of every stop pattern of `feed`.
@@ -28,18 +37,25 @@ struct FeedImport {
 // consecutive stops of one zone sharing a number. A pattern of more zones than 32, or of more
 // stops than a fare table holds, is split into consecutive parts that share their end stops.
 // Column c of stop k is the fare from the zone of ticket c to the zone of stop k, 0 before
-// ticket c is issued and -1 where the feed has no fare; the cell of the ticket just issued,
-// where the feed has no fare from its zone to itself, takes the lowest fare from the zone to a
-// later stop. The announcements name every stop after the first, the last stop of the pattern
-// as the terminal; with `english`, each also says "The next stop is NAME." after it (", the
-// last stop." at the terminal), NAME the stop's English name from the feed, else the romaji of
-// its reading, else its name. Route numbers come from `AssignRouteNumbers`, a part whose files
-// another writes as they are shares its number, and the routes are in the order of their
-// numbers.
-FeedImport ImportFeed(const Feed& feed, bool english = false);
+// ticket c is issued and -1 where the feed has no fare (the cells a rider meets are counted); the
+// cell of the ticket just issued, where the feed has no fare from its zone to itself, takes the
+// lowest fare from the zone to a later stop. The announcements name every stop after the first, the
+// last stop of the pattern as the terminal; with `english`, each also says "The next stop is NAME."
+// after it (", the last stop." at the terminal), NAME the stop's English name from the feed (for a
+// pole, else its station's with the rest of its name in romaji), else the romaji of its reading,
+// else its name, the first of them in Latin letters; a stop without any has no English sentence.
+// Route numbers come from `AssignRouteNumbers`, a part whose files another writes as they are
+// shares its number, and the routes are in the order of their numbers. `listed` is the route
+// table of the last import into the same folder, if any: every run it names that is still in
+// the feed keeps its number (`FindListedNumbers`), no other run takes a number it lists, and
+// the rows that name no run now are `Vanished`.
+FeedImport ImportFeed(const Feed& feed, bool english = false,
+                      const std::vector<ListedRoute>& listed = {});
 
 // `ParseFeed` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty feed.
-FeedImport ImportFeed(const FeedSource& source, bool english = false);
-FeedImport ImportFeed(const FeedFiles& files, bool english = false);
+FeedImport ImportFeed(const FeedSource& source, bool english = false,
+                      const std::vector<ListedRoute>& listed = {});
+FeedImport ImportFeed(const FeedFiles& files, bool english = false,
+                      const std::vector<ListedRoute>& listed = {});
 
 }  // namespace opendata

@@ -23,7 +23,12 @@ struct ImportedRoute {
     int Part = 1;
     int PartCount = 1;
     int TicketCount = 0;
-    // Distinct pairs of ticket zone and stop zone for which the feed gives no fare.
+    // The fare cells a rider meets: every cell of a ticket issued, but the one of a ticket first
+    // issued at the last stop, where nobody boards. The counts below are of these cells.
+    int IssuedCells = 0;
+    // Cells for which the feed gives no fare, which show -1.
+    int CellsWithoutFare = 0;
+    // Distinct pairs of ticket zone and stop zone of those cells.
     int MissingFarePairs = 0;
     // Fare cells for which the feed's rules gave more than one price.
     int SeveralFareCells = 0;

@@ -1,6 +1,7 @@
 #include "opendata/RouteList.h"
 
 #include <array>
+#include <functional>
 
 #include <QStringList>
 
@@ -23,25 +24,38 @@ constexpr int RouteNumberLimit = 99999;
 
 }  // namespace
 
+ListedRoute ListedRouteOf(const ImportedRoute& route) {
+    return ListedRoute{
+        route.Number,
+        route.RouteId,
+        route.ShortName,
+        route.Stops.front().StopName,
+        route.Stops.back().StopName,
+        route.Headsign,
+        QString::number(route.Stops.size()),
+        QString::number(route.TicketCount),
+        route.PartCount > 1 ? QStringLiteral("%1/%2").arg(route.Part).arg(route.PartCount)
+                            : QString(),
+    };
+}
+
 QString WriteRouteList(const std::vector<ImportedRoute>& routes) {
     QString table = QStringLiteral(
         "route,route_id,short_name,long_name,first_stop,last_stop,headsign,stops,tickets,part,"
         "no_fare_pairs,several_fare_cells,own_zone_cells,substituted_names,shared_with\n");
     for (const ImportedRoute& route : routes) {
-        const QString part = route.PartCount > 1
-                                 ? QStringLiteral("%1/%2").arg(route.Part).arg(route.PartCount)
-                                 : QString();
+        const ListedRoute listed = ListedRouteOf(route);
         const QStringList row = {
-            QString::number(route.Number),
-            field(route.RouteId),
-            field(route.ShortName),
+            QString::number(listed.Number),
+            field(listed.RouteId),
+            field(listed.ShortName),
             field(route.LongName),
-            field(route.Stops.front().StopName),
-            field(route.Stops.back().StopName),
-            field(route.Headsign),
-            QString::number(route.Stops.size()),
-            QString::number(route.TicketCount),
-            part,
+            field(listed.FirstStop),
+            field(listed.LastStop),
+            field(listed.Headsign),
+            listed.Stops,
+            listed.Tickets,
+            listed.Part,
             QString::number(route.MissingFarePairs),
             QString::number(route.SeveralFareCells),
             QString::number(route.OwnZoneCells),
@@ -55,11 +69,32 @@ QString WriteRouteList(const std::vector<ImportedRoute>& routes) {
 
 namespace {
 
+// The columns read of a route list, by their names in the header.
+enum Column {
+    Route,
+    RouteId,
+    ShortName,
+    LongName,
+    FirstStop,
+    LastStop,
+    Headsign,
+    Stops,
+    Tickets,
+    Part,
+};
+constexpr const char* ColumnNames[] = {"route",      "route_id",  "short_name", "long_name",
+                                       "first_stop", "last_stop", "headsign",   "stops",
+                                       "tickets",    "part"};
+using RowFields = std::array<QString, std::size(ColumnNames)>;
+
 // Reads the rows of a route list one field at a time: the header's columns first, then of
-// each row only the fields of those columns, so a list of many small rows holds no more than
-// its entries.
+// each row only the fields of those columns, handed to `onRow` with the row's route number,
+// so a list of many small rows holds no more than what `onRow` keeps.
 class RouteListReader final : public Csv::RowReader {
   public:
+    explicit RouteListReader(std::function<void(int, RowFields&)> onRow)
+        : m_onRow(std::move(onRow)) {}
+
     bool field(int column, QByteArrayView bytes) override {
         if (m_headerRead) {
             for (size_t i = 0; i < m_columns.size(); ++i) {
@@ -73,8 +108,8 @@ class RouteListReader final : public Csv::RowReader {
         if (column == 0 && name.startsWith("\xEF\xBB\xBF"))
             name.remove(0, 3);
         name = name.trimmed();
-        for (size_t i = 0; i < std::size(Names); ++i) {
-            if (m_columns[i] < 0 && name == Names[i])
+        for (size_t i = 0; i < std::size(ColumnNames); ++i) {
+            if (m_columns[i] < 0 && name == ColumnNames[i])
                 m_columns[i] = column;
         }
         return true;
@@ -88,36 +123,30 @@ class RouteListReader final : public Csv::RowReader {
         }
         bool number = false;
         const int value = m_fields[Route].trimmed().toInt(&number);
-        if (number && value >= 0 && value <= RouteNumberLimit) {
-            m_entries.try_emplace(
-                value, RouteListEntry{m_fields[ShortName], m_fields[LongName], m_fields[FirstStop],
-                                      m_fields[LastStop], m_fields[Headsign]});
-        }
+        if (number && value >= 0 && value <= RouteNumberLimit)
+            m_onRow(value, m_fields);
         m_fields = {};
         return true;
     }
 
     bool headerRead() const { return m_headerRead; }
     bool hasRouteColumn() const { return m_columns[Route] >= 0; }
-    std::map<int, RouteListEntry> take() { return std::move(m_entries); }
 
   private:
-    enum Column { Route, ShortName, LongName, FirstStop, LastStop, Headsign };
-    static constexpr const char* Names[] = {"route",      "short_name", "long_name",
-                                            "first_stop", "last_stop",  "headsign"};
-
+    std::function<void(int, RowFields&)> m_onRow;
     bool m_headerRead = false;
-    std::array<int, std::size(Names)> m_columns{-1, -1, -1, -1, -1, -1};
-    std::array<QString, std::size(Names)> m_fields;
-    std::map<int, RouteListEntry> m_entries;
+    std::array<int, std::size(ColumnNames)> m_columns = [] {
+        std::array<int, std::size(ColumnNames)> none;
+        none.fill(-1);
+        return none;
+    }();
+    RowFields m_fields;
 };
 
-}  // namespace
-
-std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8) {
+void readRows(const QByteArray& utf8, std::function<void(int, RowFields&)> onRow) {
     if (utf8.size() > RouteListSizeLimit)
         throw Failure(Failure::InvalidPropertyValue, QStringLiteral("系統の一覧が大きすぎます。"));
-    RouteListReader reader;
+    RouteListReader reader(std::move(onRow));
     const Csv::Status status = Csv::Read(utf8, reader);
     if (!status.ok())
         throw Failure(Failure::InvalidPropertyValue,
@@ -128,7 +157,32 @@ std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8) {
     if (!reader.hasRouteColumn())
         throw Failure(Failure::InvalidPropertyValue,
                       QStringLiteral("系統の一覧に route の列がありません。"));
-    return reader.take();
+}
+
+}  // namespace
+
+std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8) {
+    std::map<int, RouteListEntry> entries;
+    readRows(utf8, [&](int number, RowFields& fields) {
+        if (entries.count(number))
+            return;
+        entries.emplace(number,
+                        RouteListEntry{std::move(fields[ShortName]), std::move(fields[LongName]),
+                                       std::move(fields[FirstStop]), std::move(fields[LastStop]),
+                                       std::move(fields[Headsign])});
+    });
+    return entries;
+}
+
+std::vector<ListedRoute> ReadListedRoutes(const QByteArray& utf8) {
+    std::vector<ListedRoute> routes;
+    readRows(utf8, [&](int number, RowFields& fields) {
+        routes.push_back(ListedRoute{
+            number, std::move(fields[RouteId]), std::move(fields[ShortName]),
+            std::move(fields[FirstStop]), std::move(fields[LastStop]), std::move(fields[Headsign]),
+            std::move(fields[Stops]), std::move(fields[Tickets]), std::move(fields[Part])});
+    });
+    return routes;
 }
 
 }  // namespace opendata

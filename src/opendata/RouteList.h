@@ -26,6 +26,25 @@ struct RouteListEntry {
     QString Headsign;
 };
 
+// A row of the table as it names its run of stops, so that the next import of the feed knows
+// the run again: the texts as the table holds them.
+struct ListedRoute {
+    int Number = 0;
+    QString RouteId;
+    QString ShortName;
+    QString FirstStop;
+    QString LastStop;
+    QString Headsign;
+    QString Stops;
+    QString Tickets;
+    QString Part;
+
+    bool operator==(const ListedRoute&) const = default;
+};
+
+// The row WriteRouteList writes for `route`.
+ListedRoute ListedRouteOf(const ImportedRoute& route);
+
 // The largest table read: a feed of a whole city makes a few thousand rows of some 100 bytes.
 inline constexpr qint64 RouteListSizeLimit = 4 * 1024 * 1024;
 
@@ -35,5 +54,9 @@ inline constexpr qint64 RouteListSizeLimit = 4 * 1024 * 1024;
 // row stands. Throws `Failure` when the text is not comma-separated input, has no header
 // with a `route` column, or is larger than RouteListSizeLimit.
 std::map<int, RouteListEntry> ReadRouteList(const QByteArray& utf8);
+
+// Every row of such a table, in order, read as ReadRouteList reads it (a row without a route
+// number is skipped; a column the table lacks is empty in every row), with the same faults.
+std::vector<ListedRoute> ReadListedRoutes(const QByteArray& utf8);
 
 }  // namespace opendata

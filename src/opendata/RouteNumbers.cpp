@@ -1,6 +1,10 @@
 #include "opendata/RouteNumbers.h"
 
 #include <QHash>
+#include <QStringList>
+#include <algorithm>
+#include <deque>
+#include <functional>
 
 #include "host/Failure.h"
 
@@ -29,7 +33,11 @@ int derivedNumber(const NumberRequest& request) {
 class Numbers {
   public:
     bool free(int number) const { return !m_taken[size_t(number)]; }
-    void take(int number) { m_taken[size_t(number)] = true; }
+    void take(int number) {
+        m_count += free(number) ? 1 : 0;
+        m_taken[size_t(number)] = true;
+    }
+    size_t takenCount() const { return m_count; }
     int takeNextFreeAfter(int number) {
         do {
             number = number % MaxRouteNumber + 1;
@@ -40,28 +48,55 @@ class Numbers {
 
   private:
     std::vector<bool> m_taken = std::vector<bool>(MaxRouteNumber + 1, false);
+    size_t m_count = 0;
 };
 
 }  // namespace
 
-std::vector<int> AssignRouteNumbers(const std::vector<NumberRequest>& requests) {
-    if (requests.size() > size_t(MaxRouteNumber))
+std::vector<int> AssignRouteNumbers(const std::vector<NumberRequest>& requests,
+                                    const std::vector<int>& reserved) {
+    Numbers numbers;
+    std::vector<int> given(requests.size(), 0);
+    // Files of the last import first: a number once learnt stays.
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const int kept = requests[i].Kept;
+        if (kept > 0 && kept <= MaxRouteNumber && numbers.free(kept)) {
+            numbers.take(kept);
+            given[i] = kept;
+        }
+    }
+    for (const int number : reserved) {
+        if (number > 0 && number <= MaxRouteNumber)
+            numbers.take(number);
+    }
+    const size_t free = size_t(std::count(given.begin(), given.end(), 0));
+    if (free > size_t(MaxRouteNumber) - numbers.takenCount())
         throw Failure(Failure::Overflow,
                       QStringLiteral("%1 fare files wanted: route numbers go up to %2")
                           .arg(requests.size())
                           .arg(MaxRouteNumber));
-    Numbers numbers;
-    std::vector<int> given(requests.size(), 0);
-    // Main patterns of numeric names first, so no other file takes their numbers.
+    // Main patterns of numeric names next, so no other file takes their numbers.
     for (size_t i = 0; i < requests.size(); ++i) {
+        if (given[i] > 0)
+            continue;
         const int wanted = requests[i].Main ? derivedNumber(requests[i]) : 0;
         if (wanted > 0 && numbers.free(wanted)) {
             numbers.take(wanted);
             given[i] = wanted;
         }
     }
-    // Then the other names' main patterns, by name, a base number for both ways.
+    // Then the other names' main patterns, by name, a base number for both ways: the one a
+    // main pattern of the name kept, if any.
     QHash<QString, int> bases;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const NumberRequest& request = requests[i];
+        if (request.Main && given[i] > 0 && request.Kept == given[i] &&
+            numberOf(request.Name) == 0) {
+            const int base = request.SecondDirection ? given[i] - SecondDirectionOffset : given[i];
+            if (base >= 1 && base < SecondDirectionOffset)
+                bases.insert(request.Name, base);
+        }
+    }
     int lastBase = 0;
     for (size_t i = 0; i < requests.size(); ++i) {
         const NumberRequest& request = requests[i];
@@ -103,6 +138,53 @@ std::vector<int> AssignRouteNumbers(const std::vector<NumberRequest>& requests) 
         given[i] = numbers.takeNextFreeAfter(after);
     }
     return given;
+}
+
+std::vector<int> FindListedNumbers(const std::vector<ListedRoute>& listed,
+                                   const std::vector<ListedRoute>& routes,
+                                   std::vector<ListedRoute>& vanished) {
+    using Key = std::function<QStringList(const ListedRoute&)>;
+    const Key keys[] = {
+        [](const ListedRoute& r) {
+            return QStringList{r.RouteId,  r.ShortName, r.FirstStop, r.LastStop,
+                               r.Headsign, r.Stops,     r.Tickets,   r.Part};
+        },
+        [](const ListedRoute& r) {
+            return QStringList{r.RouteId, r.FirstStop, r.LastStop, r.Part};
+        },
+        [](const ListedRoute& r) {
+            return QStringList{r.ShortName, r.FirstStop, r.LastStop, r.Part};
+        },
+    };
+    std::vector<int> numbers(routes.size(), 0);
+    // No import writes route 0: such a row names no run.
+    std::vector<bool> used(listed.size(), false);
+    for (size_t l = 0; l < listed.size(); ++l)
+        used[l] = listed[l].Number <= 0;
+    for (const Key& key : keys) {
+        // The listed rows left, by key, each key's in the table's order.
+        QHash<QStringList, std::deque<size_t>> left;
+        for (size_t l = 0; l < listed.size(); ++l) {
+            if (!used[l])
+                left[key(listed[l])].push_back(l);
+        }
+        for (size_t r = 0; r < routes.size(); ++r) {
+            if (numbers[r] > 0)
+                continue;
+            const auto found = left.find(key(routes[r]));
+            if (found == left.end() || found->empty())
+                continue;
+            const size_t l = found->front();
+            found->pop_front();
+            used[l] = true;
+            numbers[r] = listed[l].Number;
+        }
+    }
+    for (size_t l = 0; l < listed.size(); ++l) {
+        if (!used[l])
+            vanished.push_back(listed[l]);
+    }
+    return numbers;
 }
 
 }  // namespace opendata

@@ -12,15 +12,16 @@ namespace opendata {
 struct StopPattern {
     int Route = 0;
     QByteArray Direction;
-    // The headsign of the first trip that makes the pattern.
+    // The headsign most of its trips show, the first in text order of equals.
     QString Headsign;
     std::vector<int> Stops;
     // The trips that make it.
     int TripCount = 0;
 };
 
-// The patterns of every route, routes in the order of routes.txt and the patterns of a route
-// in the order their first trips appear in trips.txt. Trips without stop times make none.
+// The patterns of every route in an order of their content alone, so that the same feed in
+// another order of its rows gives the same: by route_id, direction_id and the stop_ids of the
+// stops. Trips without stop times make none.
 std::vector<StopPattern> FindStopPatterns(const Feed& feed);
 
 }  // namespace opendata

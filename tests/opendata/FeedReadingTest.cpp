@@ -95,6 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                         return files;
                     },
                     "stop_times.txt line 1051: trip_id \"T1\" visits more than 1000 stops"},
+        // Two stops at one place in a trip leave its order to chance.
+        BadFeedCase{"StopSequenceGivenTwiceInATrip",
+                    [] { return withLine("stop_times.txt", "T2,12:00:00,12:00:00,S1,030\r\n"); },
+                    "stop_times.txt line 55: trip_id \"T2\" gives stop_sequence 30 a second time"},
         BadFeedCase{"UnknownTrip",
                     [] { return withLine("stop_times.txt", "T9,12:00:00,12:00:00,S1,1\r\n"); },
                     "stop_times.txt line 55: unknown trip_id \"T9\""},
@@ -157,6 +161,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadFeedCase{"QuoteInsideAField", [] { return withLine("trips.txt", "R10,WD,T\"5,x,0\n"); },
                     "trips.txt line 6: a quote in the middle of a field"}),
     [](const testing::TestParamInfo<BadFeedCase>& info) { return std::string(info.param.name); });
+
+// Feeds ship optional files they do not fill as files of no bytes: such a file is as good as
+// none, and the import says it found it empty.
+TEST(EmptyFeedFiles, AreReadAsAbsentAndNamed) {
+    const std::vector<QStringList> cases = {
+        {u"translations.txt"_qs},
+        {u"fare_rules.txt"_qs},
+        {u"fare_attributes.txt"_qs, u"fare_rules.txt"_qs},
+    };
+    for (const QStringList& names : cases) {
+        SCOPED_TRACE(names.join(u' ').toStdString());
+        FeedFiles empty = TestFeed::Files();
+        FeedFiles absent = empty;
+        for (const QString& name : names) {
+            empty[name] = name == u"fare_rules.txt"_qs ? "\xEF\xBB\xBF\r\n" : "";
+            absent.erase(name);
+        }
+        const opendata::FeedImport imported = opendata::ImportFeed(empty);
+        EXPECT_EQ(imported.EmptyFiles, names);
+        const opendata::FeedImport expected = opendata::ImportFeed(absent);
+        EXPECT_TRUE(expected.EmptyFiles.isEmpty());
+        ASSERT_EQ(imported.Routes.size(), expected.Routes.size());
+        for (size_t i = 0; i < imported.Routes.size(); ++i) {
+            EXPECT_EQ(imported.Routes[i].Stops, expected.Routes[i].Stops);
+            EXPECT_EQ(imported.Routes[i].Announcements, expected.Routes[i].Announcements);
+        }
+    }
+}
 
 // What each row keeps costs memory: a feed may hold so many rows, all its files together.
 TEST(FeedTable, RowsPastWhatIsLeftAreRefused) {
@@ -260,6 +292,56 @@ TEST_F(GtfsVerb, EnglishAddsTheEnglishSentenceToEveryAnnouncement) {
     EXPECT_TRUE(
         english.entries.back().Text.endsWith(u"The next stop is Ekimae, the last stop."_qs));
     EXPECT_EQ(read("en/50010.hy3"), read("ja/50010.hy3"));
+}
+
+TEST_F(GtfsVerb, SaysWhichFilesItFoundEmpty) {
+    FeedFiles files = TestFeed::Files();
+    files[u"translations.txt"_qs] = "";
+    ASSERT_TRUE(TestFeed::WriteFolder(dir.filePath("feed"), files));
+    ASSERT_EQ(run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(u"\ntranslations.txt is empty: read as if the feed had none\n"_qs))
+        << out.toStdString();
+}
+
+TEST_F(GtfsVerb, NamesTheRoutesOfCellsWithoutFare) {
+    ASSERT_EQ(run({"gtfs", TestFeed::Folder(), "--out", dir.filePath("out")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_TRUE(out.contains(
+        u"\nroute 10 (R10/0 駅前 - ?田病院前): 1 of 6 fare cells have no fare and show -1\n"_qs))
+        << out.toStdString();
+    EXPECT_EQ(out.count(u"fare cells have no fare"_qs), 1);
+}
+
+// Fares without a rule that says where they apply leave every route without a fare: written
+// only when asked for.
+TEST_F(GtfsVerb, RoutesWithoutAnyFareAreWrittenOnlyWhenAllowed) {
+    FeedFiles files = TestFeed::Files();
+    files.erase(u"fare_rules.txt"_qs);
+    ASSERT_TRUE(TestFeed::WriteFolder(dir.filePath("feed"), files));
+    EXPECT_EQ(run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out")}), FareTool::BadData);
+    EXPECT_TRUE(
+        err.contains(u": 4 routes have no fare at all; nothing is written "
+                     u"(--allow-missing-fares writes them with -1 for every fare)\n"
+                     u"fare_attributes.txt gives fares, but there is no fare rule to say "
+                     u"where they apply\n"_qs))
+        << err.toStdString();
+    EXPECT_TRUE(
+        err.contains(u"\nroute 10 (R10/0 駅前 - ?田病院前): 6 of 6 fare cells have no fare "
+                     u"and show -1: no fare at all\n"_qs))
+        << err.toStdString();
+    EXPECT_FALSE(QDir(dir.filePath("out")).exists());
+
+    EXPECT_EQ(
+        run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out"), "--allow-missing-fares"}),
+        FareTool::Success)
+        << err.toStdString();
+    EXPECT_TRUE(
+        out.contains(u"\nroute 50010 (R10/1 ?田病院前 - 駅前): 9 of 9 fare cells have no "
+                     u"fare and show -1: no fare at all\n"_qs))
+        << out.toStdString();
+    EXPECT_EQ(out.count(u": no fare at all\n"_qs), 4);
+    EXPECT_TRUE(QFile::exists(dir.filePath("out/50010.hy3")));
 }
 
 TEST_F(GtfsVerb, RaggedFareRulesAreRefusedWithFileAndLineAndNothingIsWritten) {

@@ -246,6 +246,114 @@ TEST(EnglishAnnouncements, NameTheStopByItsEnglishTranslationElseByTheRomajiOfIt
     }
 }
 
+struct EnglishCase {
+    const char* name;
+    const char* stopName;
+    const char* reading;        // "" for none
+    const char* english;        // "" for none
+    const char16_t* announced;  // nullptr: no English sentence
+};
+
+void PrintTo(const EnglishCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class EnglishNames : public testing::TestWithParam<EnglishCase> {};
+
+// The English sentence names the stop in plain Latin letters, or is left out.
+TEST_P(EnglishNames, AreInPlainLatinLettersOrNotSaid) {
+    const EnglishCase& c = GetParam();
+    opendata::FeedFiles files = TestFeed::LineFeed({"A", "B"}, "F100,R,,,\n");
+    files[u"stops.txt"_qs].replace("停留所2", c.stopName);
+    QByteArray& translations = files[u"translations.txt"_qs];
+    translations = "table_name,field_name,language,translation,record_id\n";
+    if (*c.reading)
+        translations += QByteArray("stops,stop_name,ja-Hrkt,") + c.reading + ",S2\n";
+    if (*c.english)
+        translations += QByteArray("stops,stop_name,en,") + c.english + ",S2\n";
+    const opendata::FeedImport imported = opendata::ImportFeed(files, true);
+    const QString text = imported.Routes.at(0).Announcements.at(0).Text;
+    if (c.announced) {
+        EXPECT_TRUE(text.endsWith(u"です。The next stop is "_qs + QString::fromUtf16(c.announced) +
+                                  u", the last stop."_qs))
+            << text.toStdString();
+    } else {
+        EXPECT_TRUE(text.endsWith(u"です。"_qs)) << text.toStdString();
+    }
+    EXPECT_EQ(imported.StopsWithoutEnglish, c.announced ? 0 : 1);
+    EXPECT_EQ(imported.Routes.at(0).SubstitutedNames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, EnglishNames,
+    testing::Values(EnglishCase{"MacronsAndAccentsArePlainLetters", "本町一丁目", "",
+                                "Honchō 1-chōme Café", u"Honcho 1-chome Cafe"},
+                    EnglishCase{"FullWidthLettersArePlain", "駅前", "", "Ｅｋｉｍａｅ", u"Ekimae"},
+                    EnglishCase{"JapaneseGivenAsEnglishGivesWayToTheReading", "本町", "ほんちょう",
+                                "本町", u"Honcho"},
+                    EnglishCase{"NameInLatinLetters", "AEON Mall", "", "", u"AEON Mall"},
+                    EnglishCase{"NeitherReadingNorEnglishName", "南幸町二丁目３番のりば", "", "",
+                                nullptr},
+                    EnglishCase{"ReadingThatIsNotAllKana", "南幸町二丁目３番のりば",
+                                "みなみさいわいちょうにちょうめ３番のりば", "", nullptr}),
+    [](const testing::TestParamInfo<EnglishCase>& info) { return std::string(info.param.name); });
+
+// Shift_JIS has no ō: a stop named in Latin letters is written plain in the fare file and in
+// both sentences, not with the codec's substitute.
+TEST(EnglishNames, LettersShiftJisLacksAreWrittenPlainInEveryFile) {
+    opendata::FeedFiles files = TestFeed::LineFeed({"A", "B"}, "F100,R,,,\n");
+    files[u"stops.txt"_qs].replace("停留所2", "Honchō 1-chōme");
+    const ImportedRoute route = opendata::ImportFeed(files, true).Routes.at(0);
+    EXPECT_EQ(route.Stops.back().StopName, u"Honcho 1-chome"_qs);
+    EXPECT_EQ(route.Announcements.at(0).Text,
+              u"終点、Honcho 1-chomeです。The next stop is Honcho 1-chome, the last stop."_qs);
+    EXPECT_EQ(route.SubstitutedNames, 0);
+}
+
+// A pole named as its station and more, without an English name of its own, is called by its
+// station's English name and the rest of its own in romaji; a pole named otherwise is not.
+TEST(EnglishNames, OfPolesAreTheStationsWithTheRestInRomaji) {
+    opendata::FeedFiles files = TestFeed::PolesOfAStation("F100,R,,,\n");
+    files[u"translations.txt"_qs] += "stops,stop_name,en,Kawasaki Station West,ST\n";
+    files[u"stops.txt"_qs].replace("川崎駅西口58番のりば", "川崎駅西口３番乗り場");
+    const opendata::FeedImport imported = opendata::ImportFeed(files, true);
+    const std::vector<TapeEntry>& entries = imported.Routes.at(0).Announcements;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Text,
+              u"次は、かわさきえきにしぐち57番のりばです。The next stop is Kawasaki "
+              u"Station West 57-ban Noriba."_qs);
+    EXPECT_EQ(entries[1].Text,
+              u"次は、かわさきごじゅうはちばんです。The next stop is Kawasaki "
+              u"Station West 3-ban Noriba."_qs);
+    EXPECT_EQ(entries[2].Text, u"終点、西口バスターミナルです。"_qs);
+    EXPECT_EQ(imported.StopsWithoutEnglish, 1);
+}
+
+// Some operators give readings in half-width katakana: they are read, and written in romaji,
+// as the full-width kana they stand for, whichever layout the translations take.
+TEST(Readings, InHalfWidthKatakanaAreFullWidth) {
+    const QByteArray translations[] = {
+        "table_name,field_name,language,translation,record_id,record_sub_id,field_value\n"
+        "stops,stop_name,ja-Hrkt,ﾎﾝﾁｮｳｲｯﾁｮｳﾒ,S2,,\n"
+        "stops,stop_name,ja-Hrkt,ﾖｼﾀﾞﾋﾞｮｳｲﾝﾏｴ,,,𠮷田病院前\n",
+        "trans_id,lang,translation\n"
+        "\"本町,一丁目\",ja-Hrkt,ﾎﾝﾁｮｳｲｯﾁｮｳﾒ\n"
+        "𠮷田病院前,ja-Hrkt,ﾖｼﾀﾞﾋﾞｮｳｲﾝﾏｴ\n",
+    };
+    for (const QByteArray& layout : translations) {
+        SCOPED_TRACE(layout.toStdString());
+        opendata::FeedFiles files = TestFeed::Files();
+        files[u"translations.txt"_qs] = layout;
+        const ImportedRoute outbound = opendata::ImportFeed(files, true).Routes.at(2);
+        ASSERT_EQ(outbound.Number, 10);
+        EXPECT_EQ(outbound.Announcements.front().Text,
+                  u"次は、ホンチョウイッチョウメです。The next stop is Honchoitchome."_qs);
+        EXPECT_EQ(outbound.Announcements.back().Text,
+                  u"終点、ヨシダビョウインマエです。The next stop is Yoshidabyoinmae, the last "
+                  u"stop."_qs);
+    }
+}
+
 // Poles of a station named after it, with a reading for the station only: the pole's reading
 // is the station's with the rest of the pole's name.
 TEST(PoleReadings, AreTheStationsReadingWithTheRestOfTheName) {

@@ -10,6 +10,8 @@ struct NumberCase {
     const char* name;
     std::vector<NumberRequest> requests;
     std::vector<int> numbers;
+    // The numbers of the last import's table.
+    std::vector<int> reserved = {};
 };
 
 void PrintTo(const NumberCase& testCase, std::ostream* out) {
@@ -28,11 +30,17 @@ NumberRequest other(NumberRequest request, int previousPart = -1) {
     request.PreviousPart = previousPart;
     return request;
 }
+// Files that had the number `number` at the last import.
+NumberRequest kept(NumberRequest request, int number) {
+    request.Kept = number;
+    return request;
+}
 
 class RouteNumbers : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(RouteNumbers, MainPatternsByNameAndWayOthersTheNextFree) {
-    EXPECT_EQ(opendata::AssignRouteNumbers(GetParam().requests), GetParam().numbers);
+    EXPECT_EQ(opendata::AssignRouteNumbers(GetParam().requests, GetParam().reserved),
+              GetParam().numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +69,62 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"OutsideTheKeypadRange", {out(u"0"), out(u"100000"), out(u"-5")}, {1, 2, 3}},
         NumberCase{"FullWidthDigitsAreAName", {out(u"５"), out(u"5")}, {1, 5}},
         NumberCase{
-            "WrapsAfterTheLast", {out(u"99999"), other(out(u"99999")), out(u"1")}, {99999, 2, 1}}),
+            "WrapsAfterTheLast", {out(u"99999"), other(out(u"99999")), out(u"1")}, {99999, 2, 1}},
+        // A number learnt at the last import stays, wherever the rules would put the file now.
+        NumberCase{"KeptNumbersStay",
+                   {out(u"10"), kept(other(out(u"10")), 12), kept(out(u"20"), 11)},
+                   {10, 12, 11},
+                   {11, 12}},
+        NumberCase{"ANumberOfTheLastImportGoesToNoOtherFile",
+                   {out(u"10"), other(out(u"10")), out(u"11")},
+                   {10, 13, 11},
+                   {12}},
+        NumberCase{"ANumberKeptTwiceGoesToTheFirst",
+                   {kept(out(u"10"), 10), kept(other(out(u"10")), 10)},
+                   {10, 11},
+                   {10}},
+        // The way back of a name new to the feed takes the base the way out kept.
+        NumberCase{"TheOtherWayOfAKeptBase",
+                   {back(u"循環"), kept(out(u"循環"), 7), out(u"急行")},
+                   {50007, 7, 1},
+                   {7}}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
+using opendata::ListedRoute;
+
+ListedRoute row(int number, const char* routeId, const char* firstStop, const char* stops,
+                const char* headsign = "駅前") {
+    return ListedRoute{number,
+                       QString::fromUtf8(routeId),
+                       u"5"_qs,
+                       QString::fromUtf8(firstStop),
+                       u"市役所"_qs,
+                       QString::fromUtf8(headsign),
+                       QString::fromUtf8(stops),
+                       QString::fromUtf8(stops),
+                       QString()};
+}
+
+// The runs of the last import's table are known again by what the table says of them, the
+// closest likeness first.
+TEST(ListedNumbers, NameTheSameRunsOfTheLastImport) {
+    const std::vector<ListedRoute> listed = {
+        row(5, "R", "駅前", "8"),         row(6, "R", "駅前", "6"), row(7, "R", "本町", "4"),
+        row(8, "R", "本町", "4", "本町"), row(9, "Q", "港", "3"),   row(50009, "Q", "空港", "3"),
+    };
+    const std::vector<ListedRoute> routes = {
+        row(0, "R", "本町", "4", "本町"),  // as it was
+        row(0, "R", "駅前", "6"),          // as it was, though a run of more stops comes first
+        row(0, "R", "駅前", "9"),          // a stop more than 8 had
+        row(0, "R2", "港", "3"),           // route 9 under a new route_id
+        row(0, "R", "駅前", "10"),         // new
+    };
+    std::vector<ListedRoute> vanished;
+    EXPECT_EQ(opendata::FindListedNumbers(listed, routes, vanished),
+              (std::vector<int>{8, 6, 5, 9, 0}));
+    ASSERT_EQ(vanished.size(), 2u);
+    EXPECT_EQ(vanished[0].Number, 7);
+    EXPECT_EQ(vanished[1].Number, 50009);
+}
 
 }  // namespace

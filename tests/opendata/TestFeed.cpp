@@ -1,5 +1,6 @@
 #include "TestFeed.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -13,6 +14,17 @@ QString Folder() {
 
 opendata::FeedFiles Files() {
     return opendata::ReadFeedFolder(Folder());
+}
+
+bool WriteFolder(const QString& folder, const opendata::FeedFiles& files) {
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const auto& [name, bytes] : files) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
 }
 
 QByteArray OlderTranslations() {

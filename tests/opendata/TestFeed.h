@@ -10,6 +10,8 @@ namespace TestFeed {
 
 QString Folder();
 opendata::FeedFiles Files();
+// Writes `files` into `folder`, which is made if missing; false where it cannot be.
+bool WriteFolder(const QString& folder, const opendata::FeedFiles& files);
 // The same translations in the older layout (trans_id, lang, translation).
 QByteArray OlderTranslations();
 
