@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "IniFiles.h"
+#include "NotRegularFiles.h"
 
 using options::EncodeIniImage;
 
@@ -47,35 +48,6 @@ mode_t typeAt(const QString& path) {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
-
-// Opens a FIFO's writing end and closes it again when a test has not finished by then: a
-// load that waits in the open of the FIFO then goes on, and the test fails instead of hanging.
-class FifoRelease {
-  public:
-    explicit FifoRelease(const QString& path)
-        : m_thread([this, path] {
-              std::unique_lock lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::seconds(5), [this] { return m_finished; }))
-                  return;
-              const int end = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-              if (end >= 0)
-                  ::close(end);
-          }) {}
-    ~FifoRelease() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_one();
-        m_thread.join();
-    }
-
-  private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::thread m_thread;
-};
 
 class IniFileKind : public IniProgram, public ::testing::WithParamInterface<KindCase> {
   protected:
