@@ -8,11 +8,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
-#include <thread>
 
 #include "IniFiles.h"
 #include "NotRegularFiles.h"
