@@ -1,7 +1,5 @@
 #include "passenger/PassengerSettings.h"
 
-#include <QFile>
-
 #include "host/OwnSettings.h"
 
 namespace passenger {
@@ -34,13 +32,12 @@ PassengerSettings PassengerSettings::Load() {
 }
 
 void PassengerSettings::save() const {
-    const std::unique_ptr<QSettings> file = host::OwnSettings();
+    const std::unique_ptr<QSettings> file = host::PrivateOwnSettings();
     file->setValue(NetworkKey, choice.network);
     file->setValue(PortKey, choice.port);
     file->setValue(TokenKey, QString::fromLatin1(choice.token));
     file->setValue(RunningKey, running);
     file->sync();
-    QFile::setPermissions(file->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace passenger

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "FileModeWatch.h"
 #include "LivePage.h"
 #include "StartedProgram.h"
 #include "app/PassengerDisplayLink.h"
@@ -197,6 +199,40 @@ TEST_F(PassengerDisplay, KeepsItsChoicesInItsOwnFile) {
     EXPECT_EQ(QFile::permissions(host::OwnSettingsPath()) &
                   (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
+}
+
+// The file holds the token: no one else may read it at any moment, neither when the display
+// makes it nor when the board has made it first with its scale.
+TEST_F(PassengerDisplay, TheTokensFileIsNeverReadableByOthers) {
+    for (const bool boardFirst : {false, true}) {
+        SCOPED_TRACE(boardFirst ? "made by the board first" : "made by the display");
+        const QString path = host::OwnSettingsPath();
+        QFile::remove(path);
+        if (boardFirst) {
+            host::OwnSettings()->setValue(QStringLiteral("board/scale"), 2);
+            ASSERT_TRUE(QFile::exists(path));
+        }
+        std::vector<FileModeWatch::Change> changes;
+        {
+            const FileModeWatch watch;
+            PassengerSettings::Load().save();
+            changes = watch.changes();
+        }
+        const std::string inFolder = QFile::encodeName(folder.path()).toStdString();
+        int seen = 0;
+        for (const FileModeWatch::Change& change : changes) {
+            // QSettings' lock file beside it holds no more than the process that writes.
+            if (change.path.rfind(inFolder, 0) != 0 || change.path.ends_with(".lock"))
+                continue;
+            ++seen;
+            EXPECT_EQ(change.mode & 077, 0u) << change.path << " given " << std::oct << change.mode;
+        }
+        EXPECT_GT(seen, 0);
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_EQ(PassengerSettings::Load().choice.token.size(), 32);
+    }
 }
 
 TEST_F(PassengerDisplay, ShowsThePortItGotWhenTheSavedOneIsTaken) {
