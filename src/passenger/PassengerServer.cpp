@@ -69,8 +69,8 @@ PassengerServer::PassengerServer(const ServeChoice& choice, const IdleLimits& li
         const int port = choice.port + offset;
         if (port > 65535)
             break;
-        auto* server =
-            new BoundedTcpServer(MaximumConnections, ReadBufferBytes, limits.request, this);
+        auto* server = new BoundedTcpServer(
+            {MaximumConnections, MaximumWaitingPerAddress, ReadBufferBytes, limits.request}, this);
         if (!server->listen(listened, static_cast<quint16>(port))) {
             delete server;
             continue;

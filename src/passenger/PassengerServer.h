@@ -39,6 +39,9 @@ class PassengerServer : public QAbstractHttpServer {
     static constexpr int MaximumClients = 64;
     // Connections of any kind, the clients' included.
     static constexpr int MaximumConnections = 2 * MaximumClients;
+    // Connections of one address that carry no page: beyond them, its oldest goes, so that
+    // one machine cannot take the connections of all the others.
+    static constexpr int MaximumWaitingPerAddress = 16;
     // How much of a request, or of a client's frames, is held before it is read.
     static constexpr qint64 ReadBufferBytes = 16 * 1024;
     // A client with more than this still to send has stopped reading: it is dropped.

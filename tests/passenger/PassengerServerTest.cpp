@@ -285,27 +285,6 @@ TEST(PassengerServer, FreesEveryConnectionThatEnds) {
     }
 }
 
-TEST(PassengerServer, TakesABoundedNumberOfConnections) {
-    PassengerServer server(loopbackFrom(freePort()));
-    std::vector<std::unique_ptr<QTcpSocket>> idle;
-    while (int(idle.size()) < PassengerServer::MaximumConnections) {
-        for (int i = 0; i < 16; ++i) {
-            idle.push_back(std::make_unique<QTcpSocket>());
-            idle.back()->connectToHost(QHostAddress::LocalHost, server.port());
-        }
-        ASSERT_TRUE(RunEventsUntil([&] {
-            return std::all_of(idle.begin(), idle.end(), [](const auto& socket) {
-                return socket->state() == QAbstractSocket::ConnectedState;
-            });
-        }));
-    }
-    // Accepted by the system, then closed unanswered.
-    EXPECT_EQ(get(server.port(), "/state", local(server.port())), QByteArray());
-    idle.clear();
-    EXPECT_TRUE(RunEventsUntil(
-        [&] { return status(get(server.port(), "/state", local(server.port()))) == 200; }));
-}
-
 namespace {
 
 using std::chrono::milliseconds;
@@ -328,7 +307,128 @@ bool closedByServer(QTcpSocket& socket) {
     });
 }
 
+// A connection from `from` (an address of the loopback: all of 127.0.0.0/8 is) to the
+// display's loopback address, that sends nothing.
+std::unique_ptr<QTcpSocket> silentFrom(const QHostAddress& from, quint16 port) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(from);
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return socket;
+}
+
+// Lets the connections of `sockets` be taken or refused.
+bool settled(const std::vector<std::unique_ptr<QTcpSocket>>& sockets) {
+    return RunEventsUntil([&] {
+        return std::none_of(sockets.begin(), sockets.end(), [](const auto& socket) {
+            return socket->state() == QAbstractSocket::ConnectingState ||
+                   socket->state() == QAbstractSocket::HostLookupState;
+        });
+    });
+}
+
+qsizetype countIn(const std::vector<std::unique_ptr<QTcpSocket>>& sockets,
+                  QAbstractSocket::SocketState state) {
+    return std::count_if(sockets.begin(), sockets.end(),
+                         [&](const auto& socket) { return socket->state() == state; });
+}
+
 }  // namespace
+
+// One machine that opens far more connections than its share and sends nothing keeps only its
+// newest ones open, and its own requests still get in.
+TEST(PassengerServer, KeepsTheNewestSilentConnectionsOfOneAddress) {
+    PassengerServer server(loopbackFrom(freePort()));
+    const QHostAddress from(QHostAddress::LocalHost);
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    // In groups, so that no connection waits for the system's listen queue to drain.
+    while (int(silent.size()) < PassengerServer::MaximumConnections) {
+        for (int i = 0; i < 16; ++i)
+            silent.push_back(silentFrom(from, server.port()));
+        ASSERT_TRUE(settled(silent));
+    }
+    const qsizetype kept = PassengerServer::MaximumWaitingPerAddress;
+    ASSERT_TRUE(RunEventsUntil([&] {
+        return countIn(silent, QAbstractSocket::UnconnectedState) ==
+               qsizetype(silent.size()) - kept;
+    }));
+    for (qsizetype i = 0; i < qsizetype(silent.size()); ++i)
+        EXPECT_EQ(silent[i]->state() == QAbstractSocket::ConnectedState,
+                  i >= qsizetype(silent.size()) - kept)
+            << i;
+    EXPECT_EQ(status(get(server.port(), "/state", local(server.port()))), 200);
+}
+
+// Another machine holds 200 silent connections, opening a new one as soon as one is closed:
+// a page still opens, and its requests are answered, without waiting for any time limit.
+TEST(PassengerServer, SilentConnectionsOfOneAddressKeepNoPageOfAnotherOut) {
+    const QByteArray token = passenger::NewToken();
+    PassengerServer server({true, freePort(), token});
+    const quint16 port = server.port();
+    const QHostAddress other(QStringLiteral("127.0.0.2"));
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    int opened = 0;
+    int reopened = 0;
+    // In groups, each taken once before the next, so that no connection waits for the
+    // system's listen queue to drain.
+    while (held.size() < 200) {
+        for (int i = 0; i < 20; ++i) {
+            held.push_back(silentFrom(other, port));
+            QTcpSocket* socket = held.back().get();
+            const auto reopen = [socket, other, port, &reopened] {
+                if (socket->state() != QAbstractSocket::UnconnectedState)
+                    return;
+                ++reopened;
+                socket->bind(other);
+                socket->connectToHost(QHostAddress::LocalHost, port);
+            };
+            QObject::connect(socket, &QTcpSocket::connected, [&opened] { ++opened; });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, reopen,
+                             Qt::QueuedConnection);
+            QObject::connect(socket, &QTcpSocket::errorOccurred, socket, reopen,
+                             Qt::QueuedConnection);
+        }
+        ASSERT_TRUE(RunEventsUntil([&] { return opened >= int(held.size()); }));
+    }
+    LiveClient page(port, QStringLiteral("?token=") + QString::fromLatin1(token));
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
+    EXPECT_EQ(status(get(port, "/state?token=" + token, local(port))), 200);
+    EXPECT_GT(reopened, 0);
+    EXPECT_FALSE(page.closed);
+}
+
+// With every connection taken, the one that has waited longest without a complete request goes
+// first; a connection kept open after its answer stays while there are such.
+TEST(PassengerServer, WhenFullTheOldestSilentConnectionGoesFirst) {
+    PassengerServer server(loopbackFrom(freePort()));
+    const quint16 port = server.port();
+    const std::unique_ptr<QTcpSocket> kept = connected(port);
+    const QByteArray request = "GET /state HTTP/1.1\r\nHost: " + local(port) + "\r\n\r\n";
+    const auto answered = [&] {
+        QByteArray answer;
+        kept->write(request);
+        return RunEventsUntil([&] {
+            answer += kept->readAll();
+            return answer.endsWith("}");
+        });
+    };
+    ASSERT_TRUE(answered());
+
+    // From several addresses, none beyond its share: 128 with the one kept open.
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int address = 2; int(silent.size()) < PassengerServer::MaximumConnections; ++address) {
+        const QHostAddress from(QStringLiteral("127.0.0.%1").arg(address));
+        for (int i = 0; i < PassengerServer::MaximumWaitingPerAddress; ++i)
+            silent.push_back(silentFrom(from, port));
+        ASSERT_TRUE(settled(silent));
+    }
+    EXPECT_TRUE(closedByServer(*silent[0]));
+    LiveClient page(port);
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
+    EXPECT_TRUE(closedByServer(*silent[1]));
+    EXPECT_EQ(countIn(silent, QAbstractSocket::ConnectedState), qsizetype(silent.size()) - 2);
+    EXPECT_EQ(kept->state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(answered());
+}
 
 TEST(PassengerServer, ClosesAConnectionWithoutACompleteRequestInTime) {
     PassengerServer server(loopbackFrom(freePort()), IdleLimits{milliseconds(100), {}});
