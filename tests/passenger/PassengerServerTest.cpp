@@ -171,6 +171,36 @@ TEST(PassengerServer, OnTheNetworkEveryRequestNeedsTheToken) {
     EXPECT_EQ(server.clientCount(), 1);
 }
 
+// The program served before the network came up: the address the machine gains is served
+// from the first request that names it, and the address shown follows the machine's, also
+// when it loses it again.
+TEST(PassengerServer, FollowsTheAddressesTheMachineGainsAndLoses) {
+    QList<QHostAddress> machine{QHostAddress(QHostAddress::LocalHost)};
+    const QByteArray token = passenger::NewToken();
+    PassengerServer server({true, freePort(), token}, {},
+                           {[&] { return machine; }, std::chrono::milliseconds(20)});
+    const QByteArray port = QByteArray::number(server.port());
+    const QByteArray page = "/?token=" + token;
+    const QByteArray gained = "192.0.2.7:" + port;
+    int changes = 0;
+    QObject::connect(&server, &PassengerServer::addressChanged, [&] { ++changes; });
+    EXPECT_EQ(status(get(server.port(), page, gained)), 400);
+    EXPECT_EQ(server.PageAddress().toStdString(),
+              ("http://127.0.0.1:" + port + page).toStdString());
+
+    machine.append(QHostAddress(QStringLiteral("192.0.2.7")));
+    EXPECT_EQ(status(get(server.port(), page, gained)), 200);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(server.PageAddress().toStdString(), ("http://" + gained + page).toStdString());
+
+    // No request meanwhile: the address shown follows on its own.
+    machine.removeLast();
+    ASSERT_TRUE(RunEventsUntil([&] { return changes == 2; }));
+    EXPECT_EQ(server.PageAddress().toStdString(),
+              ("http://127.0.0.1:" + port + page).toStdString());
+    EXPECT_EQ(status(get(server.port(), page, gained)), 400);
+}
+
 TEST(PassengerServer, OnTheNetworkIsNeverServedWithoutAToken) {
     PassengerServer server({true, freePort(), {}});
     EXPECT_EQ(server.access().token.size(), 32);
