@@ -137,12 +137,11 @@ bool PassengerServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
     QHttpServerResponder responder = makeResponder(request, socket);
     switch (verdict.resource) {
         case Resource::Page:
-            responder.write(PageHtml(),
-                            {{"Content-Type", "text/html; charset=utf-8"},
-                             {"Content-Security-Policy", PageSecurityPolicy(request.value("host"))},
-                             {"Cache-Control", "no-store"},
-                             {"X-Content-Type-Options", "nosniff"},
-                             {"Referrer-Policy", "no-referrer"}});
+            responder.write(PageHtml(), {{"Content-Type", "text/html; charset=utf-8"},
+                                         {"Content-Security-Policy", PageSecurityPolicy()},
+                                         {"Cache-Control", "no-store"},
+                                         {"X-Content-Type-Options", "nosniff"},
+                                         {"Referrer-Policy", "no-referrer"}});
             return true;
         case Resource::State:
             responder.write(m_stateJson, {{"Content-Type", "application/json"},

@@ -135,11 +135,16 @@ class HeadlessChromium {
 
 class PassengerBrowser : public StartedProgram {
   protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        program = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    }
     void TearDown() override {
         link.reset();
         StartedProgram::TearDown();
     }
     std::unique_ptr<PassengerDisplayLink> link;
+    QString program;
 };
 
 }  // namespace
@@ -147,7 +152,6 @@ class PassengerBrowser : public StartedProgram {
 // The page itself, in a real browser: after a sample route set and two steps it shows the
 // stop on the board and the fares of its cells.
 TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     if (program.isEmpty())
         GTEST_SKIP() << "Chromium is not installed (scripts/deps installs it): the passenger "
                         "display's page is not checked in a browser";
@@ -225,4 +229,32 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     EXPECT_TRUE(RunEventsUntil(
         [&] { return chromium.evaluate(QStringLiteral("document.body.className")) == u"cleared"; },
         10000));
+}
+
+// On the network the page may be opened at an IPv6 address of the machine, here its
+// loopback's: it connects there too.
+TEST_F(PassengerBrowser, ConnectsAtAnIPv6Address) {
+    if (program.isEmpty())
+        GTEST_SKIP() << "Chromium is not installed (scripts/deps installs it): the passenger "
+                        "display's page is not checked in a browser";
+    passenger::PassengerSettings settings;
+    settings.choice.network = true;
+    settings.choice.port = freePort();
+    settings.choice.token = passenger::NewToken();
+    settings.save();
+    link = std::make_unique<PassengerDisplayLink>(board(), panel());
+    link->Window().Open();
+    ASSERT_NE(link->Window().Server(), nullptr);
+
+    HeadlessChromium chromium(program);
+    ASSERT_TRUE(chromium.failure().isEmpty()) << chromium.failure().toStdString();
+    ASSERT_TRUE(chromium.open(QStringLiteral("http://[::1]:%1/?token=%2")
+                                  .arg(link->Window().Server()->Port())
+                                  .arg(QString::fromLatin1(settings.choice.token))));
+    // The page's script takes "waiting" off once its WebSocket is open.
+    const QString connected = QStringLiteral(
+        "String(document.title === '乗客用表示' && !document.body.classList.contains('waiting'))");
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(connected) == u"true"; }, 10000))
+        << chromium.evaluate(QStringLiteral("document.documentElement.outerHTML")).toStdString();
+    EXPECT_EQ(link->Window().Server()->ClientCount(), 1);
 }

@@ -107,7 +107,9 @@ TEST(PassengerServer, ServesThePageWithItsOwnPolicyOnly) {
     EXPECT_TRUE(header(answer, "Content-Type").startsWith("text/html"));
     const QByteArray policy = header(answer, "Content-Security-Policy");
     EXPECT_TRUE(policy.startsWith("default-src 'none';")) << policy.toStdString();
-    EXPECT_TRUE(policy.contains("connect-src ws://" + local(server.port()) + ";"));
+    // Its own address's WebSocket, whatever form the address has (an IPv6 one in brackets is
+    // no source browsers take).
+    EXPECT_TRUE(policy.contains("connect-src 'self';")) << policy.toStdString();
     EXPECT_FALSE(policy.contains("unsafe-inline"));
     const QByteArray page = body(answer);
     EXPECT_TRUE(page.contains("次は"));
