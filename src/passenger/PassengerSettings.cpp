@@ -23,7 +23,11 @@ PassengerSettings PassengerSettings::Load() {
     settings.choice.network = file.value(NetworkKey, false).toBool();
     bool ok = false;
     const uint port = file.value(PortKey).toUInt(&ok);
-    if (ok && port >= 1024 && port <= 65535)
+    // Earlier programs kept a port they fell back to as the display's own: it is the usual
+    // one again.
+    const bool fallenBackTo =
+        port > ServeChoice::UsualPort && port < ServeChoice::UsualPort + ServeChoice::PortsTried;
+    if (ok && port >= 1024 && port <= 65535 && !fallenBackTo)
         settings.choice.port = static_cast<quint16>(port);
     const QByteArray token = file.value(TokenKey).toString().toLatin1();
     settings.choice.token = isToken(token) ? token : NewToken();

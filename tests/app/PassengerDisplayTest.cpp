@@ -235,14 +235,59 @@ TEST_F(PassengerDisplay, TheTokensFileIsNeverReadableByOthers) {
     }
 }
 
-TEST_F(PassengerDisplay, ShowsThePortItGotWhenTheSavedOneIsTaken) {
-    QTcpServer taken;
-    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, PassengerSettings::Load().choice.port));
+// The next free port stands in only while the display's own is taken: a phone's bookmark of
+// the display's own port works again once it is free.
+TEST_F(PassengerDisplay, ShowsThePortItGotWhenTheSavedOneIsTakenAndKeepsItsOwn) {
+    const quint16 own = PassengerSettings::Load().choice.port;
+    auto taken = std::make_unique<QTcpServer>();
+    ASSERT_TRUE(taken->listen(QHostAddress::LocalHost, own));
     started().Window().Open();
     ASSERT_NE(link->Window().Server(), nullptr);
-    EXPECT_GT(server().Port(), taken.serverPort());
+    EXPECT_GT(server().Port(), own);
     EXPECT_TRUE(link->Window().AddressLabel().text().contains(QString::number(server().Port())));
-    EXPECT_EQ(PassengerSettings::Load().choice.port, server().Port());
+    EXPECT_EQ(PassengerSettings::Load().choice.port, own);
+
+    link.reset();
+    taken.reset();
+    started();
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_EQ(server().Port(), own);
+}
+
+// With all ten ports taken the window names them, and the display serves at the next start.
+TEST_F(PassengerDisplay, WhenEveryPortIsTakenSaysWhichAndServesNextTime) {
+    const quint16 own = PassengerSettings::Load().choice.port;
+    std::vector<std::unique_ptr<QTcpServer>> taken;
+    for (int offset = 0; offset < passenger::ServeChoice::PortsTried; ++offset) {
+        taken.push_back(std::make_unique<QTcpServer>());
+        // A port another program holds is taken as well.
+        taken.back()->listen(QHostAddress::LocalHost, quint16(own + offset));
+    }
+    started().Window().Open();
+    EXPECT_EQ(link->Window().Server(), nullptr);
+    EXPECT_EQ(link->Window().AddressLabel().text(),
+              QStringLiteral("ポート %1 から %2 までがどれも使われていて、表示できません。")
+                  .arg(own)
+                  .arg(own + passenger::ServeChoice::PortsTried - 1));
+    EXPECT_EQ(PassengerSettings::Load().choice.port, own);
+    EXPECT_TRUE(PassengerSettings::Load().running);
+
+    link.reset();
+    taken.clear();
+    started();
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_EQ(server().Port(), own);
+}
+
+// An earlier program kept the port it fell back to as the display's own: it is the usual one
+// again.
+TEST_F(PassengerDisplay, APortOfTheFallbackRangeKeptEarlierIsTheUsualOneAgain) {
+    for (const int stored : {7141, 7149}) {
+        host::OwnSettings()->setValue(QStringLiteral("passenger/port"), stored);
+        EXPECT_EQ(PassengerSettings::Load().choice.port, 7140) << stored;
+    }
+    host::OwnSettings()->setValue(QStringLiteral("passenger/port"), 7150);
+    EXPECT_EQ(PassengerSettings::Load().choice.port, 7150);
 }
 
 TEST_F(PassengerDisplay, AddsTheHeadsignOfTheRouteListAndTheWordsOfTheTape) {
