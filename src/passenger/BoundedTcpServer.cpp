@@ -40,6 +40,7 @@ void BoundedTcpServer::heard(QTcpSocket* socket) {
     if (Connection* connection = find(socket)) {
         connection->heard = true;
         connection->waitingSince = ++m_events;
+        connection->request = {};
     }
     if (QTimer* timer = requestTimer(socket))
         timer->start();
@@ -83,6 +84,8 @@ void BoundedTcpServer::incomingConnection(qintptr descriptor) {
     // The server's own handler of the socket's end deletes it.
     connect(timer, &QTimer::timeout, socket, &QTcpSocket::abort);
     timer->start();
+    // Before the HTTP server's own, which it connects once the socket is pending.
+    connect(socket, &QIODevice::readyRead, this, [this, socket] { arrived(socket); });
     addPendingConnection(socket);
 }
 
@@ -110,6 +113,27 @@ void BoundedTcpServer::close(QTcpSocket* socket) {
     std::erase_if(m_open, [&](const Connection& c) { return c.socket == socket; });
     // The server's own handler of the socket's end deletes it.
     socket->abort();
+}
+
+void BoundedTcpServer::arrived(QTcpSocket* socket) {
+    Connection* connection = find(socket);
+    if (!connection)
+        return;
+    // The HTTP server has read all that came before, within the request's transaction, which
+    // holds it in the socket's buffer until the request is complete: what is left to read is
+    // new.
+    connection->request.add(socket->peek(socket->bytesAvailable()));
+    if (connection->request.size() < m_limits.readBufferBytes)
+        return;
+    // The buffer is full, and the HTTP server would wait for the rest until the time ends.
+    // It reads no more; the rest is dropped until the client closes, so that it reads the
+    // answer rather than a reset, or until the time ends.
+    disconnect(socket, &QIODevice::readyRead, nullptr, nullptr);
+    if (socket->isTransactionStarted())
+        socket->commitTransaction();
+    socket->readAll();
+    connect(socket, &QIODevice::readyRead, socket, [socket] { socket->readAll(); });
+    socket->write(TooLongAnswer(connection->request.tooLongStatus()));
 }
 
 }  // namespace passenger

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <vector>
 
+#include "passenger/RequestRule.h"
+
 class QTcpSocket;
 
 namespace passenger {
@@ -24,9 +26,11 @@ struct ConnectionLimits {
 
 // Takes connections within its limits, bounds what each holds unread, and closes one that has
 // sent no complete request in time, so that no client can make the server's memory grow or
-// hold every connection. A connection beyond its address's share, or beyond the limit of all,
-// makes room by closing the one that has waited longest for a request: first among those that
-// have sent none, of its own address when it is the address that is beyond its share.
+// hold every connection. A request that fills all a connection holds is answered at once with
+// what is too long (414, 431 or 413), and the connection closes. A connection beyond its address's
+// share, or beyond the limit of all, makes room by closing the one that has waited longest for a
+// request: first among those that have sent none, of its own address when it is the address that is
+// beyond its share.
 class BoundedTcpServer : public QTcpServer {
   public:
     BoundedTcpServer(const ConnectionLimits& limits, QObject* parent);
@@ -49,6 +53,8 @@ class BoundedTcpServer : public QTcpServer {
         quint64 waitingSince = 0;
         bool heard = false;
         bool live = false;
+        // The request on its way, from its first byte.
+        RequestProgress request = {};
     };
 
     Connection* find(QTcpSocket* socket);
@@ -56,6 +62,8 @@ class BoundedTcpServer : public QTcpServer {
     // when every one carries a WebSocket.
     QTcpSocket* firstToGo(const QHostAddress* peer) const;
     void close(QTcpSocket* socket);
+    // New bytes have arrived on `socket`, before the HTTP server reads them.
+    void arrived(QTcpSocket* socket);
 
     const ConnectionLimits m_limits;
     std::vector<Connection> m_open;

@@ -140,6 +140,35 @@ TEST(PassengerServer, AnswersAnythingElseWithNotFound) {
               404);
 }
 
+// A request longer than a connection holds is answered at once with what is too long, not
+// left to its time limit; one within it is served.
+TEST(PassengerServer, AnswersARequestTooLongToHoldAtOnce) {
+    PassengerServer server(loopbackFrom(freePort()));
+    const QByteArray host = local(server.port());
+    const QByteArray longer(PassengerServer::ReadBufferBytes + 4000, 'a');
+    const QByteArray within(PassengerServer::ReadBufferBytes / 2, 'a');
+    struct Case {
+        const char* name;
+        QByteArray request;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"path", "GET /" + longer + " HTTP/1.1\r\nHost: " + host + "\r\n\r\n", 414},
+        {"header", "GET /state HTTP/1.1\r\nHost: " + host + "\r\nX-Long: " + longer + "\r\n\r\n",
+         431},
+        {"body",
+         "POST /state HTTP/1.1\r\nHost: " + host +
+             "\r\nContent-Length: " + QByteArray::number(longer.size()) + "\r\n\r\n" + longer,
+         413},
+        {"header within the limit",
+         "GET /state HTTP/1.1\r\nHost: " + host + "\r\nX-Long: " + within + "\r\n\r\n", 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(status(exchange(server.port(), c.request)), c.status);
+    }
+}
+
 TEST(PassengerServer, RefusesAHostItDoesNotServe) {
     PassengerServer server(loopbackFrom(freePort()));
     EXPECT_EQ(
