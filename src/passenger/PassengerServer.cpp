@@ -2,6 +2,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QLoggingCategory>
 #include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -46,6 +47,24 @@ QStringList servedHosts(const QList<QHostAddress>& machine, quint16 port) {
     return hosts;
 }
 
+// Qt's HTTP server writes a warning for every WebSocket handshake it is told to refuse, so
+// anyone on the network could fill the program's error output. The display answers each with
+// its status and has nothing to add: the server's warnings are off while the module is
+// loaded. Other filters keep their say over every other category.
+void silenceRefusedHandshakes() {
+    static QLoggingCategory::CategoryFilter others = nullptr;
+    static const bool installed = [] {
+        others = QLoggingCategory::installFilter([](QLoggingCategory* category) {
+            if (others)
+                others(category);
+            if (qstrcmp(category->categoryName(), "qt.httpserver") == 0)
+                category->setEnabled(QtWarningMsg, false);
+        });
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 bool isWebSocket(const QHttpServerRequest& request) {
     return request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
 }
@@ -64,6 +83,7 @@ PassengerServer::PassengerServer(const ServeChoice& choice, const IdleLimits& li
       m_readAddresses(addresses.read ? addresses.read : &QNetworkInterface::allAddresses),
       m_shownAddress(QHostAddress::LocalHost),
       m_stateJson(StateJson({})) {
+    silenceRefusedHandshakes();
     const QHostAddress listened =
         choice.network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
     for (int offset = 0; offset < ServeChoice::PortsTried && m_port == 0; ++offset) {

@@ -284,6 +284,36 @@ TEST(PassengerServer, RefusesALiveRequestBeforeTheHandshake) {
         101);
 }
 
+namespace {
+
+// Every message Qt's logging writes while it lives, in place of the error output.
+struct WrittenMessages {
+    static inline QStringList texts;
+    const QtMessageHandler previous;
+    WrittenMessages()
+        : previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                             const QString& text) { texts.append(text); })) {
+        texts.clear();
+    }
+    ~WrittenMessages() { qInstallMessageHandler(previous); }
+};
+
+}  // namespace
+
+// Anyone may ask for a WebSocket the display refuses, as often as they like: the refusals
+// write nothing.
+TEST(PassengerServer, RefusesHandshakesWritingNothing) {
+    const QByteArray token = passenger::NewToken();
+    PassengerServer server({true, freePort(), token});
+    const QByteArray host = local(server.port());
+    const WrittenMessages written;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(status(exchange(server.port(), liveRequest("/live", host))), 403);
+        EXPECT_EQ(status(exchange(server.port(), liveRequest("/?token=" + token, host))), 404);
+    }
+    EXPECT_EQ(written.texts.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 TEST(PassengerServer, TakesAtMost64Pages) {
     PassengerServer server(loopbackFrom(freePort()));
     std::vector<std::unique_ptr<LiveClient>> clients;
