@@ -26,11 +26,10 @@ struct ConnectionLimits {
 
 // Takes connections within its limits, bounds what each holds unread, and closes one that has
 // sent no complete request in time, so that no client can make the server's memory grow or
-// hold every connection. A request that fills all a connection holds is answered at once with
-// what is too long (414, 431 or 413), and the connection closes. A connection beyond its address's
-// share, or beyond the limit of all, makes room by closing the one that has waited longest for a
-// request: first among those that have sent none, of its own address when it is the address that is
-// beyond its share.
+// hold every connection. A connection beyond its address's share, or beyond the limit of all,
+// makes room by closing the one that has waited longest for a request, first among those that
+// have sent none: of its own address when that address is beyond its share. A request that
+// fills all a connection holds is answered at once with what is too long (414, 431 or 413).
 class BoundedTcpServer : public QTcpServer {
   public:
     BoundedTcpServer(const ConnectionLimits& limits, QObject* parent);

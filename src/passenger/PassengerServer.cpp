@@ -49,8 +49,8 @@ QStringList servedHosts(const QList<QHostAddress>& machine, quint16 port) {
 
 // Qt's HTTP server writes a warning for every WebSocket handshake it is told to refuse, so
 // anyone on the network could fill the program's error output. The display answers each with
-// its status and has nothing to add: the server's warnings are off while the module is
-// loaded. Other filters keep their say over every other category.
+// its status and has nothing to add: the server's warnings are off from the first display
+// served on. The filters before this one keep their say over every category.
 void silenceRefusedHandshakes() {
     static QLoggingCategory::CategoryFilter others = nullptr;
     static const bool installed = [] {
