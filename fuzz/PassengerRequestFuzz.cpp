@@ -1,13 +1,46 @@
 // The passenger display's answer to a request: the request line's target and the Host and
-// Origin headers come from anyone on the network.
+// Origin headers come from anyone on the network; and how far a request's bytes have come,
+// read in pieces as they arrive.
 #include <QList>
 #include <QUrlQuery>
+#include <algorithm>
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "passenger/RequestRule.h"
 
+namespace {
+
+bool sameProgress(const passenger::RequestProgress& a, const passenger::RequestProgress& b) {
+    return a.size() == b.size() && a.lineEnded() == b.lineEnded() &&
+           a.headerEnded() == b.headerEnded() && a.tooLongStatus() == b.tooLongStatus();
+}
+
+// The whole input as a request's bytes: in one piece, byte by byte and in pieces as long as
+// its first byte says, it comes as far.
+void checkProgress(const QByteArray& bytes) {
+    passenger::RequestProgress whole;
+    whole.add(bytes);
+    passenger::RequestProgress bytewise;
+    for (const char byte : bytes)
+        bytewise.add(QByteArrayView(&byte, 1));
+    passenger::RequestProgress pieces;
+    const qsizetype piece = bytes.isEmpty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 64;
+    for (qsizetype at = 0; at < bytes.size(); at += piece)
+        pieces.add(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+    FUZZ_CHECK(whole.size() == bytes.size());
+    FUZZ_CHECK(sameProgress(whole, bytewise) && sameProgress(whole, pieces));
+    FUZZ_CHECK(!whole.headerEnded() || whole.lineEnded());
+    const int status = whole.tooLongStatus();
+    FUZZ_CHECK(status == 413 || status == 414 || status == 431);
+    FUZZ_CHECK(passenger::TooLongAnswer(status).startsWith("HTTP/1.1 " +
+                                                           QByteArray::number(status) + ' '));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    checkProgress(FuzzBytes(data, size));
     // Lines: method, target, Host, Origin, then "ws" for a WebSocket handshake and "token" for
     // a display open to the network.
     const QList<QByteArray> lines = FuzzBytes(data, size).split('\n');

@@ -13,4 +13,10 @@ namespace host {
 QString OwnSettingsPath();
 std::unique_ptr<QSettings> OwnSettings();
 
+// The same file, to write what no one else may read (the passenger display's token): before
+// anything is written the file is readable and writable by its owner alone, from its first
+// byte when it is made now. QSettings gives the file that replaces it on each write the mode
+// of the one it replaces.
+std::unique_ptr<QSettings> PrivateOwnSettings();
+
 }  // namespace host

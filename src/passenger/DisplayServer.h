@@ -17,7 +17,7 @@ class DisplayServer {
 
     // The port listened at, 0 when every port tried was taken.
     virtual quint16 Port() const = 0;
-    // The address a phone or tablet opens, token included.
+    // The address a phone or tablet opens, token included, at the machine's address now.
     virtual QString PageAddress() const = 0;
     // How many pages are open now.
     virtual int ClientCount() const = 0;

@@ -9,10 +9,10 @@ namespace {
 // The server as the program sees it.
 class ServedDisplay final : public DisplayServer {
   public:
-    ServedDisplay(const ServeChoice& choice, std::function<void()> clientsChanged)
-        : m_server(choice) {
-        QObject::connect(&m_server, &PassengerServer::clientCountChanged, &m_server,
-                         std::move(clientsChanged));
+    ServedDisplay(const ServeChoice& choice, std::function<void()> changed) : m_server(choice) {
+        QObject::connect(&m_server, &PassengerServer::clientCountChanged, &m_server, changed);
+        QObject::connect(&m_server, &PassengerServer::addressChanged, &m_server,
+                         std::move(changed));
     }
 
     quint16 Port() const override { return m_server.port(); }
@@ -24,9 +24,8 @@ class ServedDisplay final : public DisplayServer {
     PassengerServer m_server;
 };
 
-std::unique_ptr<DisplayServer> Serve(const ServeChoice& choice,
-                                     std::function<void()> clientsChanged) {
-    return std::make_unique<ServedDisplay>(choice, std::move(clientsChanged));
+std::unique_ptr<DisplayServer> Serve(const ServeChoice& choice, std::function<void()> changed) {
+    return std::make_unique<ServedDisplay>(choice, std::move(changed));
 }
 
 }  // namespace

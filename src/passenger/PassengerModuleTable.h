@@ -11,10 +11,11 @@ namespace passenger {
 // What the passenger module exports: one C function, named below, returning its table of
 // factories. Both sides are built together from these headers.
 struct PassengerModuleTable {
-    // Starts serving as `choice` says; `clientsChanged` is called whenever a page opens or
-    // closes, until the server is destroyed.
+    // Starts serving as `choice` says; `changed` is called whenever a page opens or closes
+    // and whenever the page's address changes with the machine's, until the server is
+    // destroyed.
     std::unique_ptr<DisplayServer> (*Serve)(const ServeChoice& choice,
-                                            std::function<void()> clientsChanged);
+                                            std::function<void()> changed);
 };
 using PassengerModuleEntry = const PassengerModuleTable* (*)();
 inline constexpr char PassengerModuleEntryName[] = "fareboard_passenger_module";

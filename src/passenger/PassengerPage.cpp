@@ -41,11 +41,12 @@ const QByteArray& PageHtml() {
     return builtPage().html;
 }
 
-QByteArray PageSecurityPolicy(const QByteArray& host) {
+QByteArray PageSecurityPolicy() {
     const BuiltPage& page = builtPage();
+    // 'self' takes in the WebSocket of the page's own address whatever form its host has:
+    // browsers refuse an IPv6 address in brackets as a source of their own.
     return "default-src 'none'; style-src " + page.styleHash + "; script-src " + page.scriptHash +
-           "; connect-src ws://" + host +
-           "; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+           "; connect-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
 }
 
 }  // namespace passenger

@@ -9,7 +9,7 @@ namespace passenger {
 const QByteArray& PageHtml();
 
 // The Content-Security-Policy the page is served with: its own inline style and script (by
-// their hashes) and the WebSocket at `host`, nothing from anywhere else.
-QByteArray PageSecurityPolicy(const QByteArray& host);
+// their hashes) and the WebSocket of the address it came from, nothing from anywhere else.
+QByteArray PageSecurityPolicy();
 
 }  // namespace passenger

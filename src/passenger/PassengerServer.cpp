@@ -2,6 +2,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QLoggingCategory>
 #include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -24,27 +25,44 @@ QString hostText(const QHostAddress& address) {
 
 // The address shown to a phone: the machine's first IPv4 address on a network, else the
 // loopback.
-QHostAddress shownAddress(bool network) {
-    if (network) {
-        for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-                return address;
-        }
+QHostAddress shownAddress(const QList<QHostAddress>& machine) {
+    for (const QHostAddress& address : machine) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address;
     }
     return QHostAddress(QHostAddress::LocalHost);
 }
 
-QStringList servedHosts(bool network, quint16 port) {
-    QList<QHostAddress> addresses{QHostAddress(QHostAddress::LocalHost),
-                                  QHostAddress(QHostAddress::LocalHostIPv6)};
-    if (network)
-        addresses += QNetworkInterface::allAddresses();
+// Every "host:port" served: the loopback's and those of the machine's addresses.
+QStringList servedHosts(const QList<QHostAddress>& machine, quint16 port) {
+    const QList<QHostAddress> addresses =
+        QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost),
+                            QHostAddress(QHostAddress::LocalHostIPv6)} +
+        machine;
     const QString suffix = QLatin1Char(':') + QString::number(port);
     QStringList hosts{QStringLiteral("localhost") + suffix};
     for (const QHostAddress& address : addresses)
         hosts.append(hostText(address).toLower() + suffix);
     hosts.removeDuplicates();
     return hosts;
+}
+
+// Qt's HTTP server writes a warning for every WebSocket handshake it is told to refuse, so
+// anyone on the network could fill the program's error output. The display answers each with
+// its status and has nothing to add: the server's warnings are off from the first display
+// served on. The filters before this one keep their say over every category.
+void silenceRefusedHandshakes() {
+    static QLoggingCategory::CategoryFilter others = nullptr;
+    static const bool installed = [] {
+        others = QLoggingCategory::installFilter([](QLoggingCategory* category) {
+            if (others)
+                others(category);
+            if (qstrcmp(category->categoryName(), "qt.httpserver") == 0)
+                category->setEnabled(QtWarningMsg, false);
+        });
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 bool isWebSocket(const QHttpServerRequest& request) {
@@ -59,18 +77,21 @@ QByteArray methodName(QHttpServerRequest::Method method) {
 }  // namespace
 
 PassengerServer::PassengerServer(const ServeChoice& choice, const IdleLimits& limits,
-                                 QObject* parent)
+                                 const MachineAddresses& addresses, QObject* parent)
     : QAbstractHttpServer(parent),
-      m_shownAddress(shownAddress(choice.network)),
+      m_network(choice.network),
+      m_readAddresses(addresses.read ? addresses.read : &QNetworkInterface::allAddresses),
+      m_shownAddress(QHostAddress::LocalHost),
       m_stateJson(StateJson({})) {
+    silenceRefusedHandshakes();
     const QHostAddress listened =
         choice.network ? QHostAddress(QHostAddress::Any) : QHostAddress(QHostAddress::LocalHost);
     for (int offset = 0; offset < ServeChoice::PortsTried && m_port == 0; ++offset) {
         const int port = choice.port + offset;
         if (port > 65535)
             break;
-        auto* server =
-            new BoundedTcpServer(MaximumConnections, ReadBufferBytes, limits.request, this);
+        auto* server = new BoundedTcpServer(
+            {MaximumConnections, MaximumWaitingPerAddress, ReadBufferBytes, limits.request}, this);
         if (!server->listen(listened, static_cast<quint16>(port))) {
             delete server;
             continue;
@@ -79,10 +100,15 @@ PassengerServer::PassengerServer(const ServeChoice& choice, const IdleLimits& li
         m_listener = server;
         m_port = server->serverPort();
     }
-    m_access.hosts = servedHosts(choice.network, m_port);
+    m_access.hosts = servedHosts({}, m_port);
     // Open to the network, it never serves without a token.
-    if (choice.network)
+    if (choice.network) {
         m_access.token = choice.token.isEmpty() ? NewToken() : choice.token;
+        lookAtAddresses();
+        m_addressLooks.setInterval(addresses.lookEvery);
+        connect(&m_addressLooks, &QTimer::timeout, this, &PassengerServer::lookAtAddresses);
+        m_addressLooks.start();
+    }
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this,
             &PassengerServer::acceptWebSockets);
     m_pings.setInterval(limits.live / 2);
@@ -118,6 +144,7 @@ void PassengerServer::setState(const PassengerState& state) {
 
 bool PassengerServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     m_listener->heard(socket);
+    lookAtAddresses();
     const Verdict verdict = judged(request);
     // A WebSocket handshake is answered by Qt once this accepts it, and refused by
     // missingHandler otherwise.
@@ -130,12 +157,11 @@ bool PassengerServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
     QHttpServerResponder responder = makeResponder(request, socket);
     switch (verdict.resource) {
         case Resource::Page:
-            responder.write(PageHtml(),
-                            {{"Content-Type", "text/html; charset=utf-8"},
-                             {"Content-Security-Policy", PageSecurityPolicy(request.value("host"))},
-                             {"Cache-Control", "no-store"},
-                             {"X-Content-Type-Options", "nosniff"},
-                             {"Referrer-Policy", "no-referrer"}});
+            responder.write(PageHtml(), {{"Content-Type", "text/html; charset=utf-8"},
+                                         {"Content-Security-Policy", PageSecurityPolicy()},
+                                         {"Cache-Control", "no-store"},
+                                         {"X-Content-Type-Options", "nosniff"},
+                                         {"Referrer-Policy", "no-referrer"}});
             return true;
         case Resource::State:
             responder.write(m_stateJson, {{"Content-Type", "application/json"},
@@ -154,6 +180,18 @@ void PassengerServer::missingHandler(const QHttpServerRequest& request, QTcpSock
     // A live request refused while it would be served: the clients are full.
     const int status = verdict.status == 200 ? 503 : verdict.status;
     makeResponder(request, socket).write(static_cast<QHttpServerResponder::StatusCode>(status));
+}
+
+void PassengerServer::lookAtAddresses() {
+    if (!m_network)
+        return;
+    const QList<QHostAddress> machine = m_readAddresses();
+    m_access.hosts = servedHosts(machine, m_port);
+    const QHostAddress shown = shownAddress(machine);
+    if (shown != m_shownAddress) {
+        m_shownAddress = shown;
+        emit addressChanged();
+    }
 }
 
 Verdict PassengerServer::judged(const QHttpServerRequest& request) const {

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "passenger/PassengerState.h"
@@ -29,6 +30,15 @@ struct IdleLimits {
     std::chrono::milliseconds live{30'000};
 };
 
+// Where the machine's addresses come from while serving on the network: they are read at each
+// request, so that an address gained after serving started (the network came up later) is
+// served at once, and looked at on a timer, so that the address shown follows them.
+struct MachineAddresses {
+    // The machine's addresses now; the system's when empty.
+    std::function<QList<QHostAddress>()> read;
+    std::chrono::milliseconds lookEvery{5'000};
+};
+
 // The web server of the passenger display: the page, its state and the live updates to every
 // page open. It listens from construction to destruction. Built into the passenger module
 // (passenger/PassengerModule.cpp), the one part of the program that links Qt's network
@@ -39,18 +49,21 @@ class PassengerServer : public QAbstractHttpServer {
     static constexpr int MaximumClients = 64;
     // Connections of any kind, the clients' included.
     static constexpr int MaximumConnections = 2 * MaximumClients;
+    // Connections of one address that carry no page: beyond them, its oldest goes, so that
+    // one machine cannot take the connections of all the others.
+    static constexpr int MaximumWaitingPerAddress = 16;
     // How much of a request, or of a client's frames, is held before it is read.
     static constexpr qint64 ReadBufferBytes = RequestBytesLimit;
     // A client with more than this still to send has stopped reading: it is dropped.
     static constexpr qint64 MaximumQueuedBytes = 256 * 1024;
 
     explicit PassengerServer(const ServeChoice& choice, const IdleLimits& limits = {},
-                             QObject* parent = nullptr);
+                             const MachineAddresses& addresses = {}, QObject* parent = nullptr);
     ~PassengerServer() override;
 
     // The port listened at, 0 when every port tried was taken.
     quint16 port() const { return m_port; }
-    // The address a phone or tablet opens, token included.
+    // The address a phone or tablet opens, token included, at the machine's address now.
     QString PageAddress() const;
     const Access& access() const { return m_access; }
     int clientCount() const { return static_cast<int>(m_clients.size()); }
@@ -60,12 +73,16 @@ class PassengerServer : public QAbstractHttpServer {
 
   signals:
     void clientCountChanged(int count);
+    // The machine's address that PageAddress names has changed.
+    void addressChanged();
 
   protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
   private:
+    // Reads the machine's addresses again: the hosts served and the address shown.
+    void lookAtAddresses();
     Verdict judged(const QHttpServerRequest& request) const;
     void acceptWebSockets();
     void send(QWebSocket* client);
@@ -74,6 +91,9 @@ class PassengerServer : public QAbstractHttpServer {
 
     Access m_access;
     BoundedTcpServer* m_listener = nullptr;
+    const bool m_network;
+    std::function<QList<QHostAddress>()> m_readAddresses;
+    QTimer m_addressLooks;
     QHostAddress m_shownAddress;
     quint16 m_port = 0;
     QByteArray m_stateJson;

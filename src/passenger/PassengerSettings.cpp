@@ -1,7 +1,5 @@
 #include "passenger/PassengerSettings.h"
 
-#include <QFile>
-
 #include "host/OwnSettings.h"
 
 namespace passenger {
@@ -25,7 +23,11 @@ PassengerSettings PassengerSettings::Load() {
     settings.choice.network = file.value(NetworkKey, false).toBool();
     bool ok = false;
     const uint port = file.value(PortKey).toUInt(&ok);
-    if (ok && port >= 1024 && port <= 65535)
+    // Earlier programs kept a port they fell back to as the display's own: it is the usual
+    // one again.
+    const bool fallenBackTo =
+        port > ServeChoice::UsualPort && port < ServeChoice::UsualPort + ServeChoice::PortsTried;
+    if (ok && port >= 1024 && port <= 65535 && !fallenBackTo)
         settings.choice.port = static_cast<quint16>(port);
     const QByteArray token = file.value(TokenKey).toString().toLatin1();
     settings.choice.token = isToken(token) ? token : NewToken();
@@ -34,13 +36,12 @@ PassengerSettings PassengerSettings::Load() {
 }
 
 void PassengerSettings::save() const {
-    const std::unique_ptr<QSettings> file = host::OwnSettings();
+    const std::unique_ptr<QSettings> file = host::PrivateOwnSettings();
     file->setValue(NetworkKey, choice.network);
     file->setValue(PortKey, choice.port);
     file->setValue(TokenKey, QString::fromLatin1(choice.token));
     file->setValue(RunningKey, running);
     file->sync();
-    QFile::setPermissions(file->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace passenger

@@ -93,14 +93,14 @@ void PassengerWindow::start() {
         return;
     }
     m_server = module->Serve(m_settings.choice, [this] { showAddress(); });
+    // The port stays the display's own, a port it fell back to is for this time only, and the
+    // choice to serve stands when every port is taken: the next start serves where a phone's
+    // bookmark points.
+    m_settings.running = true;
     if (m_server->Port() == 0) {
         m_server.reset();
         m_idle = Idle::NoFreePort;
-        m_settings.running = false;
     } else {
-        // The port it got is kept, so that an address saved on a phone stays right.
-        m_settings.choice.port = m_server->Port();
-        m_settings.running = true;
         StateChanged();
     }
     m_settings.save();

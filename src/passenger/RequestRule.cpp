@@ -64,4 +64,45 @@ Verdict Judge(const RequestFacts& request, const Access& access) {
     return {200, resource};
 }
 
+void RequestProgress::add(QByteArrayView bytes) {
+    m_size += bytes.size();
+    for (const char byte : bytes) {
+        if (m_headerEnded)
+            return;
+        if (!m_lineEnded) {
+            if (byte == '\n' && m_lineStarted) {
+                m_lineEnded = true;
+                m_atLineStart = true;
+            } else if (!m_lineStarted) {
+                m_lineStarted =
+                    !(byte == '\v' || byte == '\n' || byte == '\r' || byte == ' ' || byte == '\t');
+            }
+            continue;
+        }
+        // The header ends at an empty line: LF or CRLF right after a line's end.
+        if (byte == '\n') {
+            m_headerEnded = m_atLineStart || m_blankLineCr;
+            m_atLineStart = true;
+            m_blankLineCr = false;
+        } else {
+            m_blankLineCr = byte == '\r' && m_atLineStart;
+            m_atLineStart = false;
+        }
+    }
+}
+
+int RequestProgress::tooLongStatus() const {
+    if (!m_lineEnded)
+        return 414;
+    return m_headerEnded ? 413 : 431;
+}
+
+QByteArray TooLongAnswer(int status) {
+    const char* reason = status == 414   ? "URI Too Long"
+                         : status == 431 ? "Request Header Fields Too Large"
+                                         : "Content Too Large";
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+}
+
 }  // namespace passenger

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QStringList>
 #include <QUrl>
 
@@ -48,5 +49,33 @@ Verdict Judge(const RequestFacts& request, const Access& access);
 
 // The path of the live updates.
 inline constexpr char LivePath[] = "/live";
+
+// How far a request has come, from its bytes as they arrive in pieces of any size: whether its
+// request line and its header have ended, as the HTTP server reads them (lines end in LF or
+// CRLF, blank lines before the request line are skipped). When a request fills all that a
+// connection holds, what it lacks names the answer.
+class RequestProgress {
+  public:
+    void add(QByteArrayView bytes);
+    qint64 size() const { return m_size; }
+    bool lineEnded() const { return m_lineEnded; }
+    bool headerEnded() const { return m_headerEnded; }
+    // For a request too long to hold: 414 while its request line goes on, 431 while its header
+    // does, else 413 for its body.
+    int tooLongStatus() const;
+
+  private:
+    qint64 m_size = 0;
+    bool m_lineStarted = false;
+    bool m_lineEnded = false;
+    bool m_headerEnded = false;
+    // In the header: at the start of a line, or after a CR there.
+    bool m_atLineStart = false;
+    bool m_blankLineCr = false;
+};
+
+// The whole answer to a request too long to hold, `status` of tooLongStatus: the connection
+// closes after it.
+QByteArray TooLongAnswer(int status);
 
 }  // namespace passenger

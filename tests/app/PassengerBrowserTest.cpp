@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -86,16 +87,26 @@ class HeadlessChromium {
 
     const QString& failure() const { return m_failure; }
 
-    // Opens `address` in a new tab and keeps talking to that tab.
-    bool open(const QString& address) {
-        const QJsonObject target =
-            call(QStringLiteral("Target.createTarget"), {{QStringLiteral("url"), address}});
+    // Opens `address` in a new tab and keeps talking to that tab; `before` runs in the page
+    // before the page's own script.
+    bool open(const QString& address, const QString& before = {}) {
+        const QJsonObject target = call(QStringLiteral("Target.createTarget"),
+                                        {{QStringLiteral("url"), QStringLiteral("about:blank")}});
         const QString targetId = target.value(u"result").toObject().value(u"targetId").toString();
         const QJsonObject attached =
             call(QStringLiteral("Target.attachToTarget"),
                  {{QStringLiteral("targetId"), targetId}, {QStringLiteral("flatten"), true}});
         m_session = attached.value(u"result").toObject().value(u"sessionId").toString();
-        return !m_session.isEmpty();
+        if (m_session.isEmpty())
+            return false;
+        if (!before.isEmpty()) {
+            // The tab's scripts for new documents are kept once its page events are on.
+            call(QStringLiteral("Page.enable"));
+            call(QStringLiteral("Page.addScriptToEvaluateOnNewDocument"),
+                 {{QStringLiteral("source"), before}});
+        }
+        return !call(QStringLiteral("Page.navigate"), {{QStringLiteral("url"), address}})
+                    .contains(u"error");
     }
 
     // The value of a script expression in the tab; an empty text on failure.
@@ -133,13 +144,24 @@ class HeadlessChromium {
     std::map<int, QJsonObject> m_replies;
 };
 
+// The page's timers at the test's hand: the pages of fares turn when `turnFarePages()` is
+// called, not every 5 seconds.
+const QString FarePagesTurnedByHand = QStringLiteral(
+    "(() => { const turns = []; window.setInterval = (turn) => { turns.push(turn); return 0; };"
+    " window.turnFarePages = () => turns.forEach((turn) => turn()); })();");
+
 class PassengerBrowser : public StartedProgram {
   protected:
+    void SetUp() override {
+        StartedProgram::SetUp();
+        program = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    }
     void TearDown() override {
         link.reset();
         StartedProgram::TearDown();
     }
     std::unique_ptr<PassengerDisplayLink> link;
+    QString program;
 };
 
 }  // namespace
@@ -147,7 +169,6 @@ class PassengerBrowser : public StartedProgram {
 // The page itself, in a real browser: after a sample route set and two steps it shows the
 // stop on the board and the fares of its cells.
 TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     if (program.isEmpty())
         GTEST_SKIP() << "Chromium is not installed (scripts/deps installs it): the passenger "
                         "display's page is not checked in a browser";
@@ -169,7 +190,7 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
 
     HeadlessChromium chromium(program);
     ASSERT_TRUE(chromium.failure().isEmpty()) << chromium.failure().toStdString();
-    ASSERT_TRUE(chromium.open(link->Window().Server()->PageAddress()));
+    ASSERT_TRUE(chromium.open(link->Window().Server()->PageAddress(), FarePagesTurnedByHand));
     // The stop arrives with the page's first message.
     const QString shownStop = QStringLiteral("document.getElementById('stop').textContent");
     EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shownStop) == stop; }, 20000))
@@ -216,13 +237,72 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
             .evaluate(QStringLiteral("String(document.querySelectorAll('#fare-list li').length)"))
             .toStdString(),
         "10");
-    EXPECT_EQ(chromium.evaluate(QStringLiteral("document.getElementById('fare-page').textContent"))
-                  .toStdString(),
-              "1 / 2");
+    const QString farePage = QStringLiteral("document.getElementById('fare-page').textContent");
+    EXPECT_EQ(chromium.evaluate(farePage).toStdString(), "1 / 2");
+    // The second page stays through an update that leaves two pages.
+    chromium.evaluate(QStringLiteral("turnFarePages()"));
+    EXPECT_EQ(chromium.evaluate(farePage).toStdString(), "2 / 2");
+    panel().nightFareSwitch().setChecked(true);
+    EXPECT_TRUE(RunEventsUntil(
+        [&] {
+            return chromium.evaluate(QStringLiteral(
+                       "String(!document.getElementById('night').hidden)")) == u"true";
+        },
+        10000));
+    EXPECT_EQ(chromium.evaluate(farePage).toStdString(), "2 / 2");
+    chromium.evaluate(QStringLiteral("turnFarePages()"));
+    EXPECT_EQ(chromium.evaluate(farePage).toStdString(), "1 / 2");
 
     // "表示消去" blanks the page as it blanks the board.
     panel().displayClearButton().click();
     EXPECT_TRUE(RunEventsUntil(
         [&] { return chromium.evaluate(QStringLiteral("document.body.className")) == u"cleared"; },
         10000));
+}
+
+// On the network the page may be opened at an IPv6 address of the machine, here its
+// loopback's: it connects there too. Before the first route set it says it waits for one.
+TEST_F(PassengerBrowser, ConnectsAtAnIPv6AddressAndWaitsForARoute) {
+    if (program.isEmpty())
+        GTEST_SKIP() << "Chromium is not installed (scripts/deps installs it): the passenger "
+                        "display's page is not checked in a browser";
+    passenger::PassengerSettings settings;
+    settings.choice.network = true;
+    settings.choice.port = freePort();
+    settings.choice.token = passenger::NewToken();
+    settings.save();
+    link = std::make_unique<PassengerDisplayLink>(board(), panel());
+    link->Window().Open();
+    ASSERT_NE(link->Window().Server(), nullptr);
+
+    HeadlessChromium chromium(program);
+    ASSERT_TRUE(chromium.failure().isEmpty()) << chromium.failure().toStdString();
+    ASSERT_TRUE(chromium.open(QStringLiteral("http://[::1]:%1/?token=%2")
+                                  .arg(link->Window().Server()->Port())
+                                  .arg(QString::fromLatin1(settings.choice.token))));
+    // The page's script takes "waiting" off once its WebSocket is open.
+    const QString connected = QStringLiteral(
+        "String(document.title === '乗客用表示' && !document.body.classList.contains('waiting'))");
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(connected) == u"true"; }, 10000))
+        << chromium.evaluate(QStringLiteral("document.documentElement.outerHTML")).toStdString();
+    EXPECT_EQ(link->Window().Server()->ClientCount(), 1);
+    EXPECT_EQ(chromium.evaluate(QStringLiteral("document.getElementById('next').innerText"))
+                  .trimmed()
+                  .toStdString(),
+              "系統設定を待っています");
+
+    options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    for (int key : {10, 1, 11, 1})
+        panel().keypadKey(key).click();
+    panel().resetButton(1).click();
+    ASSERT_TRUE(modal.messages.empty());
+    const QString stop = panel().drive().table().Slot(1).StopName;
+    EXPECT_TRUE(RunEventsUntil(
+        [&] {
+            return chromium.evaluate(QStringLiteral("document.getElementById('next').innerText"))
+                .startsWith(QStringLiteral("次は\n") + stop);
+        },
+        10000))
+        << chromium.evaluate(QStringLiteral("document.getElementById('next').innerText"))
+               .toStdString();
 }

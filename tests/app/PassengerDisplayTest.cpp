@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <memory>
 
+#include "FileModeWatch.h"
 #include "LivePage.h"
 #include "StartedProgram.h"
 #include "app/PassengerDisplayLink.h"
@@ -260,14 +262,93 @@ TEST_F(PassengerDisplay, KeepsItsChoicesInItsOwnFile) {
               QFileDevice::Permissions());
 }
 
-TEST_F(PassengerDisplay, ShowsThePortItGotWhenTheSavedOneIsTaken) {
-    QTcpServer taken;
-    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, PassengerSettings::Load().choice.port));
+// The file holds the token: no one else may read it at any moment, neither when the display
+// makes it nor when the board has made it first with its scale.
+TEST_F(PassengerDisplay, TheTokensFileIsNeverReadableByOthers) {
+    for (const bool boardFirst : {false, true}) {
+        SCOPED_TRACE(boardFirst ? "made by the board first" : "made by the display");
+        const QString path = host::OwnSettingsPath();
+        QFile::remove(path);
+        if (boardFirst) {
+            host::OwnSettings()->setValue(QStringLiteral("board/scale"), 2);
+            ASSERT_TRUE(QFile::exists(path));
+        }
+        std::vector<FileModeWatch::Change> changes;
+        {
+            const FileModeWatch watch;
+            PassengerSettings::Load().save();
+            changes = watch.changes();
+        }
+        const std::string inFolder = QFile::encodeName(folder.path()).toStdString();
+        int seen = 0;
+        for (const FileModeWatch::Change& change : changes) {
+            // QSettings' lock file beside it holds no more than the process that writes.
+            if (change.path.rfind(inFolder, 0) != 0 || change.path.ends_with(".lock"))
+                continue;
+            ++seen;
+            EXPECT_EQ(change.mode & 077, 0u) << change.path << " given " << std::oct << change.mode;
+        }
+        EXPECT_GT(seen, 0);
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_EQ(PassengerSettings::Load().choice.token.size(), 32);
+    }
+}
+
+// The next free port stands in only while the display's own is taken: a phone's bookmark of
+// the display's own port works again once it is free.
+TEST_F(PassengerDisplay, ShowsThePortItGotWhenTheSavedOneIsTakenAndKeepsItsOwn) {
+    const quint16 own = PassengerSettings::Load().choice.port;
+    auto taken = std::make_unique<QTcpServer>();
+    ASSERT_TRUE(taken->listen(QHostAddress::LocalHost, own));
     started().Window().Open();
     ASSERT_NE(link->Window().Server(), nullptr);
-    EXPECT_GT(server().Port(), taken.serverPort());
+    EXPECT_GT(server().Port(), own);
     EXPECT_TRUE(link->Window().AddressLabel().text().contains(QString::number(server().Port())));
-    EXPECT_EQ(PassengerSettings::Load().choice.port, server().Port());
+    EXPECT_EQ(PassengerSettings::Load().choice.port, own);
+
+    link.reset();
+    taken.reset();
+    started();
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_EQ(server().Port(), own);
+}
+
+// With all ten ports taken the window names them, and the display serves at the next start.
+TEST_F(PassengerDisplay, WhenEveryPortIsTakenSaysWhichAndServesNextTime) {
+    const quint16 own = PassengerSettings::Load().choice.port;
+    std::vector<std::unique_ptr<QTcpServer>> taken;
+    for (int offset = 0; offset < passenger::ServeChoice::PortsTried; ++offset) {
+        taken.push_back(std::make_unique<QTcpServer>());
+        // A port another program holds is taken as well.
+        taken.back()->listen(QHostAddress::LocalHost, quint16(own + offset));
+    }
+    started().Window().Open();
+    EXPECT_EQ(link->Window().Server(), nullptr);
+    EXPECT_EQ(link->Window().AddressLabel().text(),
+              QStringLiteral("ポート %1 から %2 までがどれも使われていて、表示できません。")
+                  .arg(own)
+                  .arg(own + passenger::ServeChoice::PortsTried - 1));
+    EXPECT_EQ(PassengerSettings::Load().choice.port, own);
+    EXPECT_TRUE(PassengerSettings::Load().running);
+
+    link.reset();
+    taken.clear();
+    started();
+    ASSERT_NE(link->Window().Server(), nullptr);
+    EXPECT_EQ(server().Port(), own);
+}
+
+// An earlier program kept the port it fell back to as the display's own: it is the usual one
+// again.
+TEST_F(PassengerDisplay, APortOfTheFallbackRangeKeptEarlierIsTheUsualOneAgain) {
+    for (const int stored : {7141, 7149}) {
+        host::OwnSettings()->setValue(QStringLiteral("passenger/port"), stored);
+        EXPECT_EQ(PassengerSettings::Load().choice.port, 7140) << stored;
+    }
+    host::OwnSettings()->setValue(QStringLiteral("passenger/port"), 7150);
+    EXPECT_EQ(PassengerSettings::Load().choice.port, 7150);
 }
 
 TEST_F(PassengerDisplay, AddsTheHeadsignOfTheRouteListAndTheWordsOfTheTape) {

@@ -107,7 +107,9 @@ TEST(PassengerServer, ServesThePageWithItsOwnPolicyOnly) {
     EXPECT_TRUE(header(answer, "Content-Type").startsWith("text/html"));
     const QByteArray policy = header(answer, "Content-Security-Policy");
     EXPECT_TRUE(policy.startsWith("default-src 'none';")) << policy.toStdString();
-    EXPECT_TRUE(policy.contains("connect-src ws://" + local(server.port()) + ";"));
+    // Its own address's WebSocket, whatever form the address has (an IPv6 one in brackets is
+    // no source browsers take).
+    EXPECT_TRUE(policy.contains("connect-src 'self';")) << policy.toStdString();
     EXPECT_FALSE(policy.contains("unsafe-inline"));
     const QByteArray page = body(answer);
     EXPECT_TRUE(page.contains("次は"));
@@ -136,6 +138,35 @@ TEST(PassengerServer, AnswersAnythingElseWithNotFound) {
               404);
     EXPECT_EQ(status(exchange(server.port(), "DELETE / HTTP/1.1\r\nHost: " + host + "\r\n\r\n")),
               404);
+}
+
+// A request longer than a connection holds is answered at once with what is too long, not
+// left to its time limit; one within it is served.
+TEST(PassengerServer, AnswersARequestTooLongToHoldAtOnce) {
+    PassengerServer server(loopbackFrom(freePort()));
+    const QByteArray host = local(server.port());
+    const QByteArray longer(PassengerServer::ReadBufferBytes + 4000, 'a');
+    const QByteArray within(PassengerServer::ReadBufferBytes / 2, 'a');
+    struct Case {
+        const char* name;
+        QByteArray request;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"path", "GET /" + longer + " HTTP/1.1\r\nHost: " + host + "\r\n\r\n", 414},
+        {"header", "GET /state HTTP/1.1\r\nHost: " + host + "\r\nX-Long: " + longer + "\r\n\r\n",
+         431},
+        {"body",
+         "POST /state HTTP/1.1\r\nHost: " + host +
+             "\r\nContent-Length: " + QByteArray::number(longer.size()) + "\r\n\r\n" + longer,
+         413},
+        {"header within the limit",
+         "GET /state HTTP/1.1\r\nHost: " + host + "\r\nX-Long: " + within + "\r\n\r\n", 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(status(exchange(server.port(), c.request)), c.status);
+    }
 }
 
 TEST(PassengerServer, RefusesAHostItDoesNotServe) {
@@ -169,6 +200,36 @@ TEST(PassengerServer, OnTheNetworkEveryRequestNeedsTheToken) {
     ASSERT_TRUE(RunEventsUntil([&] { return without.closed && with.messages.size() == 1; }));
     EXPECT_TRUE(without.messages.empty());
     EXPECT_EQ(server.clientCount(), 1);
+}
+
+// The program served before the network came up: the address the machine gains is served
+// from the first request that names it, and the address shown follows the machine's, also
+// when it loses it again.
+TEST(PassengerServer, FollowsTheAddressesTheMachineGainsAndLoses) {
+    QList<QHostAddress> machine{QHostAddress(QHostAddress::LocalHost)};
+    const QByteArray token = passenger::NewToken();
+    PassengerServer server({true, freePort(), token}, {},
+                           {[&] { return machine; }, std::chrono::milliseconds(20)});
+    const QByteArray port = QByteArray::number(server.port());
+    const QByteArray page = "/?token=" + token;
+    const QByteArray gained = "192.0.2.7:" + port;
+    int changes = 0;
+    QObject::connect(&server, &PassengerServer::addressChanged, [&] { ++changes; });
+    EXPECT_EQ(status(get(server.port(), page, gained)), 400);
+    EXPECT_EQ(server.PageAddress().toStdString(),
+              ("http://127.0.0.1:" + port + page).toStdString());
+
+    machine.append(QHostAddress(QStringLiteral("192.0.2.7")));
+    EXPECT_EQ(status(get(server.port(), page, gained)), 200);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(server.PageAddress().toStdString(), ("http://" + gained + page).toStdString());
+
+    // No request meanwhile: the address shown follows on its own.
+    machine.removeLast();
+    ASSERT_TRUE(RunEventsUntil([&] { return changes == 2; }));
+    EXPECT_EQ(server.PageAddress().toStdString(),
+              ("http://127.0.0.1:" + port + page).toStdString());
+    EXPECT_EQ(status(get(server.port(), page, gained)), 400);
 }
 
 TEST(PassengerServer, OnTheNetworkIsNeverServedWithoutAToken) {
@@ -221,6 +282,36 @@ TEST(PassengerServer, RefusesALiveRequestBeforeTheHandshake) {
     EXPECT_EQ(
         status(exchange(server.port(), liveRequest("/live?token=" + token, "127.0.0.1:" + port))),
         101);
+}
+
+namespace {
+
+// Every message Qt's logging writes while it lives, in place of the error output.
+struct WrittenMessages {
+    static inline QStringList texts;
+    const QtMessageHandler previous;
+    WrittenMessages()
+        : previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                             const QString& text) { texts.append(text); })) {
+        texts.clear();
+    }
+    ~WrittenMessages() { qInstallMessageHandler(previous); }
+};
+
+}  // namespace
+
+// Anyone may ask for a WebSocket the display refuses, as often as they like: the refusals
+// write nothing.
+TEST(PassengerServer, RefusesHandshakesWritingNothing) {
+    const QByteArray token = passenger::NewToken();
+    PassengerServer server({true, freePort(), token});
+    const QByteArray host = local(server.port());
+    const WrittenMessages written;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(status(exchange(server.port(), liveRequest("/live", host))), 403);
+        EXPECT_EQ(status(exchange(server.port(), liveRequest("/?token=" + token, host))), 404);
+    }
+    EXPECT_EQ(written.texts.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST(PassengerServer, TakesAtMost64Pages) {
@@ -285,27 +376,6 @@ TEST(PassengerServer, FreesEveryConnectionThatEnds) {
     }
 }
 
-TEST(PassengerServer, TakesABoundedNumberOfConnections) {
-    PassengerServer server(loopbackFrom(freePort()));
-    std::vector<std::unique_ptr<QTcpSocket>> idle;
-    while (int(idle.size()) < PassengerServer::MaximumConnections) {
-        for (int i = 0; i < 16; ++i) {
-            idle.push_back(std::make_unique<QTcpSocket>());
-            idle.back()->connectToHost(QHostAddress::LocalHost, server.port());
-        }
-        ASSERT_TRUE(RunEventsUntil([&] {
-            return std::all_of(idle.begin(), idle.end(), [](const auto& socket) {
-                return socket->state() == QAbstractSocket::ConnectedState;
-            });
-        }));
-    }
-    // Accepted by the system, then closed unanswered.
-    EXPECT_EQ(get(server.port(), "/state", local(server.port())), QByteArray());
-    idle.clear();
-    EXPECT_TRUE(RunEventsUntil(
-        [&] { return status(get(server.port(), "/state", local(server.port()))) == 200; }));
-}
-
 namespace {
 
 using std::chrono::milliseconds;
@@ -328,7 +398,128 @@ bool closedByServer(QTcpSocket& socket) {
     });
 }
 
+// A connection from `from` (an address of the loopback: all of 127.0.0.0/8 is) to the
+// display's loopback address, that sends nothing.
+std::unique_ptr<QTcpSocket> silentFrom(const QHostAddress& from, quint16 port) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(from);
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return socket;
+}
+
+// Lets the connections of `sockets` be taken or refused.
+bool settled(const std::vector<std::unique_ptr<QTcpSocket>>& sockets) {
+    return RunEventsUntil([&] {
+        return std::none_of(sockets.begin(), sockets.end(), [](const auto& socket) {
+            return socket->state() == QAbstractSocket::ConnectingState ||
+                   socket->state() == QAbstractSocket::HostLookupState;
+        });
+    });
+}
+
+qsizetype countIn(const std::vector<std::unique_ptr<QTcpSocket>>& sockets,
+                  QAbstractSocket::SocketState state) {
+    return std::count_if(sockets.begin(), sockets.end(),
+                         [&](const auto& socket) { return socket->state() == state; });
+}
+
 }  // namespace
+
+// One machine that opens far more connections than its share and sends nothing keeps only its
+// newest ones open, and its own requests still get in.
+TEST(PassengerServer, KeepsTheNewestSilentConnectionsOfOneAddress) {
+    PassengerServer server(loopbackFrom(freePort()));
+    const QHostAddress from(QHostAddress::LocalHost);
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    // In groups, so that no connection waits for the system's listen queue to drain.
+    while (int(silent.size()) < PassengerServer::MaximumConnections) {
+        for (int i = 0; i < 16; ++i)
+            silent.push_back(silentFrom(from, server.port()));
+        ASSERT_TRUE(settled(silent));
+    }
+    const qsizetype kept = PassengerServer::MaximumWaitingPerAddress;
+    ASSERT_TRUE(RunEventsUntil([&] {
+        return countIn(silent, QAbstractSocket::UnconnectedState) ==
+               qsizetype(silent.size()) - kept;
+    }));
+    for (qsizetype i = 0; i < qsizetype(silent.size()); ++i)
+        EXPECT_EQ(silent[i]->state() == QAbstractSocket::ConnectedState,
+                  i >= qsizetype(silent.size()) - kept)
+            << i;
+    EXPECT_EQ(status(get(server.port(), "/state", local(server.port()))), 200);
+}
+
+// Another machine holds 200 silent connections, opening a new one as soon as one is closed:
+// a page still opens, and its requests are answered, without waiting for any time limit.
+TEST(PassengerServer, SilentConnectionsOfOneAddressKeepNoPageOfAnotherOut) {
+    const QByteArray token = passenger::NewToken();
+    PassengerServer server({true, freePort(), token});
+    const quint16 port = server.port();
+    const QHostAddress other(QStringLiteral("127.0.0.2"));
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    int opened = 0;
+    int reopened = 0;
+    // In groups, each taken once before the next, so that no connection waits for the
+    // system's listen queue to drain.
+    while (held.size() < 200) {
+        for (int i = 0; i < 20; ++i) {
+            held.push_back(silentFrom(other, port));
+            QTcpSocket* socket = held.back().get();
+            const auto reopen = [socket, other, port, &reopened] {
+                if (socket->state() != QAbstractSocket::UnconnectedState)
+                    return;
+                ++reopened;
+                socket->bind(other);
+                socket->connectToHost(QHostAddress::LocalHost, port);
+            };
+            QObject::connect(socket, &QTcpSocket::connected, [&opened] { ++opened; });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, reopen,
+                             Qt::QueuedConnection);
+            QObject::connect(socket, &QTcpSocket::errorOccurred, socket, reopen,
+                             Qt::QueuedConnection);
+        }
+        ASSERT_TRUE(RunEventsUntil([&] { return opened >= int(held.size()); }));
+    }
+    LiveClient page(port, QStringLiteral("?token=") + QString::fromLatin1(token));
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
+    EXPECT_EQ(status(get(port, "/state?token=" + token, local(port))), 200);
+    EXPECT_GT(reopened, 0);
+    EXPECT_FALSE(page.closed);
+}
+
+// With every connection taken, the one that has waited longest without a complete request goes
+// first; a connection kept open after its answer stays while there are such.
+TEST(PassengerServer, WhenFullTheOldestSilentConnectionGoesFirst) {
+    PassengerServer server(loopbackFrom(freePort()));
+    const quint16 port = server.port();
+    const std::unique_ptr<QTcpSocket> kept = connected(port);
+    const QByteArray request = "GET /state HTTP/1.1\r\nHost: " + local(port) + "\r\n\r\n";
+    const auto answered = [&] {
+        QByteArray answer;
+        kept->write(request);
+        return RunEventsUntil([&] {
+            answer += kept->readAll();
+            return answer.endsWith("}");
+        });
+    };
+    ASSERT_TRUE(answered());
+
+    // From several addresses, none beyond its share: 128 with the one kept open.
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int address = 2; int(silent.size()) < PassengerServer::MaximumConnections; ++address) {
+        const QHostAddress from(QStringLiteral("127.0.0.%1").arg(address));
+        for (int i = 0; i < PassengerServer::MaximumWaitingPerAddress; ++i)
+            silent.push_back(silentFrom(from, port));
+        ASSERT_TRUE(settled(silent));
+    }
+    EXPECT_TRUE(closedByServer(*silent[0]));
+    LiveClient page(port);
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
+    EXPECT_TRUE(closedByServer(*silent[1]));
+    EXPECT_EQ(countIn(silent, QAbstractSocket::ConnectedState), qsizetype(silent.size()) - 2);
+    EXPECT_EQ(kept->state(), QAbstractSocket::ConnectedState);
+    EXPECT_TRUE(answered());
+}
 
 TEST(PassengerServer, ClosesAConnectionWithoutACompleteRequestInTime) {
     PassengerServer server(loopbackFrom(freePort()), IdleLimits{milliseconds(100), {}});

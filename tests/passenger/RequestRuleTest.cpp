@@ -118,3 +118,60 @@ INSTANTIATE_TEST_SUITE_P(
                  BadHost},
         RuleCase{"TokenNotAskedOnLoopback", get("/?token=anything"), false, Page}),
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct ProgressCase {
+    const char* name;
+    QByteArray bytes;
+    bool lineEnded;
+    bool headerEnded;
+    int tooLong;
+};
+
+void PrintTo(const ProgressCase& progress, std::ostream* out) {
+    *out << progress.name;
+}
+
+class RequestProgress : public testing::TestWithParam<ProgressCase> {};
+
+}  // namespace
+
+// As far as the HTTP server has read a request, in one piece or byte by byte.
+TEST_P(RequestProgress, ComesAsFarAsTheServerReads) {
+    const ProgressCase& c = GetParam();
+    passenger::RequestProgress whole;
+    whole.add(c.bytes);
+    passenger::RequestProgress bytewise;
+    for (const char byte : c.bytes)
+        bytewise.add(QByteArrayView(&byte, 1));
+    for (const passenger::RequestProgress* progress : {&whole, &bytewise}) {
+        EXPECT_EQ(progress->size(), c.bytes.size());
+        EXPECT_EQ(progress->lineEnded(), c.lineEnded);
+        EXPECT_EQ(progress->headerEnded(), c.headerEnded);
+        EXPECT_EQ(progress->tooLongStatus(), c.tooLong);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, RequestProgress,
+    testing::Values(
+        ProgressCase{"Nothing", "", false, false, 414},
+        ProgressCase{"PathGoingOn", "GET /aaaa", false, false, 414},
+        ProgressCase{"BlankLinesBeforeTheRequestLine", "\r\n \r\nGET /", false, false, 414},
+        ProgressCase{"HeaderGoingOn", "GET / HTTP/1.1\r\nHost: x\r\nX-Long: aa", true, false, 431},
+        ProgressCase{"CrInAValue", "GET / HTTP/1.1\r\nX: a\r\r\nY: b\r\n", true, false, 431},
+        ProgressCase{"LinesEndingInLf", "GET / HTTP/1.1\nHost: x\n", true, false, 431},
+        ProgressCase{"BodyGoingOn", "POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\nabc", true, true,
+                     413},
+        ProgressCase{"HeaderEndingInLf", "GET / HTTP/1.1\nHost: x\n\nab", true, true, 413},
+        ProgressCase{"HeaderEndingInLfCrLf", "GET / HTTP/1.1\r\nHost: x\n\r\n", true, true, 413},
+        ProgressCase{"NoHeaderLines", "GET / HTTP/1.1\r\n\r\n", true, true, 413}),
+    [](const testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+
+TEST(TooLongAnswer, SaysWhatIsTooLongAndCloses) {
+    EXPECT_EQ(passenger::TooLongAnswer(414),
+              "HTTP/1.1 414 URI Too Long\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(passenger::TooLongAnswer(431).startsWith("HTTP/1.1 431 Request Header Fields"));
+    EXPECT_TRUE(passenger::TooLongAnswer(413).startsWith("HTTP/1.1 413 Content Too Large\r\n"));
+}

@@ -29,8 +29,12 @@
 
   function show(received) {
     state = received;
-    page = 0;
+    // The page of fares shown stays, and turns on in its own time: an update is no reason to
+    // go back to the first.
+    page = Math.min(page, pageCount() - 1);
     document.body.classList.toggle("cleared", state.cleared);
+    // Before the first route set there is no stop to come: the page says what it waits for.
+    document.body.classList.toggle("no-route", !state.cleared && !state.route);
     byId("route").textContent = state.route ? `${state.route}系統` : "";
     byId("headsign").textContent = state.headsign || "";
     byId("night").hidden = !state.nightFare;
