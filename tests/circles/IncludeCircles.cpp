@@ -6,7 +6,6 @@
 #include <functional>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,8 +21,34 @@ std::string unitOf(std::string path) {
     return dot == std::string::npos ? path : path.substr(0, dot);
 }
 
+// The header a line `#include "name"` names; empty for any other line.
+std::string includedName(const std::string& line) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    size_t at = 0;
+    const auto skipSpaces = [&] {
+        while (at < line.size() && isSpace(line[at]))
+            ++at;
+    };
+    const auto take = [&](const std::string& word) {
+        if (line.compare(at, word.size(), word) != 0)
+            return false;
+        at += word.size();
+        return true;
+    };
+    skipSpaces();
+    if (!take("#"))
+        return {};
+    skipSpaces();
+    if (!take("include"))
+        return {};
+    skipSpaces();
+    if (!take("\""))
+        return {};
+    const size_t end = line.find('"', at);
+    return end == std::string::npos ? std::string() : line.substr(at, end - at);
+}
+
 Graph readIncludes(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     Graph graph;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string extension = entry.path().extension().string();
@@ -33,10 +58,10 @@ Graph readIncludes(const fs::path& root) {
         std::set<std::string>& included = graph[unit];
         std::ifstream file(entry.path());
         std::string line;
-        std::smatch match;
         while (std::getline(file, line)) {
-            if (std::regex_search(line, match, include) && unitOf(match[1]) != unit)
-                included.insert(unitOf(match[1]));
+            const std::string name = includedName(line);
+            if (!name.empty() && unitOf(name) != unit)
+                included.insert(unitOf(name));
         }
     }
     return graph;
