@@ -86,11 +86,15 @@ void ReadRouteList(const QString& folder, Catalog& catalog) {
         // One byte past the limit, so that the table's reader refuses a larger one.
         bytes = host::ReadRegularFile(QDir(folder).filePath(QStringLiteral("routes.csv")),
                                       opendata::RouteListSizeLimit + 1);
+    } catch (const host::FileFailure& failure) {
+        // Anything but a regular file there, such as a FIFO or a link to a device, is refused
+        // without being read; the list names why after the file's name.
+        catalog.RouteListProblem = failure.reason();
+        return;
     } catch (const Failure& failure) {
-        // Most folders have none; anything else there, such as a FIFO or a link to a device,
-        // is refused without being read.
+        // Most folders have none.
         if (failure.code() != Failure::FileNotFound)
-            catalog.RouteListProblem = QStringLiteral("routes.csv を読めません");
+            catalog.RouteListProblem = failure.description();
         return;
     }
     try {

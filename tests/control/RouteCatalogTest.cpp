@@ -155,10 +155,10 @@ TEST_F(RouteCatalogFolder, ARouteListThatIsNoRegularFileOrTooLargeIsRefusedAtOnc
         QString problem;
     };
     const Case cases[] = {
-        {"link to /dev/zero", NotRegularFile::LinkToZeroDevice, u"routes.csv を読めません"_qs},
-        {"FIFO", NotRegularFile::Fifo, u"routes.csv を読めません"_qs},
-        {"link to a FIFO", NotRegularFile::LinkToFifo, u"routes.csv を読めません"_qs},
-        {"folder", NotRegularFile::Folder, u"routes.csv を読めません"_qs},
+        {"link to /dev/zero", NotRegularFile::LinkToZeroDevice, u"通常のファイルではありません"_qs},
+        {"FIFO", NotRegularFile::Fifo, u"通常のファイルではありません"_qs},
+        {"link to a FIFO", NotRegularFile::LinkToFifo, u"通常のファイルではありません"_qs},
+        {"folder", NotRegularFile::Folder, u"フォルダです"_qs},
         {"past the limit", std::nullopt, u"系統の一覧が大きすぎます。"_qs},
     };
     const QString routes = folder.filePath(u"routes.csv"_qs);
