@@ -73,6 +73,21 @@ struct Desktop::Connection {
         return result;
     }
 
+    // Whether the window has the property, of whatever type and length, even none.
+    bool has(Window window, Atom property) const {
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const bool read =
+            XGetWindowProperty(display, window, property, 0, 0, False, AnyPropertyType, &actualType,
+                               &format, &count, &after, &data) == Success;
+        if (data)
+            XFree(data);
+        return read && actualType != 0;
+    }
+
     Window root() const { return DefaultRootWindow(display); }
 
     Display* display;
@@ -165,12 +180,15 @@ bool Desktop::startWindowManager() {
     m_windowManager.setStandardOutputFile(QProcess::nullDevice());
     m_windowManager.setStandardErrorFile(QProcess::nullDevice());
     m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    // It manages the screen once the root names its check window, which names itself.
+    // It has taken the screen once the root names its check window, which names itself; it
+    // manages windows only once it has listed those it found, after loading its theme (which on
+    // a machine without a font cache takes a while): a window mapped in between stays unmapped.
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < StartWithinMs && m_windowManager.state() != QProcess::NotRunning) {
         const auto check = m_x->longs(m_x->root(), m_x->supportingCheck, XA_WINDOW);
-        if (!check.empty() && m_x->longs(check[0], m_x->supportingCheck, XA_WINDOW) == check)
+        if (!check.empty() && m_x->longs(check[0], m_x->supportingCheck, XA_WINDOW) == check &&
+            m_x->has(m_x->root(), m_x->clientList))
             return true;
         m_windowManager.waitForFinished(5);
     }

@@ -97,8 +97,14 @@ class UnderAWindowManager : public testing::Test {
                 return true;
             },
             10000);
-        if (!shown || program.state() == QProcess::NotRunning)
-            return ::testing::AssertionFailure() << "its windows were not shown";
+        if (!shown || program.state() == QProcess::NotRunning) {
+            const auto shownPanel = desktop->shownWindow(pid, PanelTitle);
+            return ::testing::AssertionFailure()
+                   << "its windows were not shown: panel " << (shownPanel ? "shown" : "not shown")
+                   << (shownPanel && !desktop->frameExtents(*shownPanel) ? " without a frame" : "")
+                   << ", board " << (desktop->shownWindow(pid, BoardTitle) ? "shown" : "not shown")
+                   << (program.state() == QProcess::NotRunning ? ", the program ended" : "");
+        }
         return ::testing::AssertionSuccess();
     }
 
