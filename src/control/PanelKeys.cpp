@@ -62,9 +62,10 @@ PanelKeys::PanelKeys(ControlPanel& panel, FareBoardWindow& board)
     fixed({QKeySequence(Qt::Key_F2)}, panel.optionsButton());
     fixed({QKeySequence(Qt::Key_Escape)}, panel.displayClearButton());
     fixed({QKeySequence(Qt::Key_P)}, panel.previewToggle());
-    // OFF, ON1 and ON2, in the order they stand.
+    // OFF, ON1 and ON2, in the order they stand; F5 and F6 alone open windows of their own.
     for (int backlight = 0; backlight < 3; ++backlight)
-        fixed({QKeySequence(Qt::Key_F5 + backlight)}, panel.backlightButton(backlight));
+        fixed({QKeySequence(Qt::SHIFT | (Qt::Key_F5 + backlight))},
+              panel.backlightButton(backlight));
     fixed({QKeySequence(Qt::Key_Y)}, panel.nightFareSwitch());
     panel.addActions(board.ScaleKeys());
     board.addAction(&panel.RouteListAction());

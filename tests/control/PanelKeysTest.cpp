@@ -37,11 +37,12 @@ class PanelKeysTest : public StartedProgram {
     }
 
     // Keys typed into `window` once it is the active window, as the user types them.
-    static void type(QWidget& window, std::initializer_list<Qt::Key> keys) {
+    static void type(QWidget& window, std::initializer_list<Qt::Key> keys,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         for (Qt::Key key : keys)
-            QTest::keyClick(&window, key);
+            QTest::keyClick(&window, key, modifiers);
     }
     qint16 currentStop() { return panel().drive().route().CurrentStop; }
 
@@ -142,7 +143,7 @@ TEST_F(PanelKeysTest, PreviewBacklightAndNightFareKeysPressTheirButtons) {
                           {&board(), Qt::Key_F5, 0}, {&panel(), Qt::Key_F7, 2},
                           {&board(), Qt::Key_F6, 1}, {&panel(), Qt::Key_F5, 0}};
     for (const Case& c : cases) {
-        type(*c.window, {c.key});
+        type(*c.window, {c.key}, Qt::ShiftModifier);
         EXPECT_EQ(panel().BacklightState(), c.backlight) << QTest::toString(QKeySequence(c.key));
     }
 
@@ -192,9 +193,9 @@ TEST_F(PanelKeysTest, ToolTipsNameTheKeys) {
         {&panel().optionsButton(), u"キー: F2"_qs},
         {&panel().displayClearButton(), u"キー: Esc"_qs},
         {&panel().previewToggle(), u"整理券プレビューを開きます\nキー: P"_qs},
-        {&panel().backlightButton(0), u"キー: F5"_qs},
-        {&panel().backlightButton(1), u"キー: F6"_qs},
-        {&panel().backlightButton(2), u"キー: F7"_qs},
+        {&panel().backlightButton(0), u"キー: Shift+F5"_qs},
+        {&panel().backlightButton(1), u"キー: Shift+F6"_qs},
+        {&panel().backlightButton(2), u"キー: Shift+F7"_qs},
         {&panel().nightFareSwitch(), u"キー: Y"_qs},
     };
     for (const Case& c : cases)
