@@ -66,6 +66,8 @@ struct BusState {
     bool cleared = false;
     // "深夜料金": the fares shown from now on are doubled.
     bool nightFare = false;
+    // A passenger pressed the stop button since the bus left the stop: "とまります" is lit.
+    bool stopRequested = false;
     // The stop-name display's text.
     QString stopName;
     // Where the route goes, as the fare folder's routes.csv names it; empty when it does not.
@@ -97,6 +99,7 @@ enum class BusPart {
     Cleared = 0x20,
     LampTest = 0x40,
     Tape = 0x80,
+    StopRequest = 0x100,
 };
 Q_DECLARE_FLAGS(BusParts, BusPart)
 Q_DECLARE_OPERATORS_FOR_FLAGS(BusParts)
