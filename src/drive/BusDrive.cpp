@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 
 #include "drive/FareDisplay.h"
+#include "drive/IcFares.h"
 #include "drive/OperationGuard.h"
+#include "drive/OtherFares.h"
 #include "drive/TapePlayer.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareTableLoad.h"
+#include "fares/IcFareFile.h"
 #include "fares/RouteRules.h"
 #include "host/Clock.h"
 #include "host/Failure.h"
@@ -21,6 +24,14 @@ namespace drive {
 namespace {
 
 constexpr int LampTestMilliseconds = 3000;
+
+// The other fares of the cell of the stop's ticket number, which the ticket is for.
+CellFares ticketCellFares(const FareRecord& stop,
+                          const std::array<CellFares, Options::CellCount + 1>& fares) {
+    if (stop.TicketNumber < 1 || stop.TicketNumber > Options::CellCount)
+        return {};
+    return fares[stop.TicketNumber];
+}
 
 }  // namespace
 
@@ -67,7 +78,9 @@ void BusDrive::redrawTicket() {
     RunOperation([&] {
         if (m_displayGeneration == 0)
             return;
-        const std::optional<TicketShow> ticket = ticketFor(route().CurrentStop);
+        const std::optional<TicketShow> ticket =
+            ticketFor(route().CurrentStop,
+                      ticketCellFares(m_table->Slot(route().CurrentStop), state().otherFares));
         m_model.update(BusPart::Ticket, [&](BusState& state) { state.ticket = ticket; });
     });
 }
@@ -127,8 +140,19 @@ void BusDrive::routeSet(const QString& routeText, const QString& sectionText) {
         auto table = std::make_unique<FareTable>();
         fares::LoadFareTable(reader, *table);
         reader.Close();
+        const QString icPath = fares::IcFareFilePath(m_options.FareDataFolder, route.RouteText);
+        IcFares ic = ReadIcFares(icPath, *table, count);
+        // An IC file that does not fit is left aside: the route sets with its cash fares.
+        if (!ic.refusal.isEmpty()) {
+            host::showMessage(
+                QStringLiteral(
+                    "IC運賃のデータが現金運賃のデータと合いません。現金運賃だけを表示します。"),
+                {}, host::MessageIcon::None, host::MessageButtons::Ok,
+                host::FileFailureDetails(host::NativePath(icPath), ic.refusal));
+        }
         // Everything is read and checked: the new route is taken as a whole.
         m_table = std::move(table);
+        m_icTable = std::move(ic.table);
         m_model.update(BusPart::Route, [&](BusState& state) { state.route = route; });
         m_tape.TakeTapeData(std::move(tape));
         fileRead = true;
@@ -152,6 +176,7 @@ void BusDrive::startSequence() {
     m_model.update(BusPart::StopName | BusPart::Cells | BusPart::LampTest, [](BusState& state) {
         state.stopName = QStringLiteral("系統設定");
         state.cells = BusState::everyCell({CellShow::Kind::AllSegments, {}});
+        state.otherFares = {};
         state.lampTest = true;
     });
     QCoreApplication::processEvents();
@@ -193,10 +218,13 @@ void BusDrive::show(int n) {
     const FareRecord& stop = m_table->Slot(n);
     const std::vector<CellWrite> writes =
         CellWrites(stop, n, route(), m_options, state().nightFare);
-    const std::optional<TicketShow> ticket = ticketFor(n);
+    const auto otherFares = OtherFares(writes, stop, m_icTable ? &m_icTable->Slot(n) : nullptr,
+                                       route(), state().nightFare, m_tiers.childUnit);
+    const std::optional<TicketShow> ticket = ticketFor(n, ticketCellFares(stop, otherFares));
     m_model.update(BusPart::Cells | BusPart::Ticket, [&](BusState& state) {
         for (const CellWrite& write : writes)
             state.cells[write.cell] = {CellShow::Kind::Value, write.value};
+        state.otherFares = otherFares;
         state.ticket = ticket;
     });
     QCoreApplication::processEvents();
@@ -215,7 +243,7 @@ void BusDrive::show(int n) {
     });
 }
 
-std::optional<TicketShow> BusDrive::ticketFor(int n) const {
+std::optional<TicketShow> BusDrive::ticketFor(int n, const CellFares& ticketCell) const {
     if (!m_options.UseTicketPreviewOn())
         return std::nullopt;
     const QDateTime now = host::currentDateTime();
@@ -227,7 +255,9 @@ std::optional<TicketShow> BusDrive::ticketFor(int n) const {
                       fares::RouteNumberText(route().RouteText).toInt(),
                       stop.TicketNumber,
                       static_cast<qint16>(n),
-                      static_cast<qint16>(m_company)};
+                      static_cast<qint16>(m_company),
+                      ticketCell.ic,
+                      ticketCell.child};
 }
 
 void BusDrive::displayClear(bool cleared) {
@@ -238,6 +268,7 @@ void BusDrive::displayClear(bool cleared) {
             state.cleared = true;
             state.stopName.clear();
             state.cells = BusState::everyCell({CellShow::Kind::Dark, {}});
+            state.otherFares = {};
         });
         return;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drive/BusModel.h"
+#include "drive/FareTierOptions.h"
 #include "drive/RouteHeadsigns.h"
 #include "fares/FareTable.h"
 
@@ -43,6 +44,9 @@ class BusDrive : public QObject {
     void setDisplayCleared(bool cleared);
     // "深夜料金": the stops shown from now on show doubled fares.
     void setNightFare(bool night);
+    // How child fares are rounded; taken from the next stop shown.
+    void setFareTiers(const FareTierOptions& tiers) { m_tiers = tiers; }
+    const FareTierOptions& fareTiers() const { return m_tiers; }
     // The plug-in's company the ticket is drawn for, -1 for none; taken at the next drawing.
     void setCompany(int company);
     // Draws the ticket of the stop shown again (a plug-in was chosen); nothing before a stop
@@ -57,6 +61,8 @@ class BusDrive : public QObject {
     void tapeBack();
 
     const FareTable& table() const { return *m_table; }
+    // The route's IC fares; nothing when it has no IC fare file or the file was refused.
+    const FareTable* icTable() const { return m_icTable.get(); }
     const RouteState& route() const { return state().route; }
     // The date of the last route set, as the tickets print it when the date is kept from it.
     const QString& routeSetDate() const { return m_routeSetDate; }
@@ -72,13 +78,15 @@ class BusDrive : public QObject {
     void displayClear(bool cleared);
     void refuse(const QString& message, const QString& details = {});
     void startSequence();
-    std::optional<TicketShow> ticketFor(int n) const;
+    std::optional<TicketShow> ticketFor(int n, const CellFares& ticketCell) const;
 
     const Options& m_options;
     TapePlayer& m_tape;
     BusModel m_model;
     // On the heap, so that a route set can fill a whole table aside and take it by a swap.
     std::unique_ptr<FareTable> m_table = std::make_unique<FareTable>();
+    std::unique_ptr<FareTable> m_icTable;
+    FareTierOptions m_tiers;
     QString m_routeSetDate;
     int m_company = -1;
     // Read again only when routes.csv changes.

@@ -22,6 +22,16 @@ struct CellShow {
     bool operator==(const CellShow&) const = default;
 };
 
+// The fares a fare cell stands for beside the cash fare it shows, each absent where there is
+// none: the IC fare (when the route has an IC fare file) and the child fares of both, as
+// shown now (doubled at night).
+struct CellFares {
+    std::optional<int> ic;
+    std::optional<int> child;
+    std::optional<int> icChild;
+    bool operator==(const CellFares&) const = default;
+};
+
 // The ticket the preview draws for the stop shown, as the plug-in is asked for it.
 struct TicketShow {
     QString stopName;
@@ -32,6 +42,9 @@ struct TicketShow {
     qint16 stopIndex = 0;
     // An index into the plug-in's company names, -1 for none.
     qint16 company = -1;
+    // The IC and child fares of the ticket's own cell, when it has them.
+    std::optional<int> icFare;
+    std::optional<int> childFare;
     bool operator==(const TicketShow&) const = default;
 };
 
@@ -77,6 +90,8 @@ struct BusState {
     // Index 0 is a cell nothing uses; the fare cells are 1 .. Options::CellCount. They start
     // dark, as the board comes up.
     std::array<CellShow, Options::CellCount + 1> cells = everyCell({CellShow::Kind::Dark, {}});
+    // The other fares of each cell, given with the cells; none while a cell shows no fare.
+    std::array<CellFares, Options::CellCount + 1> otherFares{};
     // Nothing when the preview is blank.
     std::optional<TicketShow> ticket;
     TapeShow tape;
