@@ -8,12 +8,20 @@ namespace passenger {
 
 QByteArray StateJson(const PassengerState& state) {
     QJsonArray fares;
+    QJsonArray ic;
+    QJsonArray child;
+    const auto orNull = [](const std::vector<std::optional<QString>>& fares, size_t i) {
+        return i < fares.size() && fares[i] ? QJsonValue(*fares[i]) : QJsonValue();
+    };
     QJsonObject object{{QStringLiteral("nightFare"), state.nightFare},
                        {QStringLiteral("cleared"), state.cleared}};
     if (!state.cleared) {
-        for (const PassengerState::Fare& fare : state.fares) {
+        for (size_t i = 0; i < state.fares.size(); ++i) {
+            const PassengerState::Fare& fare = state.fares[i];
             fares.append(QJsonObject{{QStringLiteral("ticket"), fare.ticket},
                                      {QStringLiteral("fare"), fare.fare}});
+            ic.append(orNull(state.ic, i));
+            child.append(orNull(state.child, i));
         }
         object.insert(QStringLiteral("route"), state.route);
         object.insert(QStringLiteral("headsign"), state.headsign);
@@ -27,6 +35,8 @@ QByteArray StateJson(const PassengerState& state) {
         }
     }
     object.insert(QStringLiteral("fares"), fares);
+    object.insert(QStringLiteral("ic"), ic);
+    object.insert(QStringLiteral("child"), child);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 

@@ -9,7 +9,7 @@ namespace passenger {
 
 // What the board shows, as the passenger display repeats it.
 struct PassengerState {
-    // One lit fare cell: the ticket number over it and the fare it lights.
+    // One lit fare cell: the ticket number over it and the (cash) fare it lights.
     struct Fare {
         QString ticket;
         QString fare;
@@ -40,6 +40,10 @@ struct PassengerState {
     bool cleared = false;
     // The cells that light a fare, in cell order; cells left dark are not listed.
     std::vector<Fare> fares;
+    // The IC fare and a child's cash fare of each cell `fares` lists, index for index; nothing
+    // for a cell without one (and for a cell past the end of these lists).
+    std::vector<std::optional<QString>> ic;
+    std::vector<std::optional<QString>> child;
     // Nothing when the tape has no English.
     std::optional<English> english;
 
@@ -48,7 +52,10 @@ struct PassengerState {
 
 // The one message the page reads, compact UTF-8 JSON:
 // {"route":…,"headsign":…,"stop":…,"reading":…,"nightFare":…,"cleared":…,
-//  "fares":[{"ticket":…,"fare":…},…],"english":{"route":…,"stop":…,"nightFare":…}}.
+//  "fares":[{"ticket":…,"fare":…},…],"ic":[…],"child":[…],
+//  "english":{"route":…,"stop":…,"nightFare":…}}.
+// "ic" and "child" hold the IC and child fares of the cells "fares" lists, in the same order,
+// null for a cell without one.
 // A cleared board sends no route, headsign, stop, reading, fares or English; a tape without
 // English sends no "english".
 QByteArray StateJson(const PassengerState& state);

@@ -52,6 +52,30 @@ TEST(PassengerState, CarriesRouteStopNightAndFaresInCellOrder) {
     EXPECT_EQ(fares[2].toObject().value(u"fare").toString(), u"  20");
 }
 
+// The IC and child fares stand beside the cash fares, cell for cell, null where a cell has none.
+TEST(PassengerState, CarriesIcAndChildFaresBesideTheCashFares) {
+    PassengerState state = stepped();
+    state.ic = {QStringLiteral("356")};
+    state.child = {QStringLiteral("180"), QStringLiteral("170"), std::nullopt};
+    const QJsonObject json = parsed(state);
+    const QJsonArray ic = json.value(u"ic").toArray();
+    const QJsonArray child = json.value(u"child").toArray();
+    ASSERT_EQ(ic.size(), 3);
+    ASSERT_EQ(child.size(), 3);
+    EXPECT_EQ(ic[0].toString(), u"356");
+    EXPECT_TRUE(ic[1].isNull());
+    EXPECT_TRUE(ic[2].isNull());
+    EXPECT_EQ(child[0].toString(), u"180");
+    EXPECT_EQ(child[1].toString(), u"170");
+    EXPECT_TRUE(child[2].isNull());
+    // Without any, the arrays are still there, one null per cash fare.
+    const QJsonObject plain = parsed(stepped());
+    EXPECT_EQ(plain.value(u"ic").toArray(), QJsonArray({QJsonValue(), QJsonValue(), QJsonValue()}));
+    EXPECT_EQ(plain.value(u"child").toArray().size(), 3);
+    state.cleared = true;
+    EXPECT_TRUE(parsed(state).value(u"ic").toArray().isEmpty());
+}
+
 TEST(PassengerState, CarriesTheEnglishLinesWhenTheTapeHasThem) {
     PassengerState state = stepped();
     state.english = PassengerState::English{QStringLiteral("Route 31 for Hoshimidai"),
