@@ -16,13 +16,15 @@
 #include "board/BoardScale.h"
 #include "board/CornerPlacement.h"
 #include "board/DigitCell.h"
+#include "board/FareTierAlternation.h"
 #include "board/PanelPicture.h"
 #include "board/PassengerDisplayEntry.h"
 #include "desktop/KnownNames.h"
+#include "desktop/WindowFrame.h"
+#include "drive/FareTierOptions.h"
 #include "host/Clock.h"
 #include "host/Fonts.h"
 #include "host/OwnSettings.h"
-#include "desktop/WindowFrame.h"
 #include "stopname/StopNameDisplay.h"
 
 namespace {
@@ -103,6 +105,7 @@ FareBoardWindow::FareBoardWindow(BoardLoadSteps loadSteps)
     }
     m_stopNameDisplay = new StopNameDisplay(this);
     m_stopNameDisplay->setGeometry(BoardLayout::StopNameRect);
+    m_fareTiers = new FareTierAlternation(*this, m_fareCells);
 
     // Drawn by the build (BuiltInPanelPicture): drawing it here would load two Japanese faces
     // and their fallbacks for a few words.
@@ -172,6 +175,7 @@ void FareBoardWindow::setScale(int scale) {
     }
     m_stopNameDisplay->setScale(k);
     m_stopNameDisplay->move(BoardLayout::StopNameRect.topLeft() * k);
+    m_fareTiers->setScale(k);
     m_scaleActions[k - 1]->setChecked(true);
     offerFittingScales();
     // The region follows the window once start-up has given it one.
@@ -254,6 +258,7 @@ void FareBoardWindow::startUp() {
     applyRoundedRegion();
     update();
     m_loadSteps.loadSettings();
+    m_fareTiers->setOn(drive::FareTierOptions::Load().alternateIc);
     const int fitting = BoardScale::LargestFitting(m_scale, geometry().topLeft(), ScreenArea(),
                                                    desktop::FrameGeometry(panel));
     if (fitting != m_scale)
@@ -342,6 +347,7 @@ void FareBoardWindow::showBus(const drive::BusState& state, drive::BusParts part
                     break;
             }
         }
+        m_fareTiers->takeFares(state.otherFares);
     }
     if (parts & drive::BusPart::StopName)
         stopNameDisplay().showStopName(state.stopName);

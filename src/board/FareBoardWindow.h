@@ -14,6 +14,7 @@
 
 class StopNameDisplay;
 class DigitCell;
+class FareTierAlternation;
 class QAction;
 class QLabel;
 class QMenu;
@@ -82,6 +83,9 @@ class FareBoardWindow : public QWidget {
     // Ctrl + "+" and Ctrl + "-": one step larger or smaller; the control panel takes them too.
     QList<QAction*> ScaleKeys() const { return {m_zoomIn, m_zoomOut}; }
 
+    // The alternation of cash and IC fares, when the options of ours ask for it.
+    FareTierAlternation& fareTiers() { return *m_fareTiers; }
+
     // The clock tick: hours and minutes of the time of day into the clock cells.
     void showTime();
 
@@ -118,6 +122,7 @@ class FareBoardWindow : public QWidget {
     std::array<QLabel*, Options::CellCount + 1> m_labels{};
     std::array<DigitCell*, 2> m_clockCells{};
     StopNameDisplay* m_stopNameDisplay = nullptr;
+    FareTierAlternation* m_fareTiers = nullptr;
     QAction* m_passengerDisplayAction = nullptr;
     std::array<QImage, 3> m_backlightPictures;
     QImage m_picture;
