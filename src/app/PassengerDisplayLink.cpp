@@ -50,7 +50,7 @@ passenger::PassengerState PassengerDisplayLink::BoardState() const {
         state.headsign = bus.headsign;
         state.stop = bus.stopName;
     }
-    state.fares = passenger::FaresOnBoard(m_board);
+    passenger::ShowFaresOnBoard(state, m_board, bus.otherFares);
     passenger::AddTapeWords(state, bus.tape.entries, bus.tape.position);
     return state;
 }

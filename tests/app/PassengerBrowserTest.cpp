@@ -204,9 +204,12 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
     QStringList expected;
     for (int cell = 1; cell <= 32; ++cell) {
         const int fare = board().fareCell(cell).Value().toInt();
+        // Every cash fare has a child fare beside it; the samples have no IC fares.
+        const std::optional<int> child = panel().drive().state().otherFares[cell].child;
         if (fare > 0 && expected.size() < 10)
-            expected.append(board().ticketNumberLabel(cell).text() + QLatin1Char(' ') +
-                            QString::number(fare));
+            expected.append(board().ticketNumberLabel(cell).text() + u" 現金 "_qs +
+                            QString::number(fare) + u" 小児 "_qs +
+                            QString::number(child.value_or(-1)));
     }
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(fares.toStdString(), expected.join(QLatin1Char('|')).toStdString());

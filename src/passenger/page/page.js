@@ -10,20 +10,53 @@
 
   const pageCount = () => Math.max(1, Math.ceil(state.fares.length / perPage));
 
+  // A tier is shown as a column of its own only where some cell has a fare of it.
+  const tierFares = (name) => {
+    const fares = state[name] || [];
+    return fares.some((fare) => fare !== null) ? fares : null;
+  };
+
+  function fareColumn(label, text) {
+    const column = document.createElement("span");
+    column.className = "tier";
+    const name = document.createElement("span");
+    name.className = "tier-name";
+    name.textContent = label;
+    const amount = document.createElement("span");
+    amount.className = "fare";
+    amount.textContent = text;
+    column.append(name, amount);
+    return column;
+  }
+
   function showFares() {
     const list = byId("fare-list");
     list.replaceChildren();
-    for (const fare of state.fares.slice(page * perPage, (page + 1) * perPage)) {
+    const ic = tierFares("ic");
+    const child = tierFares("child");
+    const first = page * perPage;
+    state.fares.slice(first, first + perPage).forEach((fare, i) => {
       const item = document.createElement("li");
       const ticket = document.createElement("span");
       ticket.className = "ticket";
       ticket.textContent = fare.ticket;
-      const amount = document.createElement("span");
-      amount.className = "fare";
-      amount.textContent = fare.fare;
-      item.append(ticket, amount);
+      if (!ic && !child) {
+        const amount = document.createElement("span");
+        amount.className = "fare";
+        amount.textContent = fare.fare;
+        item.append(ticket, amount);
+      } else {
+        const columns = document.createElement("span");
+        columns.className = "tiers";
+        columns.append(fareColumn("現金", fare.fare));
+        if (ic)
+          columns.append(fareColumn("IC", ic[first + i] ?? ""));
+        if (child)
+          columns.append(fareColumn("小児", child[first + i] ?? ""));
+        item.append(ticket, columns);
+      }
       list.append(item);
-    }
+    });
     byId("fare-page").textContent = pageCount() > 1 ? `${page + 1} / ${pageCount()}` : "";
   }
 
