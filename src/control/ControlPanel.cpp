@@ -251,7 +251,7 @@ void ControlPanel::drawTicket(const std::optional<drive::TicketShow>& ticket) {
         return;
     tickets::DrawTicket(m_options.TicketPluginFile, m_ticketPreview->Image(), ticket->stopName,
                         ticket->date, ticket->time, ticket->route, ticket->ticketNumber,
-                        ticket->stopIndex, ticket->company);
+                        ticket->stopIndex, ticket->company, {ticket->icFare, ticket->childFare});
     m_ticketPreview->update();
 }
 

@@ -11,7 +11,8 @@ struct Field {
 };
 
 bool isNumber(const QString& name) {
-    return name == u"route" || name == u"ticket" || name == u"index";
+    return name == u"route" || name == u"ticket" || name == u"index" || name == u"icFare" ||
+           name == u"childFare";
 }
 
 bool isKnown(const QString& name) {
@@ -49,9 +50,15 @@ QString valueOf(const Field& field, const TicketData& data) {
         return data.time;
     if (field.name == u"company")
         return data.company;
+    const std::optional<int> fare = field.name == u"icFare"      ? data.icFare
+                                    : field.name == u"childFare" ? data.childFare
+                                                                 : std::optional<int>(0);
+    if (!fare)
+        return {};
     const qint64 number = field.name == u"route"    ? data.route
                           : field.name == u"ticket" ? data.ticketNumber
-                                                    : data.stopIndex;
+                          : field.name == u"index"  ? data.stopIndex
+                                                    : *fare;
     // The width counts digits; a sign stands before them.
     const QString digits =
         QString::number(number < 0 ? -number : number).rightJustified(field.width, u'0');

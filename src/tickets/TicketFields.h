@@ -6,8 +6,9 @@
 #include "tickets/TicketData.h"
 
 // The fields a ticket text or barcode content may hold: "{stop}", "{date}", "{time}",
-// "{route}", "{ticket}", "{index}" (the stop's slot) and "{company}". A number field may ask
-// for a zero-padded width, as in "{ticket:3}". Braces stand for fields only.
+// "{route}", "{ticket}", "{index}" (the stop's slot), "{company}", "{icFare}" and "{childFare}"
+// (empty when the ticket's cell has no such fare). A number field may ask for a zero-padded
+// width, as in "{ticket:3}". Braces stand for fields only.
 namespace TicketFields {
 
 // Why `pattern` cannot be filled, or nothing when it can.

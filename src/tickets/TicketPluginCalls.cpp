@@ -67,11 +67,12 @@ qint32 AddCompanyNames(const QString& path, QComboBox& list) {
 
 qint32 DrawTicket(const QString& path, QImage& image, const QString& stopName, const QString& date,
                   const QString& time, qint32 route, qint16 ticketNumber, qint16 stopIndex,
-                  qint16 company) {
+                  qint16 company, const TicketFares& fares) {
     const std::optional<TicketDescription> ticket = load(path);
     if (!ticket)
         return 0;
-    TicketData data{stopName, date, time, route, ticketNumber, stopIndex, QString()};
+    TicketData data{stopName,  date,      time,     route,      ticketNumber,
+                    stopIndex, QString(), fares.ic, fares.child};
     if (company >= 0 && company < ticket->companies.size())
         data.company = ticket->companies.at(company);
     TicketDrawing::Draw(image, *ticket, data);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "tickets/PluginInfo.h"
+#include "tickets/TicketData.h"
 
 class QComboBox;
 class QImage;
@@ -22,9 +23,9 @@ qint32 ShowPluginNotes(const QString& path, QPlainTextEdit& box);
 qint32 AddCompanyNames(const QString& path, QComboBox& list);
 
 // Draws the ticket into `image`; `company` is an index into the plug-in's company names, -1
-// for none. The result is 0 when the file was refused.
+// for none; `fares` fill "{icFare}" and "{childFare}". The result is 0 when the file was refused.
 qint32 DrawTicket(const QString& path, QImage& image, const QString& stopName, const QString& date,
                   const QString& time, qint32 route, qint16 ticketNumber, qint16 stopIndex,
-                  qint16 company);
+                  qint16 company, const TicketFares& fares = {});
 
 }  // namespace tickets

@@ -197,7 +197,7 @@ TicketElement element(const QJsonValue& value, const QString& where) {
 }
 
 // The widest stop data the ticket is made for: its highest route, ticket and stop numbers,
-// a long Japanese stop name, a date of either form and the time.
+// a long Japanese stop name, a date of either form, the time and the largest fares.
 TicketData widestData(const PluginInfo& info, const QString& company) {
     TicketData data;
     data.stopName = QString(CheckedStopNameLength, u'停');
@@ -207,6 +207,9 @@ TicketData widestData(const PluginInfo& info, const QString& company) {
     data.ticketNumber = static_cast<qint16>(info.StopRangeHigh);
     data.stopIndex = static_cast<qint16>(info.StopRangeHigh);
     data.company = company;
+    // A fare of 32767 doubled at night.
+    data.icFare = 65534;
+    data.childFare = 32770;
     return data;
 }
 

@@ -66,7 +66,9 @@ TEST_P(SampleTicket, ShowsEveryTextOfEverySampleStopWhole) {
                                       31,
                                       stop.TicketNumber,
                                       stop.TicketNumber,
-                                      company};
+                                      company,
+                                      std::nullopt,
+                                      std::nullopt};
                 for (const TicketElement& element : ticket.elements) {
                     if (element.kind != TicketElementKind::Text)
                         continue;

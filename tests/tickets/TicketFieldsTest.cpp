@@ -23,7 +23,9 @@ TicketData stop() {
             12,
             7,
             3,
-            QStringLiteral("北山バス")};
+            QStringLiteral("北山バス"),
+            268,
+            140};
 }
 
 }  // namespace
@@ -40,6 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "市役所前 04-09-2009 23:59:58 北山バス"},
                       FillCase{"NumbersAsTheyAre", "{route}-{ticket}-{index}", "12-7-3"},
                       FillCase{"ZeroPaddedWidths", "{route:5}{ticket:3}{index:2}", "0001200703"},
+                      FillCase{"Fares", "IC{icFare}/小児{childFare:4}", "IC268/小児0140"},
                       FillCase{"NoFields", "整理券", "整理券"},
                       FillCase{"FaultyPatternStaysAsItIs", "{fare}", "{fare}"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -49,6 +52,14 @@ TEST(TicketFields, NegativeNumberKeepsItsSignBeforeThePaddedDigits) {
     data.ticketNumber = -5;
     EXPECT_EQ(TicketFields::Fill(QStringLiteral("{ticket:3}|{ticket}"), data),
               QStringLiteral("-005|-5"));
+}
+
+// A cell without an IC fare, or a ticket beyond the cells, prints nothing for it.
+TEST(TicketFields, AFareThereIsNoneOfIsEmpty) {
+    TicketData data;
+    data.childFare = 90;
+    EXPECT_EQ(TicketFields::Fill(QStringLiteral("[{icFare:3}][{childFare}]"), data),
+              QStringLiteral("[][90]"));
 }
 
 TEST(TicketFields, FaultsAndUses) {
