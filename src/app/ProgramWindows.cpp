@@ -6,6 +6,7 @@
 #include "app/SettingsFile.h"
 #include "app/StartUpDefaults.h"
 #include "board/FareBoardWindow.h"
+#include "board/FareTierAlternation.h"
 #include "control/AttachedTape.h"
 #include "control/ControlPanel.h"
 #include "control/PanelKeys.h"
@@ -14,6 +15,8 @@
 #include "host/Modal.h"
 #include "options/Options.h"
 #include "settings/OptionsDialog.h"
+#include "settings/pages/FarePage.h"
+#include "settings/pages/FareTierGroup.h"
 #include "settings/pages/TicketPage.h"
 
 namespace ProgramWindows {
@@ -60,6 +63,7 @@ drive::BusDrive& busDrive() {
     Registry& r = registry();
     if (!r.drive) {
         r.drive = std::make_unique<drive::BusDrive>(options(), tape());
+        r.drive->setFareTiers(drive::FareTierOptions::Load());
         QObject::connect(&r.drive->model(), &drive::BusModel::changed, &board(),
                          &FareBoardWindow::showBus);
     }
@@ -92,8 +96,12 @@ OptionsDialog& optionsDialog() {
     if (!r.optionsDialog) {
         r.optionsDialog =
             std::make_unique<OptionsDialog>(options(), app::SettingsImage().state.CustomColors);
-        QObject::connect(r.optionsDialog.get(), &OptionsDialog::optionsAccepted,
-                         [] { ApplyOptions(parts()); });
+        QObject::connect(r.optionsDialog.get(), &OptionsDialog::optionsAccepted, [] {
+            ApplyOptions(parts());
+            const drive::FareTierOptions& tiers = optionsDialog().farePage().fareTiers().tiers();
+            busDrive().setFareTiers(tiers);
+            board().fareTiers().setOn(tiers.alternateIc);
+        });
         QObject::connect(
             &r.optionsDialog->ticketPage(), &TicketPage::pluginChosen,
             [](const std::optional<PluginSetting>& plugin) { panel().PluginChosen(plugin); });

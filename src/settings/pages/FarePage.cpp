@@ -10,6 +10,7 @@
 #include "options/Options.h"
 #include "settings/bound/BoundText.h"
 #include "settings/pages/Choosers.h"
+#include "settings/pages/FareTierGroup.h"
 
 FarePage::FarePage(PageContext context, QWidget* parent)
     : OptionsPage(QStringLiteral("運賃データと放送用データ"), context, parent) {
@@ -42,7 +43,9 @@ void FarePage::CreateWidgets() {
         layout->setRowMinimumHeight(row + 3, 16);
         bind<BoundText>(*m_folderTexts[i], *fields[i]);
     }
-    layout->setRowStretch(8, 1);
+    m_fareTiers = new FareTierGroup(this);
+    layout->addWidget(m_fareTiers, 8, 0, 1, 2);
+    layout->setRowStretch(9, 1);
 }
 
 void FarePage::ConnectWidgets() {
