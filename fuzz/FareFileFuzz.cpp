@@ -9,6 +9,7 @@
 #include "fares/FareFileReader.h"
 #include "fares/FareFileWriter.h"
 #include "fares/FareTableLoad.h"
+#include "fares/IcFareFile.h"
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 
@@ -64,6 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         again.ReadCount();
         for (int slot = 1; slot <= fitting; ++slot)
             FUZZ_CHECK(table.Slot(slot) == again.ReadRecord());
+    }
+
+    // A file read whole is its own IC file; one stop fewer, or its last stop renamed, is not.
+    if (loaded == 0) {
+        QStringList stops;
+        for (int slot = 1; slot <= fitting; ++slot)
+            stops << table.Slot(slot).StopName;
+        FUZZ_CHECK(fares::IcStopsMismatch(stops, stops).isEmpty());
+        if (!stops.isEmpty()) {
+            FUZZ_CHECK(!fares::IcStopsMismatch(stops, stops.first(stops.size() - 1)).isEmpty());
+            QStringList renamed = stops;
+            renamed.last() += u'x';
+            FUZZ_CHECK(fares::IcStopsMismatch(stops, renamed)
+                           .startsWith(QStringLiteral("%1番目").arg(stops.size())));
+        }
     }
 
     std::optional<fares::FareFileContents> contents;
