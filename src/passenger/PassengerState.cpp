@@ -9,7 +9,9 @@ namespace passenger {
 QByteArray StateJson(const PassengerState& state) {
     QJsonArray fares;
     QJsonObject object{{QStringLiteral("nightFare"), state.nightFare},
-                       {QStringLiteral("cleared"), state.cleared}};
+                       {QStringLiteral("cleared"), state.cleared},
+                       {QStringLiteral("stopRequested"), state.stopRequested},
+                       {QStringLiteral("stopButton"), state.stopButton}};
     if (!state.cleared) {
         for (const PassengerState::Fare& fare : state.fares) {
             fares.append(QJsonObject{{QStringLiteral("ticket"), fare.ticket},

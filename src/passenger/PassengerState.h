@@ -38,6 +38,10 @@ struct PassengerState {
     bool nightFare = false;
     // "表示消去": the board is blank.
     bool cleared = false;
+    // The lamp "とまります" is lit.
+    bool stopRequested = false;
+    // The page offers the stop button: the display takes passengers' presses.
+    bool stopButton = false;
     // The cells that light a fare, in cell order; cells left dark are not listed.
     std::vector<Fare> fares;
     // Nothing when the tape has no English.
@@ -47,8 +51,8 @@ struct PassengerState {
 };
 
 // The one message the page reads, compact UTF-8 JSON:
-// {"route":…,"headsign":…,"stop":…,"reading":…,"nightFare":…,"cleared":…,
-//  "fares":[{"ticket":…,"fare":…},…],"english":{"route":…,"stop":…,"nightFare":…}}.
+// {"route":…,"headsign":…,"stop":…,"reading":…,"nightFare":…,"cleared":…,"stopRequested":…,
+//  "stopButton":…,"fares":[{"ticket":…,"fare":…},…],"english":{"route":…,"stop":…,"nightFare":…}}.
 // A cleared board sends no route, headsign, stop, reading, fares or English; a tape without
 // English sends no "english".
 QByteArray StateJson(const PassengerState& state);
