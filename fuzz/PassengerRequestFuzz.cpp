@@ -1,12 +1,15 @@
 // The passenger display's answer to a request: the request line's target and the Host and
-// Origin headers come from anyone on the network; and how far a request's bytes have come,
-// read in pieces as they arrive.
+// Origin headers come from anyone on the network; how far a request's bytes have come, read in
+// pieces as they arrive; and what a page sends on its WebSocket.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QUrlQuery>
 #include <algorithm>
 
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
+#include "passenger/PageMessage.h"
 #include "passenger/RequestRule.h"
 
 namespace {
@@ -37,10 +40,26 @@ void checkProgress(const QByteArray& bytes) {
                                                            QByteArray::number(status) + ' '));
 }
 
+// The whole input as a page's message: only a JSON object whose "stopRequest" is true is the
+// stop button's press, and it reads the same written again compact.
+void checkPageMessage(const QByteArray& bytes) {
+    const passenger::PageMessage message = passenger::ReadPageMessage(bytes);
+    if (message != passenger::PageMessage::StopRequest)
+        return;
+    FUZZ_CHECK(bytes.size() <= passenger::PageMessageLimit);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    FUZZ_CHECK(document.isObject() &&
+               document.object().value(QStringLiteral("stopRequest")) == QJsonValue(true));
+    const QByteArray compact = document.toJson(QJsonDocument::Compact);
+    FUZZ_CHECK(compact.size() > passenger::PageMessageLimit ||
+               passenger::ReadPageMessage(compact) == message);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkProgress(FuzzBytes(data, size));
+    checkPageMessage(FuzzBytes(data, size));
     // Lines: method, target, Host, Origin, then "ws" for a WebSocket handshake and "token" for
     // a display open to the network.
     const QList<QByteArray> lines = FuzzBytes(data, size).split('\n');

@@ -1,6 +1,7 @@
-// Writes one picture of each page of the options dialog, as a new user first sees it, into
-// the folder given as the only argument. Run it on the offscreen platform from the samples
-// folder (scripts/screenshots), so the ticket page can describe a sample plug-in.
+// Writes one picture of each page of the options dialog, as a new user first sees it, and one of
+// the sound page's stop-button sub-page, into the folder given as the only argument. Run it on the
+// offscreen platform from the samples folder (scripts/screenshots), so the ticket page can describe
+// a sample plug-in.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include "desktop/StandardLook.h"
 #include "settings/OptionsDialog.h"
 #include "settings/pages/PanelPage.h"
+#include "settings/pages/SoundPage.h"
 #include "settings/pages/TicketPage.h"
 
 int main(int argc, char** argv) {
@@ -43,6 +45,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             ++failures;
         }
+    }
+    // The sound page's own sub-page for the stop button.
+    dialog.pageTab(4).click();
+    dialog.soundPage().stopButtonPageButton().click();
+    QApplication::processEvents();
+    const QString stopButton = folder.filePath(QStringLiteral("options-page4-stop-button.png"));
+    if (!dialog.grab().save(stopButton)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(stopButton));
+        ++failures;
     }
     dialog.hide();
     ProgramWindows::destroyAll();

@@ -16,11 +16,13 @@ PassengerDisplayLink::PassengerDisplayLink(FareBoardWindow& board, ControlPanel&
     for (QAction* entry : {&board.PassengerDisplayAction(), &panel.PassengerDisplayAction()})
         QObject::connect(entry, &QAction::triggered, &m_connections, [this] { Window().Open(); });
     // A stop shown, a display cleared and one shown again each end with the stop name:
-    // passengers see them then, with the night switch at once, and nothing of the lamp test.
+    // passengers see them then, with the night switch and the stop lamp at once, and nothing of
+    // the lamp test.
     QObject::connect(&panel.drive().model(), &drive::BusModel::changed, &m_connections,
                      [this](const drive::BusState& state, drive::BusParts parts) {
-                         const drive::BusParts shown =
-                             drive::BusPart::StopName | drive::BusPart::NightFare;
+                         const drive::BusParts shown = drive::BusPart::StopName |
+                                                       drive::BusPart::NightFare |
+                                                       drive::BusPart::StopRequest;
                          if (m_window && (parts & shown) && !state.lampTest)
                              m_window->StateChanged();
                      });
@@ -36,6 +38,9 @@ passenger::PassengerWindow& PassengerDisplayLink::Window() {
     if (!m_window) {
         m_window = std::make_unique<passenger::PassengerWindow>(&m_panel);
         m_window->setStateSource([this] { return BoardState(); });
+        // A passenger's press is the driver's "T".
+        QObject::connect(m_window.get(), &passenger::PassengerWindow::stopRequested, &m_connections,
+                         [this] { m_panel.StopButtonAction().trigger(); });
     }
     return *m_window;
 }
@@ -45,6 +50,7 @@ passenger::PassengerState PassengerDisplayLink::BoardState() const {
     const drive::BusState& bus = m_panel.drive().state();
     state.cleared = bus.cleared;
     state.nightFare = bus.nightFare;
+    state.stopRequested = bus.stopRequested;
     if (bus.route.StopCount > 0) {
         state.route = fares::RouteNumberText(bus.route.RouteText);
         state.headsign = bus.headsign;

@@ -19,6 +19,8 @@
 #include "board/FareTierAlternation.h"
 #include "board/PanelPicture.h"
 #include "board/PassengerDisplayEntry.h"
+#include "board/StopButtonEntry.h"
+#include "board/StopLamp.h"
 #include "desktop/KnownNames.h"
 #include "desktop/WindowFrame.h"
 #include "drive/FareTierOptions.h"
@@ -106,11 +108,13 @@ FareBoardWindow::FareBoardWindow(BoardLoadSteps loadSteps)
     m_stopNameDisplay = new StopNameDisplay(this);
     m_stopNameDisplay->setGeometry(BoardLayout::StopNameRect);
     m_fareTiers = new FareTierAlternation(*this, m_fareCells);
+    m_stopLamp = new StopLamp(this);
 
     // Drawn by the build (BuiltInPanelPicture): drawing it here would load two Japanese faces
     // and their fallbacks for a few words.
     m_backlightPictures[0] = BuiltInPanelPixels();
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
+    m_stopButtonAction = AddStopButtonEntry(*this);
     // The controls keep the names they have always been known by.
     setObjectName(QStringLiteral("Form1"));
     desktop::nameControls(m_fareCells, QStringLiteral("Degit"));
@@ -176,6 +180,7 @@ void FareBoardWindow::setScale(int scale) {
     m_stopNameDisplay->setScale(k);
     m_stopNameDisplay->move(BoardLayout::StopNameRect.topLeft() * k);
     m_fareTiers->setScale(k);
+    m_stopLamp->setScale(k);
     m_scaleActions[k - 1]->setChecked(true);
     offerFittingScales();
     // The region follows the window once start-up has given it one.
@@ -351,6 +356,8 @@ void FareBoardWindow::showBus(const drive::BusState& state, drive::BusParts part
     }
     if (parts & drive::BusPart::StopName)
         stopNameDisplay().showStopName(state.stopName);
+    if (parts & drive::BusPart::StopRequest)
+        m_stopLamp->setLit(state.stopRequested);
     if (!(parts & drive::BusPart::Cleared))
         return;
     if (state.cleared) {

@@ -12,6 +12,7 @@
 #include "drive/BusState.h"
 #include "options/Options.h"
 
+class StopLamp;
 class StopNameDisplay;
 class DigitCell;
 class FareTierAlternation;
@@ -47,6 +48,9 @@ class FareBoardWindow : public QWidget {
     QTimer& clockTimer() { return m_clockTimer; }
     // The context menu's "乗客用表示..." (F4).
     QAction& PassengerDisplayAction() { return *m_passengerDisplayAction; }
+    // The context menu's "降車ボタン" (T) and the lamp "とまります" it lights.
+    QAction& StopButtonAction() { return *m_stopButtonAction; }
+    StopLamp& stopLamp() { return *m_stopLamp; }
 
     // The background picture, drawn at the top-left at its own size.
     const QImage& Picture() const { return m_picture; }
@@ -89,8 +93,8 @@ class FareBoardWindow : public QWidget {
     // The clock tick: hours and minutes of the time of day into the clock cells.
     void showTime();
 
-    // Shows the parts of what the bus shows that changed: the fare cells, the stop name, and
-    // the clock, which stops while the display is cleared.
+    // Shows the parts of what the bus shows that changed: the fare cells, the stop name, the
+    // stop lamp, and the clock, which stops while the display is cleared.
     void showBus(const drive::BusState& state, drive::BusParts parts);
 
     // The window kept from input while a cell's settings dialog is open.
@@ -124,6 +128,8 @@ class FareBoardWindow : public QWidget {
     StopNameDisplay* m_stopNameDisplay = nullptr;
     FareTierAlternation* m_fareTiers = nullptr;
     QAction* m_passengerDisplayAction = nullptr;
+    QAction* m_stopButtonAction = nullptr;
+    StopLamp* m_stopLamp = nullptr;
     std::array<QImage, 3> m_backlightPictures;
     QImage m_picture;
     QTimer m_clockTimer;

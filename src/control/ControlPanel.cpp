@@ -16,6 +16,7 @@
 #include "board/BoardLayout.h"
 #include "board/FareBoardWindow.h"
 #include "board/PassengerDisplayEntry.h"
+#include "board/StopButtonEntry.h"
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
 #include "control/RoutePicker.h"
@@ -130,6 +131,9 @@ ControlPanel::ControlPanel(FareBoardWindow& board, const Options& options, drive
     // The list frame waits until it is first brought to the front: most drivers key.
     buildKeypadFrame();
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
+    m_stopButtonAction = AddStopButtonEntry(*this);
+    for (QAction* entry : {m_stopButtonAction, &board.StopButtonAction()})
+        connect(entry, &QAction::triggered, this, [this] { m_drive.requestStop(); });
 
     m_displayClearButton =
         makeButton<QPushButton>(this, QStringLiteral("表示消去"), {142, 5, 85, 25});

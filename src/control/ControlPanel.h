@@ -73,6 +73,8 @@ class ControlPanel : public QWidget {
     QAction& previewCopyAction() { return *m_previewCopyAction; }
     // The context menu's "乗客用表示..." (F4).
     QAction& PassengerDisplayAction() { return *m_passengerDisplayAction; }
+    // The context menu's "降車ボタン" (T), as the board's: both press the drive's stop button.
+    QAction& StopButtonAction() { return *m_stopButtonAction; }
 
     // Route and section entry.
     QLabel& keypadDisplay(int index) { return *m_keypadDisplays.at(index); }
@@ -185,6 +187,7 @@ class ControlPanel : public QWidget {
     QMenu* m_previewMenu = nullptr;
     QAction* m_previewCopyAction = nullptr;
     QAction* m_passengerDisplayAction = nullptr;
+    QAction* m_stopButtonAction = nullptr;
 
     std::array<QLabel*, 3> m_keypadDisplays{};
     QAction* m_routeListAction = nullptr;

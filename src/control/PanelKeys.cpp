@@ -67,6 +67,10 @@ PanelKeys::PanelKeys(ControlPanel& panel, FareBoardWindow& board)
         fixed({QKeySequence(Qt::SHIFT | (Qt::Key_F5 + backlight))},
               panel.backlightButton(backlight));
     fixed({QKeySequence(Qt::Key_Y)}, panel.nightFareSwitch());
+    // "とまります": the stop button has no button of its own, only the windows' menu entries,
+    // which show the key.
+    for (QAction* entry : {&panel.StopButtonAction(), &board.StopButtonAction()})
+        entry->setShortcut(Qt::Key_T);
     panel.addActions(board.ScaleKeys());
     board.addAction(&panel.RouteListAction());
 }

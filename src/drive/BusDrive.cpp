@@ -35,7 +35,10 @@ CellFares ticketCellFares(const FareRecord& stop,
 
 }  // namespace
 
-BusDrive::BusDrive(const Options& options, TapePlayer& tape) : m_options(options), m_tape(tape) {
+BusDrive::BusDrive(const Options& options, TapePlayer& tape)
+    : m_options(options),
+      m_tape(tape),
+      m_stopAnnouncer([this](const QString& sentence) { m_tape.SpeakText(sentence); }) {
     connect(&m_tape, &TapePlayer::changed, this, [this](const TapeShow& show) {
         m_model.update(BusPart::Tape, [&](BusState& state) { state.tape = show; });
     });
@@ -101,6 +104,19 @@ void BusDrive::tapeBack() {
     m_tape.TapeBack();
     if (m_tape.Tape().GetStepFlag(m_tape.Tape().TapePos()) == 1)
         stepBack();
+}
+
+void BusDrive::requestStop() {
+    const BusState& now = state();
+    if (now.stopRequested || !now.routeSet || now.cleared)
+        return;
+    m_model.update(BusPart::StopRequest, [](BusState& state) { state.stopRequested = true; });
+    m_stopAnnouncer.announce();
+}
+
+void BusDrive::putOutStopLamp() {
+    if (state().stopRequested)
+        m_model.update(BusPart::StopRequest, [](BusState& state) { state.stopRequested = false; });
 }
 
 void BusDrive::routeSet(const QString& routeText, const QString& sectionText) {
@@ -173,6 +189,7 @@ void BusDrive::refuse(const QString& message, const QString& details) {
 }
 
 void BusDrive::startSequence() {
+    putOutStopLamp();
     m_model.update(BusPart::StopName | BusPart::Cells | BusPart::LampTest, [](BusState& state) {
         state.stopName = QStringLiteral("系統設定");
         state.cells = BusState::everyCell({CellShow::Kind::AllSegments, {}});
@@ -193,7 +210,10 @@ void BusDrive::startSequence() {
     show(route().CurrentStop);
 }
 
+// The bus reached the stop: also at the last stop, where the board cannot move on.
 void BusDrive::step(bool forward) {
+    if (forward)
+        putOutStopLamp();
     RouteState route = state().route;
     if (!forward) {
         if (route.CurrentStop <= 1)
@@ -264,6 +284,7 @@ void BusDrive::displayClear(bool cleared) {
     if (cleared) {
         // An engine still starting would enable the group under the cleared display.
         m_tape.FinishSpeechStart();
+        putOutStopLamp();
         m_model.update(BusPart::Cleared | BusPart::StopName | BusPart::Cells, [](BusState& state) {
             state.cleared = true;
             state.stopName.clear();

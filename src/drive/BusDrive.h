@@ -7,6 +7,7 @@
 #include "drive/BusModel.h"
 #include "drive/FareTierOptions.h"
 #include "drive/RouteHeadsigns.h"
+#include "drive/StopAnnouncer.h"
 #include "fares/FareTable.h"
 
 struct Options;
@@ -59,6 +60,12 @@ class BusDrive : public QObject {
     // on after the move says so (also when it could not move).
     void tapeForward();
     void tapeBack();
+    // The stop button, pressed by the driver's key, a window's menu or a passenger's phone: the
+    // first press since the lamp went out lights "とまります" and sounds the chime and the
+    // sentence; further presses do nothing. Nothing before a route set or while the display is
+    // cleared. "データ送り", a route set and a display clear put the lamp out.
+    void requestStop();
+    StopAnnouncer& stopAnnouncer() { return m_stopAnnouncer; }
 
     const FareTable& table() const { return *m_table; }
     // The route's IC fares; nothing when it has no IC fare file or the file was refused.
@@ -79,10 +86,12 @@ class BusDrive : public QObject {
     void refuse(const QString& message, const QString& details = {});
     void startSequence();
     std::optional<TicketShow> ticketFor(int n, const CellFares& ticketCell) const;
+    void putOutStopLamp();
 
     const Options& m_options;
     TapePlayer& m_tape;
     BusModel m_model;
+    StopAnnouncer m_stopAnnouncer;
     // On the heap, so that a route set can fill a whole table aside and take it by a swap.
     std::unique_ptr<FareTable> m_table = std::make_unique<FareTable>();
     std::unique_ptr<FareTable> m_icTable;

@@ -212,13 +212,17 @@ void TapePlayer::TapeBack() {
 }
 
 void TapePlayer::TapeSpeak(qint32 pos) {
+    SpeakText(m_tape.Entry(pos).Text);
+}
+
+void TapePlayer::SpeakText(const QString& text) {
     JapaneseSpeechEngine* engine = SpeechEngine();
     if (!engine)
         return;
     if (m_newUserReadings)
         engine->SetUserReadings(*std::exchange(m_newUserReadings, std::nullopt));
     engine->EngineStop();
-    engine->EngineSpeak(m_tape.Entry(pos).Text);
+    engine->EngineSpeak(text);
     if (engine->EngineFlag() == -1)
         engine->EngineStop();
 }

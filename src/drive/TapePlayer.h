@@ -71,6 +71,8 @@ class TapePlayer : public QObject {
     void TapeBack();
     // Stops what is spoken and speaks entry `pos`.
     void TapeSpeak(qint32 pos);
+    // Stops what is spoken and speaks `text`; nothing without an engine.
+    void SpeakText(const QString& text);
     // "■": ends what is spoken.
     void StopSpeaking();
 

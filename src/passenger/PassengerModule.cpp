@@ -9,8 +9,12 @@ namespace {
 // The server as the program sees it.
 class ServedDisplay final : public DisplayServer {
   public:
-    ServedDisplay(const ServeChoice& choice, std::function<void()> changed) : m_server(choice) {
+    ServedDisplay(const ServeChoice& choice, std::function<void()> changed,
+                  std::function<void()> stopRequested)
+        : m_server(choice) {
         QObject::connect(&m_server, &PassengerServer::clientCountChanged, &m_server, changed);
+        QObject::connect(&m_server, &PassengerServer::stopRequested, &m_server,
+                         std::move(stopRequested));
         QObject::connect(&m_server, &PassengerServer::addressChanged, &m_server,
                          std::move(changed));
     }
@@ -24,8 +28,9 @@ class ServedDisplay final : public DisplayServer {
     PassengerServer m_server;
 };
 
-std::unique_ptr<DisplayServer> Serve(const ServeChoice& choice, std::function<void()> changed) {
-    return std::make_unique<ServedDisplay>(choice, std::move(changed));
+std::unique_ptr<DisplayServer> Serve(const ServeChoice& choice, std::function<void()> changed,
+                                     std::function<void()> stopRequested) {
+    return std::make_unique<ServedDisplay>(choice, std::move(changed), std::move(stopRequested));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "passenger/BoundedTcpServer.h"
+#include "passenger/PageMessage.h"
 #include "passenger/PassengerPage.h"
 
 namespace passenger {
@@ -136,6 +137,9 @@ QString PassengerServer::PageAddress() const {
 
 void PassengerServer::setState(const PassengerState& state) {
     m_stateJson = StateJson(state);
+    m_takesStopRequests = state.stopButton;
+    if (!state.stopRequested)
+        m_requestedStop.clear();
     // A copy: a client dropped on the way leaves the list.
     const std::vector<QWebSocket*> clients = m_clients;
     for (QWebSocket* client : clients)
@@ -210,9 +214,10 @@ void PassengerServer::acceptWebSockets() {
             client->deleteLater();
             continue;
         }
-        // Pages send nothing: a frame or message beyond a few bytes is hostile.
-        client->setMaxAllowedIncomingFrameSize(1024);
-        client->setMaxAllowedIncomingMessageSize(1024);
+        // Pages send only the stop button's press: a frame or message beyond a few bytes is
+        // hostile.
+        client->setMaxAllowedIncomingFrameSize(PageMessageLimit);
+        client->setMaxAllowedIncomingMessageSize(PageMessageLimit);
         client->setReadBufferSize(ReadBufferBytes);
         connect(client, &QWebSocket::disconnected, this, [this, client] { drop(client); });
         // Whatever a page sends counts as an answer: a pong, which browsers send by themselves,
@@ -221,6 +226,8 @@ void PassengerServer::acceptWebSockets() {
         connect(client, &QWebSocket::pong, this, answered);
         connect(client, &QWebSocket::textFrameReceived, this, answered);
         connect(client, &QWebSocket::binaryFrameReceived, this, answered);
+        connect(client, &QWebSocket::textMessageReceived, this,
+                [this, client](const QString& message) { heard(client, message); });
         m_clients.push_back(client);
         emit clientCountChanged(clientCount());
         send(client);
@@ -235,12 +242,21 @@ void PassengerServer::send(QWebSocket* client) {
     client->sendTextMessage(QString::fromUtf8(m_stateJson));
 }
 
+void PassengerServer::heard(QWebSocket* client, const QString& message) {
+    if (!m_takesStopRequests || m_requestedStop.contains(client) ||
+        ReadPageMessage(message.toUtf8()) != PageMessage::StopRequest)
+        return;
+    m_requestedStop.insert(client);
+    emit stopRequested();
+}
+
 void PassengerServer::drop(QWebSocket* client) {
     const auto found = std::find(m_clients.begin(), m_clients.end(), client);
     if (found == m_clients.end())
         return;
     m_clients.erase(found);
     m_unanswered.remove(client);
+    m_requestedStop.remove(client);
     client->disconnect(this);
     client->abort();
     client->deleteLater();

@@ -68,13 +68,17 @@ class PassengerServer : public QAbstractHttpServer {
     const Access& access() const { return m_access; }
     int clientCount() const { return static_cast<int>(m_clients.size()); }
 
-    // Sends the state to every page open, and to every page that opens later.
+    // Sends the state to every page open, and to every page that opens later. While its
+    // `stopButton` holds, a page's {"stopRequest":true} is taken, once per page until a state
+    // with the lamp out.
     void setState(const PassengerState& state);
 
   signals:
     void clientCountChanged(int count);
     // The machine's address that PageAddress names has changed.
     void addressChanged();
+    // A page pressed the stop button, and the display takes its press.
+    void stopRequested();
 
   protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -87,6 +91,7 @@ class PassengerServer : public QAbstractHttpServer {
     void acceptWebSockets();
     void send(QWebSocket* client);
     void drop(QWebSocket* client);
+    void heard(QWebSocket* client, const QString& message);
     void pingClients();
 
     Access m_access;
@@ -97,6 +102,9 @@ class PassengerServer : public QAbstractHttpServer {
     QHostAddress m_shownAddress;
     quint16 m_port = 0;
     QByteArray m_stateJson;
+    bool m_takesStopRequests = false;
+    // The pages whose press was taken since the lamp was last out.
+    QSet<QWebSocket*> m_requestedStop;
     std::vector<QWebSocket*> m_clients;
     // The clients pinged that have not answered yet.
     QSet<QWebSocket*> m_unanswered;

@@ -9,6 +9,7 @@ const QString NetworkKey = QStringLiteral("passenger/network");
 const QString PortKey = QStringLiteral("passenger/port");
 const QString TokenKey = QStringLiteral("passenger/token");
 const QString RunningKey = QStringLiteral("passenger/running");
+const QString StopButtonKey = QStringLiteral("passenger/stopButton");
 
 bool isToken(const QByteArray& text) {
     return text.size() == 32 && QByteArray::fromHex(text).toHex() == text;
@@ -32,6 +33,7 @@ PassengerSettings PassengerSettings::Load() {
     const QByteArray token = file.value(TokenKey).toString().toLatin1();
     settings.choice.token = isToken(token) ? token : NewToken();
     settings.running = file.value(RunningKey, false).toBool();
+    settings.stopButton = file.value(StopButtonKey, false).toBool();
     return settings;
 }
 
@@ -41,6 +43,7 @@ void PassengerSettings::save() const {
     file->setValue(PortKey, choice.port);
     file->setValue(TokenKey, QString::fromLatin1(choice.token));
     file->setValue(RunningKey, running);
+    file->setValue(StopButtonKey, stopButton);
     file->sync();
 }
 

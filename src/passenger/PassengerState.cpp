@@ -14,7 +14,9 @@ QByteArray StateJson(const PassengerState& state) {
         return i < fares.size() && fares[i] ? QJsonValue(*fares[i]) : QJsonValue();
     };
     QJsonObject object{{QStringLiteral("nightFare"), state.nightFare},
-                       {QStringLiteral("cleared"), state.cleared}};
+                       {QStringLiteral("cleared"), state.cleared},
+                       {QStringLiteral("stopRequested"), state.stopRequested},
+                       {QStringLiteral("stopButton"), state.stopButton}};
     if (!state.cleared) {
         for (size_t i = 0; i < state.fares.size(); ++i) {
             const PassengerState::Fare& fare = state.fares[i];

@@ -38,6 +38,10 @@ struct PassengerState {
     bool nightFare = false;
     // "表示消去": the board is blank.
     bool cleared = false;
+    // The lamp "とまります" is lit.
+    bool stopRequested = false;
+    // The page offers the stop button: the display takes passengers' presses.
+    bool stopButton = false;
     // The cells that light a fare, in cell order; cells left dark are not listed.
     std::vector<Fare> fares;
     // The IC fare and a child's cash fare of each cell `fares` lists, index for index; nothing
@@ -51,8 +55,8 @@ struct PassengerState {
 };
 
 // The one message the page reads, compact UTF-8 JSON:
-// {"route":…,"headsign":…,"stop":…,"reading":…,"nightFare":…,"cleared":…,
-//  "fares":[{"ticket":…,"fare":…},…],"ic":[…],"child":[…],
+// {"route":…,"headsign":…,"stop":…,"reading":…,"nightFare":…,"cleared":…,"stopRequested":…,
+//  "stopButton":…,"fares":[{"ticket":…,"fare":…},…],"ic":[…],"child":[…],
 //  "english":{"route":…,"stop":…,"nightFare":…}}.
 // "ic" and "child" hold the IC and child fares of the cells "fares" lists, in the same order,
 // null for a cell without one.

@@ -35,6 +35,7 @@ PassengerWindow::PassengerWindow(QWidget* owner) : QWidget(nullptr, Qt::Window) 
     m_qrCode = new QLabel(this);
     m_qrCode->setFixedSize(QrSide, QrSide);
     m_networkCheck = new QCheckBox(QStringLiteral("同じネットワークの機器から見る"), this);
+    m_stopButtonCheck = new QCheckBox(QStringLiteral("乗客の降車ボタンを受け付ける"), this);
     m_clientsLabel = new QLabel(this);
     m_stopButton = new QPushButton(QStringLiteral("停止"), this);
 
@@ -45,12 +46,15 @@ PassengerWindow::PassengerWindow(QWidget* owner) : QWidget(nullptr, Qt::Window) 
     layout->addWidget(m_addressLabel);
     layout->addWidget(m_qrCode, 0, Qt::AlignHCenter);
     layout->addWidget(m_networkCheck);
+    layout->addWidget(m_stopButtonCheck);
     layout->addLayout(buttons);
     setFixedWidth(360);
 
     m_settings = PassengerSettings::Load();
     m_networkCheck->setChecked(m_settings.choice.network);
+    m_stopButtonCheck->setChecked(m_settings.stopButton);
     connect(m_networkCheck, &QCheckBox::toggled, this, &PassengerWindow::networkToggled);
+    connect(m_stopButtonCheck, &QCheckBox::toggled, this, &PassengerWindow::stopButtonToggled);
     connect(m_stopButton, &QPushButton::clicked, this, &PassengerWindow::Stop);
     if (m_settings.running)
         start();
@@ -80,8 +84,11 @@ void PassengerWindow::setStateSource(std::function<PassengerState()> source) {
 }
 
 void PassengerWindow::StateChanged() {
-    if (m_server && m_stateSource)
-        m_server->Publish(m_stateSource());
+    if (!m_server || !m_stateSource)
+        return;
+    PassengerState state = m_stateSource();
+    state.stopButton = m_settings.stopButton;
+    m_server->Publish(state);
 }
 
 void PassengerWindow::start() {
@@ -92,7 +99,8 @@ void PassengerWindow::start() {
         m_idle = Idle::NoModule;
         return;
     }
-    m_server = module->Serve(m_settings.choice, [this] { showAddress(); });
+    m_server = module->Serve(
+        m_settings.choice, [this] { showAddress(); }, [this] { emit stopRequested(); });
     // The port stays the display's own, a port it fell back to is for this time only, and the
     // choice to serve stands when every port is taken: the next start serves where a phone's
     // bookmark points.
@@ -112,6 +120,13 @@ void PassengerWindow::networkToggled(bool checked) {
     if (m_server)
         start();
     showAddress();
+}
+
+// The pages open show the button, or lose it, at once.
+void PassengerWindow::stopButtonToggled(bool checked) {
+    m_settings.stopButton = checked;
+    m_settings.save();
+    StateChanged();
 }
 
 void PassengerWindow::showAddress() {

@@ -44,14 +44,21 @@ class PassengerWindow : public QWidget {
     // The server while running, else nullptr.
     DisplayServer* Server() { return m_server.get(); }
     QCheckBox& NetworkCheck() { return *m_networkCheck; }
+    // "乗客の降車ボタンを受け付ける": the page offers the stop button, and its presses are taken.
+    QCheckBox& StopButtonCheck() { return *m_stopButtonCheck; }
     QLabel& AddressLabel() { return *m_addressLabel; }
     QLabel& QrCode() { return *m_qrCode; }
     QLabel& ClientsLabel() { return *m_clientsLabel; }
     QPushButton& StopButton() { return *m_stopButton; }
 
+  signals:
+    // A page's press of the stop button was taken: it is the driver's "T".
+    void stopRequested();
+
   private:
     void start();
     void networkToggled(bool checked);
+    void stopButtonToggled(bool checked);
     void showAddress();
     QString idleText() const;
 
@@ -63,6 +70,7 @@ class PassengerWindow : public QWidget {
     enum class Idle { Stopped, NoFreePort, NoModule };
     Idle m_idle = Idle::Stopped;
     QCheckBox* m_networkCheck = nullptr;
+    QCheckBox* m_stopButtonCheck = nullptr;
     QLabel* m_addressLabel = nullptr;
     QLabel* m_qrCode = nullptr;
     QLabel* m_clientsLabel = nullptr;

@@ -20,6 +20,7 @@
 #include "StartedProgram.h"
 #include "app/PassengerDisplayLink.h"
 #include "board/DigitCell.h"
+#include "board/StopLamp.h"
 #include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
@@ -308,4 +309,73 @@ TEST_F(PassengerBrowser, ConnectsAtAnIPv6AddressAndWaitsForARoute) {
         10000))
         << chromium.evaluate(QStringLiteral("document.getElementById('next').innerText"))
                .toStdString();
+}
+
+// With "乗客の降車ボタンを受け付ける" checked the page offers the button: a press lights the
+// lamp on the board, on the page and in /state, with one chime however often it is pressed.
+TEST_F(PassengerBrowser, ThePagesStopButtonLightsTheLamp) {
+    if (program.isEmpty())
+        GTEST_SKIP() << "Chromium is not installed (scripts/deps installs it): the passenger "
+                        "display's page is not checked in a browser";
+    passenger::PassengerSettings settings;
+    settings.choice.port = freePort();
+    settings.stopButton = true;
+    settings.save();
+    int chimes = 0;
+    panel().drive().stopAnnouncer().setOutputs({[] { return drive::StopButtonSettings{}; },
+                                                [&](const QString&) { ++chimes; },
+                                                [] { return false; }, [](const QString&) {}});
+    link = std::make_unique<PassengerDisplayLink>(board(), panel());
+    link->Window().Open();
+    ASSERT_TRUE(link->Window().StopButtonCheck().isChecked());
+    options().FareDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
+    for (int key : {10, 1, 11, 1})
+        panel().keypadKey(key).click();
+    panel().resetButton(1).click();
+    ASSERT_TRUE(modal.messages.empty());
+
+    HeadlessChromium chromium(program);
+    ASSERT_TRUE(chromium.failure().isEmpty()) << chromium.failure().toStdString();
+    ASSERT_TRUE(chromium.open(link->Window().Server()->PageAddress()));
+    const QString offered = QStringLiteral(
+        "String(!document.getElementById('stop-button').hidden && "
+        "!document.body.classList.contains('waiting'))");
+    ASSERT_TRUE(RunEventsUntil([&] { return chromium.evaluate(offered) == u"true"; }, 20000))
+        << chromium.evaluate(QStringLiteral("document.body.outerHTML")).toStdString();
+    const QString lampShown =
+        QStringLiteral("String(!document.getElementById('stop-lamp').hidden)");
+    EXPECT_EQ(chromium.evaluate(lampShown), u"false");
+
+    chromium.evaluate(QStringLiteral("document.getElementById('stop-button').click()"));
+    ASSERT_TRUE(RunEventsUntil([&] { return panel().drive().state().stopRequested; }, 10000));
+    EXPECT_TRUE(board().stopLamp().Lit());
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(lampShown) == u"true"; }, 10000));
+    chromium.evaluate(QStringLiteral("document.getElementById('stop-button').click()"));
+    const QString state = QStringLiteral(
+        "(() => { const request = new XMLHttpRequest();"
+        " request.open('GET', '/state' + location.search, false); request.send();"
+        " return request.responseText; })()");
+    const QJsonObject served = QJsonDocument::fromJson(chromium.evaluate(state).toUtf8()).object();
+    EXPECT_TRUE(served.value(u"stopRequested").toBool());
+    EXPECT_EQ(chimes, 1);
+
+    // The bus reaches the stop: the lamp goes out everywhere, and the page may press again.
+    panel().stepButton(1).click();
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(lampShown) == u"false"; }, 10000));
+    EXPECT_FALSE(board().stopLamp().Lit());
+    chromium.evaluate(QStringLiteral("document.getElementById('stop-button').click()"));
+    EXPECT_TRUE(RunEventsUntil([&] { return chimes == 2; }, 10000));
+
+    // Unchecked, the page loses its button and a press sent anyway is not taken.
+    panel().stepButton(1).click();
+    link->Window().StopButtonCheck().setChecked(false);
+    EXPECT_TRUE(RunEventsUntil(
+        [&] {
+            return chromium.evaluate(QStringLiteral(
+                       "String(document.getElementById('stop-button').hidden)")) == u"true";
+        },
+        10000));
+    chromium.evaluate(QStringLiteral("document.getElementById('stop-button').click()"));
+    RunEventsUntil([] { return false; }, 200);
+    EXPECT_FALSE(panel().drive().state().stopRequested);
 }

@@ -23,8 +23,8 @@
 #include "StartedProgram.h"
 #include "app/PassengerDisplayLink.h"
 #include "board/DigitCell.h"
-#include "host/OwnSettings.h"
 #include "desktop/WindowFrame.h"
+#include "host/OwnSettings.h"
 #include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
@@ -420,4 +420,37 @@ TEST_F(PassengerDisplay, WithoutItsModuleSaysSoAndChangesNothingElse) {
     LivePage page(liveAddress());
     ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
     EXPECT_EQ(parsed(page.messages.back()).value(u"route").toString(), u"1");
+}
+
+// "乗客の降車ボタンを受け付ける" is off at first; checked, every page open is told at once, the
+// choice is kept for the next run, and the lamp lit by the driver reaches the pages either way.
+TEST_F(PassengerDisplay, TheStopButtonCheckIsKeptAndToldToThePages) {
+    panel().drive().stopAnnouncer().setOutputs({[] { return drive::StopButtonSettings{}; },
+                                                [](const QString&) {}, [] { return false; },
+                                                [](const QString&) {}});
+    setSampleRoute();
+    started().Window().Open();
+    QCheckBox& check = link->Window().StopButtonCheck();
+    EXPECT_EQ(check.text(), u"乗客の降車ボタンを受け付ける");
+    EXPECT_FALSE(check.isChecked());
+    LivePage page(liveAddress());
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 1; }));
+    EXPECT_FALSE(parsed(page.messages.back()).value(u"stopButton").toBool(true));
+
+    check.setChecked(true);
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 2; }));
+    EXPECT_TRUE(parsed(page.messages.back()).value(u"stopButton").toBool());
+    EXPECT_TRUE(PassengerSettings::Load().stopButton);
+
+    panel().StopButtonAction().trigger();
+    ASSERT_TRUE(RunEventsUntil([&] { return page.messages.size() == 3; }));
+    EXPECT_TRUE(parsed(page.messages.back()).value(u"stopRequested").toBool());
+    panel().stepButton(1).click();
+    ASSERT_TRUE(RunEventsUntil([&] {
+        return !page.messages.empty() &&
+               !parsed(page.messages.back()).value(u"stopRequested").toBool(true);
+    }));
+
+    link.reset();
+    EXPECT_TRUE(started().Window().StopButtonCheck().isChecked());
 }

@@ -13,6 +13,7 @@
 #include "SoundFiles.h"
 #include "StartedProgram.h"
 #include "board/DigitCell.h"
+#include "board/StopLamp.h"
 #include "control/PanelWidgets.h"
 #include "sound/SoundPlayer.h"
 
@@ -227,5 +228,38 @@ TEST_F(PanelKeysTest, TheKeysAddNoEntryWithoutTextToTheWindowsMenus) {
             EXPECT_TRUE(entry->isSeparator() || !entry->text().isEmpty())
                 << window->windowTitle().toStdString();
         }
+    }
+}
+
+// "T" in either window and "降車ボタン" in either window's menu press the one stop button: the
+// first lights the lamp and chimes, the others until the next stop do nothing.
+TEST_F(PanelKeysTest, TAndTheMenuEntryPressTheStopButtonInEitherWindow) {
+    int chimes = 0;
+    panel().drive().stopAnnouncer().setOutputs({[] { return drive::StopButtonSettings{}; },
+                                                [&](const QString&) { ++chimes; },
+                                                [] { return false; }, [](const QString&) {}});
+    type(panel(), {Qt::Key_R, Qt::Key_4, Qt::Key_K, Qt::Key_1, Qt::Key_Enter});
+    for (QWidget* window : {static_cast<QWidget*>(&panel()), static_cast<QWidget*>(&board())}) {
+        SCOPED_TRACE(window == &board() ? "board" : "panel");
+        const QList<QAction*> entries = window->actions();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [](const QAction* action) {
+            return action->text() == u"降車ボタン"_qs;
+        });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_EQ((*entry)->shortcut(), QKeySequence(Qt::Key_T));
+
+        type(*window, {Qt::Key_T});
+        EXPECT_TRUE(panel().drive().state().stopRequested);
+        EXPECT_TRUE(board().stopLamp().Lit());
+        (*entry)->trigger();
+        type(*window, {Qt::Key_T});
+        EXPECT_EQ(chimes, window == &board() ? 3 : 1);
+
+        type(*window, {Qt::Key_Right});
+        EXPECT_FALSE(board().stopLamp().Lit());
+        (*entry)->trigger();
+        EXPECT_TRUE(board().stopLamp().Lit());
+        type(*window, {Qt::Key_Right});
+        EXPECT_EQ(chimes, window == &board() ? 4 : 2);
     }
 }

@@ -608,3 +608,73 @@ TEST(PassengerServer, DropsAPageThatAnswersNoPing) {
     ASSERT_TRUE(RunEventsUntil([&] { return answering.messages.size() == 2; }));
     EXPECT_EQ(answering.messages.back(), passenger::StateJson(sampleState()));
 }
+
+namespace {
+
+// A page that sends the stop button's press, from the page's own origin or from `origin`.
+struct PressingPage {
+    QWebSocket socket;
+    bool open = false;
+    bool closed = false;
+
+    PressingPage(quint16 port, const QString& origin) : socket(origin) {
+        QObject::connect(&socket, &QWebSocket::connected, [this] { open = true; });
+        QObject::connect(&socket, &QWebSocket::disconnected, [this] { closed = true; });
+        QObject::connect(&socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
+                         [this] { closed = true; });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/live").arg(port)));
+        RunEventsUntil([this] { return open || closed; });
+    }
+    void press() {
+        socket.sendTextMessage(QStringLiteral(R"({"stopRequest":true})"));
+        socket.flush();
+    }
+};
+
+}  // namespace
+
+// A page's press is taken while the display offers the button, once per page until the lamp is
+// out again; a page of another site never gets so far as to send one.
+TEST(PassengerServer, TakesAStopRequestOncePerPagePerStop) {
+    PassengerServer server(loopbackFrom(freePort()));
+    int taken = 0;
+    QObject::connect(&server, &PassengerServer::stopRequested, [&] { ++taken; });
+    const QString own = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    PressingPage first(server.port(), own);
+    PressingPage second(server.port(), own);
+    ASSERT_TRUE(first.open && second.open);
+    // Lets every message sent so far arrive, to show that none was taken.
+    const auto settle = [] { RunEventsUntil([] { return false; }, 100); };
+
+    first.press();
+    settle();
+    EXPECT_EQ(taken, 0) << "the button is not offered";
+
+    PassengerState offered = sampleState();
+    offered.stopButton = true;
+    server.setState(offered);
+    first.press();
+    ASSERT_TRUE(RunEventsUntil([&] { return taken == 1; }));
+    first.press();
+    second.socket.sendTextMessage(QStringLiteral(R"({"stopRequest":false})"));
+    settle();
+    EXPECT_EQ(taken, 1);
+    second.press();
+    ASSERT_TRUE(RunEventsUntil([&] { return taken == 2; }));
+
+    // The lamp lit, each page has had its press; once it is out, each may press again.
+    offered.stopRequested = true;
+    server.setState(offered);
+    first.press();
+    settle();
+    EXPECT_EQ(taken, 2);
+    offered.stopRequested = false;
+    server.setState(offered);
+    first.press();
+    ASSERT_TRUE(RunEventsUntil([&] { return taken == 3; }));
+
+    PressingPage foreign(server.port(), QStringLiteral("http://rebound.example"));
+    EXPECT_FALSE(foreign.open);
+    EXPECT_TRUE(foreign.closed);
+    EXPECT_EQ(server.clientCount(), 2);
+}

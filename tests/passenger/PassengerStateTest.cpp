@@ -115,3 +115,17 @@ TEST(PassengerState, IsOneCompactLine) {
     EXPECT_FALSE(json.contains('\n'));
     EXPECT_TRUE(json.startsWith('{'));
 }
+
+// The lamp and the page's button are switches: sent also while the board is cleared.
+TEST(PassengerState, CarriesTheStopLampAndTheStopButton) {
+    for (const bool cleared : {false, true}) {
+        PassengerState state = stepped();
+        state.cleared = cleared;
+        EXPECT_FALSE(parsed(state).value(u"stopRequested").toBool(true));
+        EXPECT_FALSE(parsed(state).value(u"stopButton").toBool(true));
+        state.stopRequested = true;
+        state.stopButton = true;
+        EXPECT_TRUE(parsed(state).value(u"stopRequested").toBool());
+        EXPECT_TRUE(parsed(state).value(u"stopButton").toBool());
+    }
+}

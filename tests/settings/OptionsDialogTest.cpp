@@ -24,6 +24,7 @@
 #include "settings/pages/FarePage.h"
 #include "settings/pages/PanelPage.h"
 #include "settings/pages/SoundPage.h"
+#include "settings/pages/StopButtonFrame.h"
 #include "settings/pages/StopNamePage.h"
 #include "settings/pages/TicketPage.h"
 #include "stopname/StopNameDisplay.h"
@@ -507,4 +508,36 @@ TEST_F(OptionsDialogTest, ControlsAreFoundByTheirKnownNames) {
     EXPECT_EQ(dialog().objectName(), u"frmOption"_qs);
     for (const auto& k : known)
         EXPECT_EQ(k.within->findChild<QObject*>(QString::fromLatin1(k.name)), k.control) << k.name;
+}
+
+// The stop button's sub-page writes its chime and sentence to the program's own settings at
+// each change, and a new dialog shows them again.
+TEST_F(OptionsDialogTest, TheStopButtonSubPageKeepsItsChimeAndSentence) {
+    soundPage().stopButtonPageButton().click();
+    EXPECT_EQ(soundPage().FrontSubPage(), 2);
+    StopButtonFrame& frame = soundPage().stopButtonFrame();
+    EXPECT_EQ(frame.chimeText().text(), QString());
+    EXPECT_EQ(frame.sentenceText().text(), u"次、止まります。"_qs);
+
+    QTemporaryDir sounds;
+    const QString chime = sounds.filePath(u"bell.mp3"_qs);
+    QFile(chime).open(QIODevice::WriteOnly);
+    modal.onDialog = [&](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(chime);
+        return static_cast<int>(QDialog::Accepted);
+    };
+    frame.chooseChimeButton().click();
+    EXPECT_EQ(drive::StopButtonSettings::Load().chimeFile, chime);
+    EXPECT_EQ(drive::StopButtonSettings::Load().ChimeToPlay(), chime);
+    frame.sentenceText().setText(QString());
+    EXPECT_EQ(drive::StopButtonSettings::Load().sentence, QString());
+
+    ProgramWindows::destroyAll();
+    ProgramWindows::board().startUp();
+    StopButtonFrame& again = soundPage().stopButtonFrame();
+    EXPECT_EQ(again.chimeText().text(), chime);
+    EXPECT_EQ(again.sentenceText().text(), QString());
+    again.defaultSentenceButton().click();
+    again.chimeText().clear();
+    EXPECT_EQ(drive::StopButtonSettings::Load(), drive::StopButtonSettings{});
 }

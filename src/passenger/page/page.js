@@ -7,6 +7,7 @@
   const byId = (id) => document.getElementById(id);
   let state = null;
   let page = 0;
+  let socket = null;
 
   const pageCount = () => Math.max(1, Math.ceil(state.fares.length / perPage));
 
@@ -71,6 +72,10 @@
     byId("route").textContent = state.route ? `${state.route}系統` : "";
     byId("headsign").textContent = state.headsign || "";
     byId("night").hidden = !state.nightFare;
+    byId("stop-lamp").hidden = !state.stopRequested;
+    // One press a stop: the button waits, lit, until the lamp goes out.
+    byId("stop-button").hidden = !state.stopButton;
+    byId("stop-button").disabled = !!state.stopRequested;
     byId("reading").textContent = state.reading || "";
     byId("stop").textContent = state.stop || "";
     // English goes under each line only when the route's tape has English.
@@ -89,10 +94,15 @@
     showFares();
   }, turnMilliseconds);
 
+  byId("stop-button").addEventListener("click", () => {
+    if (socket && socket.readyState === WebSocket.OPEN)
+      socket.send(JSON.stringify({ stopRequest: true }));
+  });
+
   // The program may end and start again: the page keeps trying, at most every 5 s.
   let retryMilliseconds = 500;
   function connect() {
-    const socket = new WebSocket(`ws://${location.host}/live${query}`);
+    socket = new WebSocket(`ws://${location.host}/live${query}`);
     socket.onopen = () => {
       retryMilliseconds = 500;
       document.body.classList.remove("waiting", "offline");

@@ -19,11 +19,13 @@
 #include "settings/bound/BoundList.h"
 #include "settings/bound/BoundText.h"
 #include "settings/pages/Choosers.h"
+#include "settings/pages/StopButtonFrame.h"
 
 namespace {
 
 // A text box and its button, a little higher than their font.
 constexpr int RowHeight = 18;
+constexpr int StopButtonSubPage = 2;
 
 // The sub-pages hold many rows: the page keeps its spacing small.
 template <typename Layout>
@@ -113,6 +115,10 @@ void SoundPage::CreateWidgets() {
         group->addButton(m_subPageButtons[i], i);
         switches->addWidget(m_subPageButtons[i]);
     }
+    m_stopButtonPageButton = new QPushButton(QStringLiteral("降車ボタン..."), this);
+    m_stopButtonPageButton->setCheckable(true);
+    group->addButton(m_stopButtonPageButton, StopButtonSubPage);
+    switches->addWidget(m_stopButtonPageButton);
     switches->addStretch(1);
     layout->addLayout(switches);
     layout->addWidget(wrappedLabel(
@@ -126,6 +132,8 @@ void SoundPage::CreateWidgets() {
     m_subPageFrames[1] = createStepFrame();
     m_subPages->addWidget(m_subPageFrames[0]);
     m_subPages->addWidget(m_subPageFrames[1]);
+    m_stopButtonFrame = new StopButtonFrame(m_subPages);
+    m_subPages->addWidget(m_stopButtonFrame);
     layout->addWidget(m_subPages, 1);
     m_subPageButtons[1]->setChecked(true);
     m_subPages->setCurrentIndex(1);
@@ -218,6 +226,10 @@ void SoundPage::ConnectWidgets() {
                 m_subPages->setCurrentIndex(i);
         });
     }
+    connect(m_stopButtonPageButton, &QPushButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_subPages->setCurrentIndex(StopButtonSubPage);
+    });
     for (size_t i = 0; i < m_chooseSoundButtons.size(); ++i) {
         QPushButton* button = m_chooseSoundButtons[i];
         if (!button)

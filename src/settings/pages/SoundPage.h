@@ -10,9 +10,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class StopButtonFrame;
 
 // Page 4: the sounds of the route set, the reset, the steps and before the announcements,
-// with a sub-page for each of the last two.
+// with a sub-page for each of the last two, and a third of the program's own for the stop
+// button.
 class SoundPage : public OptionsPage {
     Q_OBJECT
   public:
@@ -29,6 +31,9 @@ class SoundPage : public OptionsPage {
     QRadioButton& chimeSyncButton(int index) { return *m_chimeSyncButtons.at(index); }
     QRadioButton& fileChoiceButton(int index) { return *m_fileChoiceButtons.at(index); }
     QComboBox& stepColumnList() { return *m_stepColumnList; }
+    // "降車ボタン...": the stop button's sub-page, the third.
+    QPushButton& stopButtonPageButton() { return *m_stopButtonPageButton; }
+    StopButtonFrame& stopButtonFrame() { return *m_stopButtonFrame; }
 
   private:
     void CreateWidgets();
@@ -46,4 +51,6 @@ class SoundPage : public OptionsPage {
     std::array<QRadioButton*, 2> m_chimeSyncButtons{};
     std::array<QRadioButton*, 4> m_fileChoiceButtons{};
     QComboBox* m_stepColumnList = nullptr;
+    QPushButton* m_stopButtonPageButton = nullptr;
+    StopButtonFrame* m_stopButtonFrame = nullptr;
 };
