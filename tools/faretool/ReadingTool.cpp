@@ -86,11 +86,13 @@ std::unique_ptr<SpeechVoice> OpenVoice(const Arguments& arguments, QTextStream& 
     return voice;
 }
 
-// The pieces on one line; English sentences apart by a space, as they are written.
+// The pieces on one line; English and Korean sentences apart by a space, as they are written.
 QString JoinedText(const std::vector<SpeechPiece>& pieces) {
     QString text;
     for (const SpeechPiece& piece : pieces) {
-        if (piece.language == SpeechLanguage::English && !text.isEmpty())
+        const bool spaced =
+            piece.language == SpeechLanguage::English || piece.language == SpeechLanguage::Korean;
+        if (spaced && !text.isEmpty())
             text += u' ';
         text += piece.text;
     }
@@ -107,9 +109,10 @@ int PrintReadings(const Arguments& arguments, QTextStream& out, QTextStream& err
             out << JoinedText(pieces) << "\n";
             continue;
         }
+        // The eSpeak NG voice of each sentence, as the engine selects it.
+        const SpeechResources resources;
         for (const SpeechPiece& piece : pieces)
-            out << (piece.language == SpeechLanguage::English ? "en" : "ja") << "\t" << piece.text
-                << "\n";
+            out << resources.voiceOf(piece.language) << "\t" << piece.text << "\n";
     }
     return FareTool::Success;
 }
