@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace passenger {
@@ -42,15 +43,20 @@ struct PassengerState {
     std::vector<Fare> fares;
     // Nothing when the tape has no English.
     std::optional<English> english;
+    // The stop in each language the tape's entry for it names it in, by language code: "ja"
+    // (the stop-name display's text) first, then "en", "zh" and "ko" as the entry has them.
+    // The page shows them in turn.
+    std::vector<std::pair<QString, QString>> lines;
 
     bool operator==(const PassengerState&) const = default;
 };
 
 // The one message the page reads, compact UTF-8 JSON:
 // {"route":…,"headsign":…,"stop":…,"reading":…,"nightFare":…,"cleared":…,
-//  "fares":[{"ticket":…,"fare":…},…],"english":{"route":…,"stop":…,"nightFare":…}}.
-// A cleared board sends no route, headsign, stop, reading, fares or English; a tape without
-// English sends no "english".
+//  "fares":[{"ticket":…,"fare":…},…],"english":{"route":…,"stop":…,"nightFare":…},
+//  "lines":{"ja":…,"en":…,"zh":…,"ko":…}}.
+// A cleared board sends no route, headsign, stop, reading, fares, English or lines; a tape
+// without English sends no "english"; "lines" holds the languages the stop's entry has.
 QByteArray StateJson(const PassengerState& state);
 
 }  // namespace passenger
