@@ -242,17 +242,21 @@ TEST_F(ReadingVerbs, AReadingsLineFixesANameTheDictionaryMisreads) {
 }
 
 TEST_F(ReadingVerbs, TapeReadingsShowsEachEntryAndMarksWordsNoDictionaryKnew) {
-    const QString tape =
-        write(u"5tp.csv"_qs,
-              announce::EncodeAnnouncementFile({{u"次は、東町です。"_qs, 1, 1},
-                                                {u"次は、｜星見台《ほしみだい》です。"_qs, 1, 1},
-                                                {u"次は、彁です。"_qs, 1, 1}}));
+    const QString tape = write(
+        u"5tp.csv"_qs,
+        announce::EncodeAnnouncementFile({{u"次は、東町です。"_qs, 1, 1},
+                                          {u"次は、｜星見台《ほしみだい》です。"_qs, 1, 1},
+                                          {u"次は、彁です。"_qs, 1, 1},
+                                          {u"次は、東町です。[zh]下一站是 東町。"_qs, 1, 1}}));
     write(u"readings.csv"_qs, "東町,ひがしまち\n");
     EXPECT_EQ(run({u"tape-readings"_qs, tape}), 0) << err.toStdString();
-    EXPECT_EQ(out,
-              u"1\t次は、東町です。\tツギワ、ヒガシマチデス。\n"
-              u"2\t次は、星見台です。\tツギワ、ホシミダイデス。\n"
-              u"3\t次は、彁です。\tツギワ、デス。\tunknown: 彁\n"_qs);
+    EXPECT_EQ(
+        out,
+        u"1\t次は、東町です。\tツギワ、ヒガシマチデス。\n"
+        u"2\t次は、星見台です。\tツギワ、ホシミダイデス。\n"
+        u"3\t次は、彁です。\tツギワ、デス。\tunknown: 彁\n"
+        // The Chinese sentence is its voice's to read: none of its words is unknown.
+        u"4\t次は、東町です。[zh]下一站是 東町。\tツギワ、ヒガシマチデス。下一站是 東町。\n"_qs);
 }
 
 TEST_F(ReadingVerbs, WrongArgumentsExitWith2) {

@@ -10,6 +10,7 @@
 #include "announce/ReadingDictionary.h"
 #include "announce/Romaji.h"
 #include "announce/RubyNotation.h"
+#include "announce/SentenceSplit.h"
 #include "faretool/FareTool.h"
 #include "host/Failure.h"
 #include "sound/SpeechResources.h"
@@ -136,10 +137,15 @@ int PrintTapeReadings(Arguments arguments, QTextStream& out, QTextStream& err) {
         return FareTool::UsageOrAccess;
     for (size_t i = 0; i < file.entries.size(); ++i) {
         const QString& text = file.entries[i].Text;
+        // Words of the Japanese sentences: the other languages' voices read them as written.
         QStringList unknown;
-        for (const SpokenWord& word : voice->Words(text)) {
-            if (!word.known)
-                unknown << word.text;
+        for (const SentenceSplit::Sentence& sentence : SentenceSplit::Split(text)) {
+            if (sentence.language != SpeechLanguage::Japanese)
+                continue;
+            for (const SpokenWord& word : voice->Words(sentence.text)) {
+                if (!word.known)
+                    unknown << word.text;
+            }
         }
         out << (i + 1) << "\t" << RubyNotation::Plain(text) << "\t"
             << JoinedText(voice->Pieces(text));
