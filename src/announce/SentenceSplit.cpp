@@ -36,9 +36,10 @@ qsizetype CutEnd(const QString& text, qsizetype start) {
     return text[limit - 1].isHighSurrogate() ? limit - 1 : limit;
 }
 
-// The language `text` is marked with, and where its mark starts; nothing without a mark.
+// A language's mark: its two-letter code in brackets.
 constexpr qsizetype MarkLength = 4;
 
+// The language `text` is marked with, and where its mark starts; nothing without a mark.
 std::optional<std::pair<SpeechLanguage, qsizetype>> MarkOf(const QString& text) {
     qsizetype start = 0;
     while (start < text.size() && text[start].isSpace())
@@ -62,7 +63,7 @@ std::optional<SpeechLanguage> Add(std::vector<Sentence>& sentences, QString text
         carried = mark->first;
     }
     if (!text.trimmed().isEmpty())
-        sentences.push_back({text, carried.value_or(LanguageOf(text))});
+        sentences.push_back({text, carried ? *carried : LanguageOf(text)});
     return carried;
 }
 

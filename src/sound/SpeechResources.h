@@ -9,9 +9,11 @@
 struct SpeechResources {
     QString dictionaryFolder = QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
     QByteArray voice = "ja";
-    // The voices of sentences in English, Chinese and Korean (SentenceSplit tells them).
+    // The voices of sentences in English, Chinese and Korean (SentenceSplit tells them). The
+    // Mandarin voice that takes Latin letters as pinyin: the plain "cmn" reads the pinyin it
+    // makes of Han characters by English rules.
     QByteArray englishVoice = "en";
-    QByteArray chineseVoice = "cmn";
+    QByteArray chineseVoice = "cmn-latn-pinyin";
     QByteArray koreanVoice = "ko";
 
     // The eSpeak NG voice that speaks `language`.

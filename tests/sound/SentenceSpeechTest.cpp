@@ -134,7 +134,7 @@ TEST_F(SentenceSpeech, EachSentenceReachesTheSynthesiserInTurnWithItsVoice) {
          u"다음 정류장은 시민병원앞입니다."_qs,
          {{"ja", u"ツギワ、シミンビョーインマエデス。"_qs},
           {"en", u"The next stop is Shimin Byoin-mae."_qs},
-          {"cmn", u"下一站是 市民医院前。"_qs},
+          {"cmn-latn-pinyin", u"下一站是 市民医院前。"_qs},
           {"ko", u"다음 정류장은 시민병원앞입니다."_qs}}},
         // A sentence with nothing to say is skipped.
         {u"次は、★。終点です。"_qs, {{"ja", u"ツギワ、。"_qs}, {"ja", u"シュウテンデス。"_qs}}},
@@ -226,7 +226,7 @@ TEST_F(ReadingVerbs, ReadingPrintsTheKanaTheEngineIsGivenOneLineAText) {
               u"ja\tツギワ、シミンビョーインマエデス。\n"
               u"en\tThe next stop is Shimin Byoin-mae.\n"
               u"en\tThe next stop is Chūō Itchōme.\n"
-              u"cmn\t下一站是 中央。\n"
+              u"cmn-latn-pinyin\t下一站是 中央。\n"
               u"ko\t다음 정류장은 주오입니다.\n"_qs);
 }
 
