@@ -10,6 +10,7 @@
 #include "host/ShiftJis.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/GtfsImport.h"
+#include "opendata/TranslatedAnnouncements.h"
 
 namespace {
 
@@ -35,7 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                               : splitFiles(bytes);
         for (const auto& [name, contents] : files)
             FUZZ_CHECK(contents.size() <= FeedFileBytes);
-        imported = opendata::ImportFeed(files);
+        // Every language, so the translations are read and added to the announcements too.
+        const opendata::HeldFeedFiles source(files);
+        const opendata::Feed feed = opendata::ParseFeed(source);
+        imported = opendata::ImportFeed(feed, true);
+        const QStringList languages = {u"ja"_qs, u"en"_qs, u"zh"_qs, u"ko"_qs};
+        opendata::AddLanguages(imported, feed, opendata::ReadFeedTranslations(source, languages),
+                               languages);
     } catch (const Failure&) {
         return 0;
     }
@@ -45,6 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(route.Stops.size() >= 2 && route.Stops.size() <= 301);
         FUZZ_CHECK(route.CellsWithoutFare <= route.IssuedCells);
         FUZZ_CHECK(route.MissingFarePairs <= route.CellsWithoutFare);
+        FUZZ_CHECK(route.AnnouncedStops.size() == route.Announcements.size());
+        FUZZ_CHECK(route.Translated.size() == 3);
         // The fare file made from the route reads back as its stops.
         std::vector<FareRecord> expected = route.Stops;
         for (FareRecord& stop : expected)

@@ -1,9 +1,11 @@
 #include "announce/EntryStop.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "announce/RubyNotation.h"
 #include "announce/SentenceSplit.h"
+#include "announce/StopAnnouncement.h"
 
 namespace {
 
@@ -24,8 +26,17 @@ EntryStop EntryStopOf(const QString& entryText) {
         QStringLiteral("^(?:次は、終点|次は|終点)、(.+)です。$"));
     EntryStop announced;
     for (const SentenceSplit::Sentence& sentence : SentenceSplit::Split(entryText)) {
-        if (sentence.language == SpeechLanguage::English) {
-            announced.english << RubyNotation::Plain(sentence.text).trimmed();
+        if (sentence.language != SpeechLanguage::Japanese) {
+            const QString text = RubyNotation::Plain(sentence.text).trimmed();
+            if (sentence.language == SpeechLanguage::English)
+                announced.english << text;
+            const bool named =
+                std::any_of(announced.names.cbegin(), announced.names.cend(),
+                            [&](const auto& name) { return name.first == sentence.language; });
+            if (!named) {
+                const QString name = StopAnnouncement::AnnouncedStop(sentence.language, text);
+                announced.names.push_back({sentence.language, name.isEmpty() ? text : name});
+            }
             continue;
         }
         if (!announced.stop.isEmpty())

@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "announce/SpeechLanguage.h"
 
 // What one announcement entry says of a stop: the stop of its sentence "次は、Xです。",
 // "終点、Xです。" or "次は、終点、Xです。", and its sentences in English.
@@ -14,6 +18,10 @@ struct EntryStop {
     QString reading;
     // The entry's sentences in Latin script, in order.
     QStringList english;
+    // The stop as the entry's first sentence in each other language names it (English,
+    // Chinese, Korean, in the order they come): NAME of a sentence `StopAnnouncement::NextStop`
+    // writes, else the whole sentence.
+    std::vector<std::pair<SpeechLanguage, QString>> names;
 };
 
 EntryStop EntryStopOf(const QString& entryText);

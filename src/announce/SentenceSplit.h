@@ -23,10 +23,18 @@ inline constexpr qsizetype PieceLength = 120;
 // The sentences of `text`, each with its end mark: it is cut after 。．！？.!? (a full stop
 // between digits is a decimal point) and at line ends, never inside a reading written
 // 《…》. Sentences with nothing but spaces are left out.
+//
+// A sentence that starts with a language's mark, its code in brackets ("[zh]", "[ko]", "[en]"
+// or "[ja]", after spaces if any), is in that language, and its text goes on without the mark,
+// which is never spoken nor shown; the pieces a long sentence is cut into keep its mark's
+// language. A sentence without a mark is in the language of its script (`LanguageOf`).
 std::vector<Sentence> Split(const QString& text);
 
-// Whether `sentence` is written only in Latin script (letters, digits, punctuation, spaces)
-// and holds a word of two or more letters: then the English voice speaks it.
-bool IsLatinOnly(const QString& sentence);
+// The language of `sentence` by its script: Korean where it holds Hangul, else Japanese where
+// it holds kana, else English where it is written only in Latin letters (with their accents
+// and macrons), digits, punctuation and spaces, and holds a word of two letters or more;
+// Japanese for anything else, Han characters alone among them: Chinese written in Han
+// characters only is told from Japanese by its mark.
+SpeechLanguage LanguageOf(const QString& sentence);
 
 }  // namespace SentenceSplit

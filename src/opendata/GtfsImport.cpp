@@ -236,6 +236,7 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
                     withoutEnglish.insert(pattern.Stops[k]);
             }
             imported.Announcements.push_back(TapeEntry{text, 1, 1});
+            imported.AnnouncedStops.push_back({pattern.Stops[k], terminal});
         }
         imported.SubstitutedNames += substituted ? 1 : 0;
     }

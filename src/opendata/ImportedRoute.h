@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "announce/TapeEntry.h"
@@ -41,6 +42,21 @@ struct ImportedRoute {
     QStringList SharedWith;
     std::vector<FareRecord> Stops;
     std::vector<TapeEntry> Announcements;
+    // The stop each announcement names (an index into the feed's stops), and whether it is
+    // the terminal.
+    struct AnnouncedStop {
+        int Stop = 0;
+        bool Terminal = false;
+    };
+    std::vector<AnnouncedStop> AnnouncedStops;
+    // The route's names in each language asked for beside Japanese ("en", "zh", "ko", in this
+    // order), empty where the feed has no translation.
+    struct Names {
+        QString ShortName;
+        QString LongName;
+        QString Headsign;
+    };
+    std::vector<std::pair<QString, Names>> Translated;
 
     // The route_id, and "/" and the direction where the feed gives one.
     QString PatternName() const {

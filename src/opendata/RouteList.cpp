@@ -42,7 +42,14 @@ ListedRoute ListedRouteOf(const ImportedRoute& route) {
 QString WriteRouteList(const std::vector<ImportedRoute>& routes) {
     QString table = QStringLiteral(
         "route,route_id,short_name,long_name,first_stop,last_stop,headsign,stops,tickets,part,"
-        "no_fare_pairs,several_fare_cells,own_zone_cells,substituted_names,shared_with\n");
+        "no_fare_pairs,several_fare_cells,own_zone_cells,substituted_names,shared_with");
+    // Every route is given the same languages.
+    if (!routes.empty()) {
+        for (const auto& translated : routes.front().Translated)
+            table +=
+                QStringLiteral(",short_name_%1,long_name_%1,headsign_%1").arg(translated.first);
+    }
+    table += QLatin1Char('\n');
     for (const ImportedRoute& route : routes) {
         const ListedRoute listed = ListedRouteOf(route);
         const QStringList row = {
@@ -62,7 +69,10 @@ QString WriteRouteList(const std::vector<ImportedRoute>& routes) {
             QString::number(route.SubstitutedNames),
             field(route.SharedWith.join(QLatin1Char(' '))),
         };
-        table += row.join(QLatin1Char(',')) + QLatin1Char('\n');
+        QStringList translated;
+        for (const auto& [language, names] : route.Translated)
+            translated << field(names.ShortName) << field(names.LongName) << field(names.Headsign);
+        table += (row + translated).join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return table;
 }

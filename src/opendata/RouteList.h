@@ -14,7 +14,9 @@ namespace opendata {
 // ticket numbers, part ("1/2" for the first of two, empty for a whole pattern), stop pairs
 // without a fare, fare cells with more than one price to choose from, cells from a zone to
 // itself given the lowest later fare, names with substituted characters, and the other
-// patterns that share the row's files (route_id/direction_id, separated by spaces).
+// patterns that share the row's files (route_id/direction_id, separated by spaces); then, for
+// each language the routes were given names in (`ImportedRoute::Translated`), the short and
+// long name and the headsign in it (short_name_zh, long_name_zh, headsign_zh).
 QString WriteRouteList(const std::vector<ImportedRoute>& routes);
 
 // What the table says of one route number, for people choosing a route.

@@ -35,6 +35,12 @@ QByteArray StateJson(const PassengerState& state) {
                                       {QStringLiteral("stop"), state.english->stop},
                                       {QStringLiteral("nightFare"), state.english->nightFare}});
         }
+        if (!state.lines.empty()) {
+            QJsonObject lines;
+            for (const auto& [language, line] : state.lines)
+                lines.insert(language, line);
+            object.insert(QStringLiteral("lines"), lines);
+        }
     }
     object.insert(QStringLiteral("fares"), fares);
     object.insert(QStringLiteral("ic"), ic);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace passenger {
@@ -50,6 +51,10 @@ struct PassengerState {
     std::vector<std::optional<QString>> child;
     // Nothing when the tape has no English.
     std::optional<English> english;
+    // The stop in each language the tape's entry for it names it in, by language code: "ja"
+    // (the stop-name display's text) first, then "en", "zh" and "ko" as the entry has them.
+    // The page shows them in turn.
+    std::vector<std::pair<QString, QString>> lines;
 
     bool operator==(const PassengerState&) const = default;
 };
@@ -57,11 +62,11 @@ struct PassengerState {
 // The one message the page reads, compact UTF-8 JSON:
 // {"route":…,"headsign":…,"stop":…,"reading":…,"nightFare":…,"cleared":…,"stopRequested":…,
 //  "stopButton":…,"fares":[{"ticket":…,"fare":…},…],"ic":[…],"child":[…],
-//  "english":{"route":…,"stop":…,"nightFare":…}}.
+//  "english":{"route":…,"stop":…,"nightFare":…},"lines":{"ja":…,"en":…,"zh":…,"ko":…}}.
 // "ic" and "child" hold the IC and child fares of the cells "fares" lists, in the same order,
 // null for a cell without one.
-// A cleared board sends no route, headsign, stop, reading, fares or English; a tape without
-// English sends no "english".
+// A cleared board sends no route, headsign, stop, reading, fares, English or lines; a tape
+// without English sends no "english"; "lines" holds the languages the stop's entry has.
 QByteArray StateJson(const PassengerState& state);
 
 }  // namespace passenger

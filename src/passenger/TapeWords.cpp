@@ -47,6 +47,12 @@ void AddTapeWords(PassengerState& state, const std::vector<TapeEntry>& entries, 
     const EntryStop* stop = EntryFor(entryStops, state.stop, position);
     if (stop)
         state.reading = stop->reading;
+    if (!state.stop.isEmpty())
+        state.lines.push_back({SpeechLanguageCode(SpeechLanguage::Japanese), state.stop});
+    if (stop) {
+        for (const auto& [language, name] : stop->names)
+            state.lines.push_back({SpeechLanguageCode(language), name});
+    }
     if (!english)
         return;
     PassengerState::English lines;

@@ -17,7 +17,8 @@ namespace passenger {
 // tape stands) when it is one, else the first. Its reading is X with every written reading in
 // place of its base, when X writes one; its English is its Latin sentences, in order. The
 // route's English names the headsign's stop by the English of its entry, when the tape has an
-// entry for it. A cleared state, or one before any route, gets nothing.
+// entry for it. The lines are the stop shown in Japanese, then as the entry names it in each
+// other language (EntryStop::names). A cleared state, or one before any route, gets nothing.
 void AddTapeWords(PassengerState& state, const std::vector<TapeEntry>& entries, qint32 position);
 
 }  // namespace passenger

@@ -167,8 +167,7 @@ void JapaneseSpeechEngine::speakPieces(const Request& request, quint64 generatio
 QByteArray JapaneseSpeechEngine::synthesisePiece(const SpeechPiece& piece,
                                                  const SpeechSettings& settings,
                                                  const std::function<bool()>& cancelled) {
-    const QByteArray voice =
-        piece.language == SpeechLanguage::English ? m_resources.englishVoice : m_resources.voice;
+    const QByteArray& voice = m_resources.voiceOf(piece.language);
     if (voice != m_selectedVoice) {
         if (!m_voice->SelectVoice(voice))
             return {};

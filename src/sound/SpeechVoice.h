@@ -10,7 +10,7 @@
 #include "sound/SpeechSettings.h"
 
 // One sentence as the synthesiser is handed it: kana for the Japanese voice, the text itself
-// for the English one.
+// for the others.
 struct SpeechPiece {
     SpeechLanguage language = SpeechLanguage::Japanese;
     QString text;
@@ -33,7 +33,8 @@ struct SpokenWord {
 
 // Japanese text turned into speech in memory: readings written in the text, the user's and
 // the program's readings, then MeCab's reading of the rest, made into kana a Japanese voice
-// reads whole, spoken by eSpeak NG; sentences in Latin script go to its English voice. The
+// reads whole, spoken by eSpeak NG; sentences in English, Chinese and Korean go to its voices of
+// those languages. The
 // speech module makes it (sound/VoiceModules.h). eSpeak NG keeps one state for the whole
 // process: SelectVoice and Speak are called from one thread, and only one voice may exist at
 // a time. The other calls come from one other thread.

@@ -25,9 +25,8 @@ std::vector<SpeechPiece> Pieces(const KanaReader& reader, const ReadingStep::Tab
                                 const QString& text) {
     std::vector<SpeechPiece> pieces;
     for (const SentenceSplit::Sentence& sentence : SentenceSplit::Split(text)) {
-        if (sentence.language == SpeechLanguage::English) {
-            pieces.push_back(
-                {SpeechLanguage::English, RubyNotation::Plain(sentence.text).trimmed()});
+        if (sentence.language != SpeechLanguage::Japanese) {
+            pieces.push_back({sentence.language, RubyNotation::Plain(sentence.text).trimmed()});
             continue;
         }
         QString pronunciation;

@@ -8,7 +8,8 @@
 #include "sound/SpeechVoice.h"
 
 // An entry's text as the voice reads it: cut into sentences, each Japanese sentence read by
-// the reading step and then the dictionary, each sentence in Latin script left to English.
+// the reading step and then the dictionary, each sentence in another language
+// left as written to its own voice.
 namespace SpokenText {
 
 // The words of one Japanese sentence: the known readings, then the dictionary's words.

@@ -18,9 +18,11 @@
 
 #include "LivePage.h"
 #include "StartedProgram.h"
+#include "announce/AnnouncementFileWriter.h"
 #include "app/PassengerDisplayLink.h"
 #include "board/DigitCell.h"
 #include "board/StopLamp.h"
+#include "fares/FareFileReader.h"
 #include "passenger/DisplayServer.h"
 #include "passenger/PassengerSettings.h"
 #include "passenger/PassengerWindow.h"
@@ -146,10 +148,13 @@ class HeadlessChromium {
 };
 
 // The page's timers at the test's hand: the pages of fares turn when `turnFarePages()` is
-// called, not every 5 seconds.
+// called, not every 5 seconds, and the languages of the next stop when `turnLines()` is, not
+// every 4.
 const QString FarePagesTurnedByHand = QStringLiteral(
-    "(() => { const turns = []; window.setInterval = (turn) => { turns.push(turn); return 0; };"
-    " window.turnFarePages = () => turns.forEach((turn) => turn()); })();");
+    "(() => { const turns = {}; window.setInterval = (turn, ms) => {"
+    " (turns[ms] = turns[ms] || []).push(turn); return 0; };"
+    " window.turnFarePages = () => (turns[5000] || []).forEach((turn) => turn());"
+    " window.turnLines = () => (turns[4000] || []).forEach((turn) => turn()); })();");
 
 class PassengerBrowser : public StartedProgram {
   protected:
@@ -266,6 +271,75 @@ TEST_F(PassengerBrowser, ShowsTheStopAndTheFaresOfTheBoard) {
 
 // On the network the page may be opened at an IPv6 address of the machine, here its
 // loopback's: it connects there too. Before the first route set it says it waits for one.
+// A tape of four languages: the page names the next stop in each in turn, the Japanese with
+// its reading and the English sentence under it, each in its language's font.
+TEST_F(PassengerBrowser, ShowsTheNextStopInEachLanguageOfTheTapeInTurn) {
+    if (program.isEmpty())
+        GTEST_SKIP() << "Chromium is not installed (scripts/deps installs it): the passenger "
+                        "display's page is not checked in a browser";
+    QTemporaryDir folder;
+    QFile fares(QStringLiteral(FAREBOARD_SAMPLES_DIR "/1.hy3"));
+    ASSERT_TRUE(fares.copy(folder.filePath(u"1.hy3"_qs)));
+    ASSERT_TRUE(fares.open(QIODevice::ReadOnly));
+    std::vector<TapeEntry> tape;
+    for (const FareRecord& record : fares::ReadFareBytes(fares.readAll()).Records) {
+        const QString n = QString::number(tape.size() + 1);
+        tape.push_back(
+            {u"次は、%1です。The next stop is Stop %2.[zh]下一站是 站%2。"
+             u"다음 정류장은 정류장%2입니다."_qs.arg(record.StopName, n),
+             1, 1});
+    }
+    QFile tapeFile(folder.filePath(u"1tp.csv"_qs));
+    ASSERT_TRUE(tapeFile.open(QIODevice::WriteOnly));
+    tapeFile.write(announce::EncodeAnnouncementCsv(tape));
+    tapeFile.close();
+
+    passenger::PassengerSettings settings;
+    settings.choice.port = freePort();
+    settings.save();
+    link = std::make_unique<PassengerDisplayLink>(board(), panel());
+    link->Window().Open();
+    options().FareDataFolder = folder.path();
+    options().AnnounceDataFolder = folder.path();
+    for (int key : {10, 1, 11, 1})
+        panel().keypadKey(key).click();
+    panel().resetButton(1).click();
+    panel().stepButton(1).click();
+    ASSERT_TRUE(modal.messages.empty());
+    const QString stop = panel().drive().table().Slot(2).StopName;
+    const auto entry = std::find_if(tape.cbegin(), tape.cend(), [&](const TapeEntry& e) {
+        return e.Text.startsWith(u"次は、"_qs + stop + u"です。"_qs);
+    });
+    ASSERT_NE(entry, tape.cend());
+    const QString n = QString::number(entry - tape.cbegin() + 1);
+
+    HeadlessChromium chromium(program);
+    ASSERT_TRUE(chromium.failure().isEmpty()) << chromium.failure().toStdString();
+    ASSERT_TRUE(chromium.open(link->Window().Server()->PageAddress(), FarePagesTurnedByHand));
+    const QString shown = QStringLiteral(
+        "(() => { const next = document.getElementById('next');"
+        " const visible = (id) => getComputedStyle(document.getElementById(id)).display !== 'none';"
+        " return [next.lang, document.getElementById('next-label').textContent,"
+        " document.getElementById('stop').textContent, String(visible('stop-english')),"
+        " getComputedStyle(document.getElementById('stop')).fontFamily].join('|'); })()");
+    const QString japanese = u"ja|次は|"_qs + stop + u"|true|sans-serif"_qs;
+    EXPECT_TRUE(RunEventsUntil([&] { return chromium.evaluate(shown) == japanese; }, 20000))
+        << chromium.evaluate(shown).toStdString();
+    const QStringList turns = {
+        u"en|Next|Stop %1|false|sans-serif"_qs.arg(n),
+        u"zh|下一站|站%1|false|\"Noto Sans CJK SC\", sans-serif"_qs.arg(n),
+        u"ko|다음 정류장|정류장%1|false|\"Noto Sans CJK KR\", sans-serif"_qs.arg(n),
+        japanese,
+    };
+    for (const QString& turn : turns) {
+        chromium.evaluate(QStringLiteral("turnLines()"));
+        EXPECT_EQ(chromium.evaluate(shown).toStdString(), turn.toStdString());
+    }
+    // A turn is no reason to turn the pages of fares, nor the other way round.
+    chromium.evaluate(QStringLiteral("turnLines(); turnFarePages()"));
+    EXPECT_EQ(chromium.evaluate(shown).toStdString(), turns.front().toStdString());
+}
+
 TEST_F(PassengerBrowser, ConnectsAtAnIPv6AddressAndWaitsForARoute) {
     if (program.isEmpty())
         GTEST_SKIP() << "Chromium is not installed (scripts/deps installs it): the passenger "

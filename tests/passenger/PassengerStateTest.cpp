@@ -87,9 +87,25 @@ TEST(PassengerState, CarriesTheEnglishLinesWhenTheTapeHasThem) {
     EXPECT_EQ(english.value(u"nightFare").toString(), u"Late-night fare");
 }
 
+TEST(PassengerState, CarriesTheStopInEveryLanguageOfTheTape) {
+    PassengerState state = stepped();
+    EXPECT_FALSE(parsed(state).contains(u"lines"));
+    state.lines = {{u"ja"_qs, u"市役所前"_qs},
+                   {u"en"_qs, u"Shiyakusho-mae"_qs},
+                   {u"zh"_qs, u"市政府前"_qs},
+                   {u"ko"_qs, u"시청앞"_qs}};
+    const QJsonObject lines = parsed(state).value(u"lines").toObject();
+    EXPECT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines.value(u"ja").toString(), u"市役所前");
+    EXPECT_EQ(lines.value(u"en").toString(), u"Shiyakusho-mae");
+    EXPECT_EQ(lines.value(u"zh").toString(), u"市政府前");
+    EXPECT_EQ(lines.value(u"ko").toString(), u"시청앞");
+}
+
 TEST(PassengerState, ClearedBoardTellsNothingButTheSwitches) {
     PassengerState state = stepped();
     state.english = PassengerState::English{QStringLiteral("Route 31"), {}, {}};
+    state.lines = {{u"ja"_qs, u"市役所前"_qs}};
     state.cleared = true;
     const QJsonObject json = parsed(state);
     EXPECT_TRUE(json.value(u"cleared").toBool());
@@ -99,6 +115,7 @@ TEST(PassengerState, ClearedBoardTellsNothingButTheSwitches) {
     EXPECT_FALSE(json.contains(u"headsign"));
     EXPECT_FALSE(json.contains(u"reading"));
     EXPECT_FALSE(json.contains(u"english"));
+    EXPECT_FALSE(json.contains(u"lines"));
     EXPECT_TRUE(json.value(u"fares").toArray().isEmpty());
 }
 

@@ -189,3 +189,35 @@ TEST(TapeWords, TheEnglishStopNameIsReadBackFromTheTapesForm) {
               QString());
     EXPECT_EQ(EnglishAnnouncement::AnnouncedStop(QStringLiteral("The next stop is .")), QString());
 }
+
+TEST(TapeWords, TheLinesAreTheStopInEachLanguageOfItsEntryJapaneseFirst) {
+    using Lines = std::vector<std::pair<QString, QString>>;
+    const struct {
+        const char* name;
+        QString entry;
+        Lines lines;
+    } cases[] = {
+        {"four languages, in the order of the entry after the Japanese",
+         u"次は、市役所前です。The next stop is Shiyakusho-mae.[zh]下一站是 市政府前。"
+         u"다음 정류장은 시청앞입니다."_qs,
+         {{"ja", u"市役所前"_qs},
+          {"en", u"Shiyakusho-mae"_qs},
+          {"zh", u"市政府前"_qs},
+          {"ko", u"시청앞"_qs}}},
+        {"the terminal's forms; Korean before Chinese stays so",
+         u"終点、市役所前です。다음 정류장은 종점 시청앞입니다.[zh]下一站是终点站 市政府前。"_qs,
+         {{"ja", u"市役所前"_qs}, {"ko", u"시청앞"_qs}, {"zh", u"市政府前"_qs}}},
+        {"a sentence of another form is its line whole, the first of a language stands",
+         u"次は、市役所前です。[zh]请下车。[zh]下一站是 市政府前。"_qs,
+         {{"ja", u"市役所前"_qs}, {"zh", u"请下车。"_qs}}},
+        {"Japanese alone", u"次は、市役所前です。"_qs, {{"ja", u"市役所前"_qs}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PassengerState state;
+        state.route = u"1"_qs;
+        state.stop = u"市役所前"_qs;
+        passenger::AddTapeWords(state, entries({c.entry}), 1);
+        EXPECT_EQ(state.lines, c.lines);
+    }
+}

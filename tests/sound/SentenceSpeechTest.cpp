@@ -128,6 +128,14 @@ TEST_F(SentenceSpeech, EachSentenceReachesTheSynthesiserInTurnWithItsVoice) {
          {{"en", u"Thank you."_qs},
           {"ja", u"ゴジョウシャアリガトーゴザイマス。"_qs},
           {"ja", u"エービーシーバスデス。"_qs}}},
+        // The four parts of a four-language entry, in order, each to its voice, the mark
+        // unspoken.
+        {u"次は、市民病院前です。The next stop is Shimin Byoin-mae.[zh]下一站是 市民医院前。"
+         u"다음 정류장은 시민병원앞입니다."_qs,
+         {{"ja", u"ツギワ、シミンビョーインマエデス。"_qs},
+          {"en", u"The next stop is Shimin Byoin-mae."_qs},
+          {"cmn-latn-pinyin", u"下一站是 市民医院前。"_qs},
+          {"ko", u"다음 정류장은 시민병원앞입니다."_qs}}},
         // A sentence with nothing to say is skipped.
         {u"次は、★。終点です。"_qs, {{"ja", u"ツギワ、。"_qs}, {"ja", u"シュウテンデス。"_qs}}},
     };
@@ -209,12 +217,17 @@ TEST_F(ReadingVerbs, ReadingPrintsTheKanaTheEngineIsGivenOneLineAText) {
     EXPECT_EQ(out,
               u"ツギワ、ホンマチイッチョウメデス。オオリノカタワオシラセクダサイ。\n"
               u"エービーシーバス\n"_qs);
-    EXPECT_EQ(run({u"reading"_qs, u"--voices"_qs,
-                   u"次は、市民病院前です。The next stop is Shimin Byoin-mae."_qs}),
-              0);
+    EXPECT_EQ(
+        run({u"reading"_qs, u"--voices"_qs,
+             u"次は、市民病院前です。The next stop is Shimin Byoin-mae."_qs,
+             u"The next stop is Chūō Itchōme.[zh]下一站是 中央。다음 정류장은 주오입니다."_qs}),
+        0);
     EXPECT_EQ(out,
               u"ja\tツギワ、シミンビョーインマエデス。\n"
-              u"en\tThe next stop is Shimin Byoin-mae.\n"_qs);
+              u"en\tThe next stop is Shimin Byoin-mae.\n"
+              u"en\tThe next stop is Chūō Itchōme.\n"
+              u"cmn-latn-pinyin\t下一站是 中央。\n"
+              u"ko\t다음 정류장은 주오입니다.\n"_qs);
 }
 
 TEST_F(ReadingVerbs, AReadingsLineFixesANameTheDictionaryMisreads) {
@@ -229,17 +242,21 @@ TEST_F(ReadingVerbs, AReadingsLineFixesANameTheDictionaryMisreads) {
 }
 
 TEST_F(ReadingVerbs, TapeReadingsShowsEachEntryAndMarksWordsNoDictionaryKnew) {
-    const QString tape =
-        write(u"5tp.csv"_qs,
-              announce::EncodeAnnouncementFile({{u"次は、東町です。"_qs, 1, 1},
-                                                {u"次は、｜星見台《ほしみだい》です。"_qs, 1, 1},
-                                                {u"次は、彁です。"_qs, 1, 1}}));
+    const QString tape = write(
+        u"5tp.csv"_qs,
+        announce::EncodeAnnouncementFile({{u"次は、東町です。"_qs, 1, 1},
+                                          {u"次は、｜星見台《ほしみだい》です。"_qs, 1, 1},
+                                          {u"次は、彁です。"_qs, 1, 1},
+                                          {u"次は、東町です。[zh]下一站是 東町。"_qs, 1, 1}}));
     write(u"readings.csv"_qs, "東町,ひがしまち\n");
     EXPECT_EQ(run({u"tape-readings"_qs, tape}), 0) << err.toStdString();
-    EXPECT_EQ(out,
-              u"1\t次は、東町です。\tツギワ、ヒガシマチデス。\n"
-              u"2\t次は、星見台です。\tツギワ、ホシミダイデス。\n"
-              u"3\t次は、彁です。\tツギワ、デス。\tunknown: 彁\n"_qs);
+    EXPECT_EQ(
+        out,
+        u"1\t次は、東町です。\tツギワ、ヒガシマチデス。\n"
+        u"2\t次は、星見台です。\tツギワ、ホシミダイデス。\n"
+        u"3\t次は、彁です。\tツギワ、デス。\tunknown: 彁\n"
+        // The Chinese sentence is its voice's to read: none of its words is unknown.
+        u"4\t次は、東町です。[zh]下一站是 東町。\tツギワ、ヒガシマチデス。下一站是 東町。\n"_qs);
 }
 
 TEST_F(ReadingVerbs, WrongArgumentsExitWith2) {

@@ -12,6 +12,8 @@ namespace {
 using SentenceSplit::Sentence;
 constexpr SpeechLanguage Ja = SpeechLanguage::Japanese;
 constexpr SpeechLanguage En = SpeechLanguage::English;
+constexpr SpeechLanguage Zh = SpeechLanguage::Chinese;
+constexpr SpeechLanguage Ko = SpeechLanguage::Korean;
 
 TEST(SentenceSplit, CutsAtSentenceEndsAndLineEndsAndGivesLatinToEnglish) {
     const struct {
@@ -29,9 +31,14 @@ TEST(SentenceSplit, CutsAtSentenceEndsAndLineEndsAndGivesLatinToEnglish) {
         {u"東町《ひが。しまち》です"_qs, {{u"東町《ひが。しまち》です"_qs, Ja}}},
         // Latin letters in a Japanese sentence are read by their Japanese names.
         {u"ABCバスです。"_qs, {{u"ABCバスです。"_qs, Ja}}},
-        // No word of two letters, or letters beyond Latin: Japanese.
+        // No word of two letters, or letters beyond Latin: Japanese. Accents and macrons,
+        // precomposed or combining, are Latin.
         {u"A 1."_qs, {{u"A 1."_qs, Ja}}},
-        {u"Café."_qs, {{u"Café."_qs, Ja}}},
+        {u"Café."_qs, {{u"Café."_qs, En}}},
+        {u"The next stop is Chūō Itchōme."_qs, {{u"The next stop is Chūō Itchōme."_qs, En}}},
+        {u"Cafe\u0301 Ho\u0304."_qs, {{u"Cafe\u0301 Ho\u0304."_qs, En}}},
+        {u"ＡＢＣ."_qs, {{u"ＡＢＣ."_qs, Ja}}},
+        {u"Αθήνα."_qs, {{u"Αθήνα."_qs, Ja}}},
         {u"No. 5"_qs, {{u"No."_qs, En}, {u" 5"_qs, Ja}}},
         {u"  \n "_qs, {}},
     };
@@ -39,6 +46,45 @@ TEST(SentenceSplit, CutsAtSentenceEndsAndLineEndsAndGivesLatinToEnglish) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(SentenceSplit::Split(row.text), row.sentences);
     }
+}
+
+TEST(SentenceSplit, HangulIsKoreanAndAMarkNamesTheLanguageOfHanCharacters) {
+    const struct {
+        QString text;
+        std::vector<Sentence> sentences;
+    } cases[] = {
+        // The four parts of an entry, each to its voice; the mark is never part of the text.
+        {u"次は、中央一丁目です。The next stop is Chuo 1-chome.[zh]下一站是 中央一丁目。"
+         u"다음 정류장은 주오 1초메입니다."_qs,
+         {{u"次は、中央一丁目です。"_qs, Ja},
+          {u"The next stop is Chuo 1-chome."_qs, En},
+          {u"下一站是 中央一丁目。"_qs, Zh},
+          {u"다음 정류장은 주오 1초메입니다."_qs, Ko}}},
+        // Han characters alone are Japanese without a mark; Hangul wins over Han and kana.
+        {u"中央一丁目。"_qs, {{u"中央一丁目。"_qs, Ja}}},
+        {u"다음은 中央 です。"_qs, {{u"다음은 中央 です。"_qs, Ko}}},
+        // A mark after spaces, in either case, and one that overrides the script.
+        {u"  [ZH]終点站 中央。[ko]Seoul.[ja]ABC."_qs,
+         {{u"  終点站 中央。"_qs, Zh}, {u"Seoul."_qs, Ko}, {u"ABC."_qs, Ja}}},
+        // An unknown code, or brackets elsewhere, is text; a mark alone is no sentence.
+        {u"[fr]中央。中央[zh]。[zh]。"_qs,
+         {{u"[fr]中央。"_qs, Ja}, {u"中央[zh]。"_qs, Ja}, {u"。"_qs, Zh}}},
+        {u"[zh]"_qs, {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(SentenceSplit::Split(row.text), row.sentences);
+    }
+}
+
+TEST(SentenceSplit, ThePiecesOfALongMarkedSentenceKeepItsLanguage) {
+    const std::vector<Sentence> pieces =
+        SentenceSplit::Split(u"[zh]"_qs + QString(300, u'中') + u"。中央。"_qs);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0].text, QString(SentenceSplit::PieceLength - 4, u'中'));
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(pieces[i].language, Zh) << i;
+    EXPECT_EQ(pieces[3], (Sentence{u"中央。"_qs, Ja}));
 }
 
 TEST(SentenceSplit, CutsALongSentenceAfterACommaOrAtThePieceLength) {
@@ -68,12 +114,12 @@ void PrintTo(const Part& part, std::ostream* out) {
 }  // namespace ReadingStep
 
 void PrintTo(const SpeechPiece& piece, std::ostream* out) {
-    *out << (piece.language == SpeechLanguage::English ? "en:" : "ja:") << piece.text.toStdString();
+    *out << SpeechLanguageCode(piece.language).toStdString() << ":" << piece.text.toStdString();
 }
 
 namespace SentenceSplit {
 void PrintTo(const Sentence& sentence, std::ostream* out) {
-    *out << (sentence.language == SpeechLanguage::English ? "en:" : "ja:")
+    *out << SpeechLanguageCode(sentence.language).toStdString() << ":"
          << sentence.text.toStdString();
 }
 }  // namespace SentenceSplit

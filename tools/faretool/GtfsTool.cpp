@@ -16,16 +16,20 @@
 #include "opendata/FeedFolder.h"
 #include "opendata/GtfsImport.h"
 #include "opendata/RouteList.h"
+#include "opendata/TranslatedAnnouncements.h"
 
 namespace opendata {
 
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage: faretool gtfs FEED --out DIR [--english] [--allow-missing-fares]\n"
+    "usage: faretool gtfs FEED --out DIR [--english | --languages ja,en,zh,ko]\n"
+    "                                 [--allow-missing-fares]\n"
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
-    "                                 an English sentence to every announcement; a route without\n"
-    "                                 any fare is refused unless --allow-missing-fares\n");
+    "                                 an English sentence to every announcement, --languages a\n"
+    "                                 sentence in each language asked (UTF-8 tapes with zh or\n"
+    "                                 ko); a route without any fare is refused unless\n"
+    "                                 --allow-missing-fares\n");
 
 std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -86,8 +90,20 @@ bool writeFile(const QDir& dir, const QString& name, const QByteArray& bytes, QT
 
 int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStream& err) {
     QStringList arguments = givenArguments;
-    const bool english = arguments.removeAll(QStringLiteral("--english")) > 0;
+    bool english = arguments.removeAll(QStringLiteral("--english")) > 0;
     const bool allowMissingFares = arguments.removeAll(QStringLiteral("--allow-missing-fares")) > 0;
+    QStringList languages;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--languages"));
+        at >= 0 && at + 1 < arguments.size() && !english) {
+        try {
+            languages = ImportLanguages(arguments[at + 1]);
+        } catch (const Failure& failure) {
+            err << failure.description() << "\n" << Usage;
+            return FareTool::UsageOrAccess;
+        }
+        english = languages.contains(QStringLiteral("en"));
+        arguments.remove(at, 2);
+    }
     if (arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
         err << Usage;
         return FareTool::UsageOrAccess;
@@ -118,12 +134,20 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     FeedImport imported;
     // The files of each route number, written once however many patterns share them.
     std::map<int, std::pair<QByteArray, QByteArray>> images;
+    StopsWithoutLanguage withoutLanguage;
     try {
-        imported = ImportFeed(*openFeed(feedPath), english, listed);
+        const std::unique_ptr<FeedSource> source = openFeed(feedPath);
+        const Feed feed = ParseFeed(*source);
+        imported = ImportFeed(feed, english, listed);
+        if (languages.size() > 1)
+            withoutLanguage =
+                AddLanguages(imported, feed, ReadFeedTranslations(*source, languages), languages);
+        const auto tape = NeedsUtf8Tapes(languages) ? &announce::EncodeAnnouncementCsv
+                                                    : &announce::EncodeAnnouncementFile;
         for (const ImportedRoute& route : imported.Routes) {
             if (!images.count(route.Number))
                 images[route.Number] = {fares::EncodeFareFile(route.Stops),
-                                        announce::EncodeAnnouncementFile(route.Announcements)};
+                                        tape(route.Announcements)};
         }
     } catch (const Failure& failure) {
         err << feedPath << ": " << failure.description() << "\n";
@@ -182,6 +206,9 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         out << imported.StopsWithoutEnglish
             << " stops have no English name nor a reading in kana: their announcements have no "
                "English sentence\n";
+    for (const auto& [language, stops] : withoutLanguage)
+        out << stops << " stops have no name in " << language
+            << " in translations.txt: their announcements have no sentence in " << language << "\n";
     for (const QString& name : imported.EmptyFiles)
         out << name << " is empty: read as if the feed had none\n";
     for (const ListedRoute& row : imported.Vanished) {

@@ -10,6 +10,7 @@
 #include "announce/ReadingDictionary.h"
 #include "announce/Romaji.h"
 #include "announce/RubyNotation.h"
+#include "announce/SentenceSplit.h"
 #include "faretool/FareTool.h"
 #include "host/Failure.h"
 #include "sound/SpeechResources.h"
@@ -86,11 +87,13 @@ std::unique_ptr<SpeechVoice> OpenVoice(const Arguments& arguments, QTextStream& 
     return voice;
 }
 
-// The pieces on one line; English sentences apart by a space, as they are written.
+// The pieces on one line; English and Korean sentences apart by a space, as they are written.
 QString JoinedText(const std::vector<SpeechPiece>& pieces) {
     QString text;
     for (const SpeechPiece& piece : pieces) {
-        if (piece.language == SpeechLanguage::English && !text.isEmpty())
+        const bool spaced =
+            piece.language == SpeechLanguage::English || piece.language == SpeechLanguage::Korean;
+        if (spaced && !text.isEmpty())
             text += u' ';
         text += piece.text;
     }
@@ -107,9 +110,10 @@ int PrintReadings(const Arguments& arguments, QTextStream& out, QTextStream& err
             out << JoinedText(pieces) << "\n";
             continue;
         }
+        // The eSpeak NG voice of each sentence, as the engine selects it.
+        const SpeechResources resources;
         for (const SpeechPiece& piece : pieces)
-            out << (piece.language == SpeechLanguage::English ? "en" : "ja") << "\t" << piece.text
-                << "\n";
+            out << resources.voiceOf(piece.language) << "\t" << piece.text << "\n";
     }
     return FareTool::Success;
 }
@@ -133,10 +137,15 @@ int PrintTapeReadings(Arguments arguments, QTextStream& out, QTextStream& err) {
         return FareTool::UsageOrAccess;
     for (size_t i = 0; i < file.entries.size(); ++i) {
         const QString& text = file.entries[i].Text;
+        // Words of the Japanese sentences: the other languages' voices read them as written.
         QStringList unknown;
-        for (const SpokenWord& word : voice->Words(text)) {
-            if (!word.known)
-                unknown << word.text;
+        for (const SentenceSplit::Sentence& sentence : SentenceSplit::Split(text)) {
+            if (sentence.language != SpeechLanguage::Japanese)
+                continue;
+            for (const SpokenWord& word : voice->Words(sentence.text)) {
+                if (!word.known)
+                    unknown << word.text;
+            }
         }
         out << (i + 1) << "\t" << RubyNotation::Plain(text) << "\t"
             << JoinedText(voice->Pieces(text));

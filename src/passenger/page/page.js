@@ -2,12 +2,17 @@
 (() => {
   const perPage = 10;
   const turnMilliseconds = 5000;
+  // The next stop is shown in each language of the tape in turn, as city buses' displays do.
+  const lineMilliseconds = 4000;
+  const languages = ["ja", "en", "zh", "ko"];
+  const nextLabels = { ja: "次は", en: "Next", zh: "下一站", ko: "다음 정류장" };
   const token = new URLSearchParams(location.search).get("token");
   const query = token ? "?token=" + encodeURIComponent(token) : "";
   const byId = (id) => document.getElementById(id);
   let state = null;
   let page = 0;
   let socket = null;
+  let line = 0;
 
   const pageCount = () => Math.max(1, Math.ceil(state.fares.length / perPage));
 
@@ -61,8 +66,29 @@
     byId("fare-page").textContent = pageCount() > 1 ? `${page + 1} / ${pageCount()}` : "";
   }
 
+  // The languages the stop is named in, Japanese first; Japanese alone when the state has none.
+  const lineLanguages = () => {
+    const lines = state.lines || {};
+    const known = languages.filter((language) => lines[language]);
+    return known.length > 0 ? known : ["ja"];
+  };
+
+  function showLine() {
+    const language = lineLanguages()[line];
+    const next = byId("next");
+    next.dataset.language = language;
+    next.lang = language;
+    byId("next-label").textContent = nextLabels[language];
+    byId("stop").textContent =
+      language === "ja" ? state.stop || "" : (state.lines || {})[language] || "";
+  }
+
   function show(received) {
+    // A new stop starts again from its Japanese line.
+    if (!state || received.stop !== state.stop)
+      line = 0;
     state = received;
+    line = Math.min(line, lineLanguages().length - 1);
     // The page of fares shown stays, and turns on in its own time: an update is no reason to
     // go back to the first.
     page = Math.min(page, pageCount() - 1);
@@ -77,7 +103,7 @@
     byId("stop-button").hidden = !state.stopButton;
     byId("stop-button").disabled = !!state.stopRequested;
     byId("reading").textContent = state.reading || "";
-    byId("stop").textContent = state.stop || "";
+    showLine();
     // English goes under each line only when the route's tape has English.
     const english = state.english || {};
     byId("route-english").textContent = english.route || "";
@@ -98,6 +124,12 @@
     if (socket && socket.readyState === WebSocket.OPEN)
       socket.send(JSON.stringify({ stopRequest: true }));
   });
+  setInterval(() => {
+    if (!state || lineLanguages().length < 2)
+      return;
+    line = (line + 1) % lineLanguages().length;
+    showLine();
+  }, lineMilliseconds);
 
   // The program may end and start again: the page keeps trying, at most every 5 s.
   let retryMilliseconds = 500;
