@@ -126,10 +126,10 @@ TEST_F(SentenceSpeech, EachSentenceReachesTheSynthesiserInTurnWithItsVoice) {
           {"en", u"The next stop is Shimin Byoin-mae."_qs}}},
         {u"Thank you.\nご乗車ありがとうございます。ABCバスです。"_qs,
          {{"en", u"Thank you."_qs},
-          {"ja", u"ゴジョウシャアリガトーゴザイマス。"_qs},
+          {"ja", u"ゴジョーシャアリガトーゴザイマス。"_qs},
           {"ja", u"エービーシーバスデス。"_qs}}},
         // A sentence with nothing to say is skipped.
-        {u"次は、★。終点です。"_qs, {{"ja", u"ツギワ、。"_qs}, {"ja", u"シュウテンデス。"_qs}}},
+        {u"次は、★。終点です。"_qs, {{"ja", u"ツギワ、。"_qs}, {"ja", u"シューテンデス。"_qs}}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text.toStdString());
@@ -177,7 +177,7 @@ TEST_F(SentenceSpeech, AnEnglishTapeFromTheSampleFaresSpeaksBothLanguagesInEvery
         EXPECT_TRUE(spoken[1].text.startsWith(u"The next stop is "_qs));
     }
     EXPECT_EQ(announcements.entries[0].Text,
-              u"次は、本町一丁目です。The next stop is Honmachi Itchome."_qs);
+              u"次は、本町一丁目です。The next stop is Hommachi Itchome."_qs);
     EXPECT_EQ(announcements.entries.back().Text,
               u"次は、星見台営業所です。The next stop is Hoshimidai Eigyosho, the last stop."_qs);
 }
@@ -207,7 +207,7 @@ TEST_F(ReadingVerbs, ReadingPrintsTheKanaTheEngineIsGivenOneLineAText) {
                    u"ABCバス"_qs}),
               0);
     EXPECT_EQ(out,
-              u"ツギワ、ホンマチイッチョウメデス。オオリノカタワオシラセクダサイ。\n"
+              u"ツギワ、ホンマチイッチョーメデス。オーリノカタワオシラセクダサイ。\n"
               u"エービーシーバス\n"_qs);
     EXPECT_EQ(run({u"reading"_qs, u"--voices"_qs,
                    u"次は、市民病院前です。The next stop is Shimin Byoin-mae."_qs}),
