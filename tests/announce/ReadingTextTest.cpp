@@ -84,6 +84,25 @@ TEST(ReadingDictionary, KeepsGoodLinesAndNamesEachBadOne) {
     EXPECT_EQ(vocabulary.readings, (std::vector<KnownReading>{{u"前"_qs, u"まえ"_qs, true}}));
 }
 
+TEST(ReadingDictionary, AThirdFieldGivesTheRomajiOfTheName) {
+    const ReadingList list = ReadingDictionary::Parse(
+        "丸山公園,まるやまこうえん,Maruyama Koen\n"
+        "大通,おおどおり, Ōdōri \n"
+        "本町,ほんまち\n"
+        "西原,にしはら,西原\n"
+        "新田,しんでん,suffix\n"
+        "東町,ひがしまち,123\n");
+    const std::vector<KnownReading> expected = {
+        {u"丸山公園"_qs, u"まるやまこうえん"_qs, false, u"Maruyama Koen"_qs},
+        {u"大通"_qs, u"おおどおり"_qs, false, u"Odori"_qs},
+        {u"本町"_qs, u"ほんまち"_qs, false, {}}};
+    EXPECT_EQ(list.readings, expected);
+    ASSERT_EQ(list.badLines.size(), 3);
+    EXPECT_TRUE(list.badLines[0].startsWith(u"4行目"_qs));
+    EXPECT_TRUE(list.badLines[1].startsWith(u"5行目"_qs));
+    EXPECT_TRUE(list.badLines[2].startsWith(u"6行目"_qs));
+}
+
 TEST(ReadingDictionary, ReadsTheFolderFileAndRefusesAnOversizedOne) {
     QTemporaryDir folder;
     EXPECT_TRUE(ReadingDictionary::ReadUserFolder(folder.path()).readings.empty());

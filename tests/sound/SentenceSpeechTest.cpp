@@ -242,6 +242,33 @@ TEST_F(ReadingVerbs, TapeReadingsShowsEachEntryAndMarksWordsNoDictionaryKnew) {
               u"3\t次は、彁です。\tツギワ、デス。\tunknown: 彁\n"_qs);
 }
 
+TEST_F(ReadingVerbs, TapeReadingsNamesReadingsThatAreNotKanaAndLettersLeftOut) {
+    // UTF-8, as a tape with a kanji beyond Shift_JIS is kept.
+    const QString tape =
+        write(u"7tp.csv"_qs, "次は、大通《Odori》です。,1,1\r\n次は、𩸽です。,1,1\r\n");
+    EXPECT_EQ(run({u"tape-readings"_qs, tape}), 0) << err.toStdString();
+    EXPECT_EQ(out,
+              u"1\t次は、大通です。\tツギワ、ダイツーデス。\tnot kana: 大通《Odori》\n"
+              u"2\t次は、𩸽です。\tツギワ、デス。\tunknown: 𩸽\n"_qs);
+}
+
+TEST_F(ReadingVerbs, EnglishNamesKeepTheDigitsOfChomeAndTheRomajiOfTheReadingsFile) {
+    const QString fares = write(u"fares.csv"_qs,
+                                "駅前,1,170\n西11丁目,2,170,170\n丸山公園,3,170,170,170\n"
+                                "新橋,4,170,170,170,170\n");
+    write(u"readings.csv"_qs, "丸山公園,まるやまこうえん,Maruyama Park\n");
+    const QString tape = dir.filePath(u"4tp.csv"_qs);
+    ASSERT_EQ(run({u"tape-start"_qs, u"--english"_qs, u"--folder"_qs, dir.path(), fares, tape}), 0)
+        << err.toStdString();
+    QFile file(tape);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<TapeEntry> entries = announce::DecodeAnnouncementFile(file.readAll()).entries;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Text, u"次は、西11丁目です。The next stop is Nishi 11-chome."_qs);
+    EXPECT_EQ(entries[1].Text, u"次は、丸山公園です。The next stop is Maruyama Park."_qs);
+    EXPECT_EQ(entries[2].Text, u"次は、新橋です。The next stop is Shimbashi, the last stop."_qs);
+}
+
 TEST_F(ReadingVerbs, WrongArgumentsExitWith2) {
     EXPECT_EQ(run({u"reading"_qs}), 2);
     EXPECT_EQ(run({u"reading"_qs, u"--readings"_qs, u"a"_qs, u"--folder"_qs, u"b"_qs, u"x"_qs}), 2);
