@@ -132,6 +132,14 @@ void ReadStretch(const KanaReader& reader, const std::vector<Part>& parts, size_
             return;
         }
     }
+    if (!dictionary) {
+        // Text the dictionary's words cannot be placed in (a lone surrogate): read as cut.
+        for (size_t i = first; i < last; ++i) {
+            for (const KanaReader::Word& word : reader.words(parts[i].text))
+                words.push_back(DictionaryWord(word));
+        }
+        return;
+    }
     for (const PlacedWord& placed : *dictionary) {
         // A suffix the word ends in is still written as the name's suffix in romaji.
         size_t end = 0;

@@ -276,6 +276,9 @@ TEST_F(SpokenPieces, VariantKanjiAreReadAsTheirStandardFormsAndWhatIsLeftOutIsUn
             unknown << word.text;
     }
     EXPECT_EQ(unknown, QStringList{u"𩸽"_qs});
+    // A lone surrogate, which the dictionary's words cannot be placed around, is left out.
+    EXPECT_EQ(pieces(u"次は"_qs + QChar(0xD842) + u"駅前です"_qs),
+              (std::vector<SpeechPiece>{{Ja, u"ツギワエキマエデス"_qs}}));
 }
 
 }  // namespace
