@@ -22,9 +22,17 @@ QString Katakana(const QString& kana) {
     return katakana;
 }
 
+bool IsKatakanaWord(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                          [](QChar c) { return c >= u'\u30A1' && c <= u'\u30FC'; });
+}
+
 // A dictionary word's pronunciation with its long vowels as the voice says them; where the
-// dictionary has none, its spelling is said with the long vowels it spells.
+// dictionary has none, its spelling is said with the long vowels it spells. A word written in
+// katakana is said as written: a loanword writes its long vowels with ー (スペイン, メイン).
 QString Pronunciation(const KanaReader::Word& word) {
+    if (IsKatakanaWord(word.surface))
+        return word.pronunciation;
     return word.pronunciation == word.surface ? LongVowels::Marked(word.pronunciation)
                                               : LongVowels::MarkedE(word.pronunciation);
 }

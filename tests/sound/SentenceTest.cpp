@@ -210,6 +210,11 @@ TEST_F(SpokenPieces, ReadingsReachTheVoiceWithTheLongVowelsItSays) {
         {u"大内《おおうち》"_qs, u"オーウチ"_qs},
         // Where the dictionary reads the written form so too, it says where its words meet.
         {u"塩浦"_qs, u"シオウラ"_qs},
+        // The dictionary's エイ, and a loanword in katakana as written.
+        {u"経由"_qs, u"ケーユ"_qs},
+        {u"先生"_qs, u"センセー"_qs},
+        {u"スペイン"_qs, u"スペイン"_qs},
+        {u"メインストリート"_qs, u"メインストリート"_qs},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text.toStdString());
