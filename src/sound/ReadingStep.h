@@ -61,7 +61,7 @@ struct Part {
 // `text` cut into parts whose readings are known and parts left to the dictionary; in each
 // table the longest match wins, leftmost first. A suffix reading holds only right after a
 // kanji or katakana name and before anything but a kanji. Digits before a counter (丁目, 分,
-// 時, 円) are read with the vocabulary, as two parts: the number and its counter.
+// 分間, 時, 時間, 円) are read with the vocabulary, as two parts: the number and its counter.
 std::vector<Part> Parts(const QString& text, const Tables& tables);
 
 }  // namespace ReadingStep
