@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(!reading.written.isEmpty());
         FUZZ_CHECK(ReadingDictionary::IsKana(reading.kana));
         FUZZ_CHECK(!reading.suffix);
+        for (const QChar c : reading.romaji)
+            FUZZ_CHECK(c.unicode() < 0x80);
     }
 
     const QString text = QString::fromUtf8(bytes);
@@ -23,5 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(shown == RubyNotation::Plain(text));
     FUZZ_CHECK(shown.size() <= text.size());
+    for (const QString& refused : RubyNotation::Refused(text))
+        FUZZ_CHECK(refused.endsWith(u'》') && refused.size() <= text.size());
     return 0;
 }

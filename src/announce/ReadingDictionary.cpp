@@ -26,6 +26,30 @@ std::optional<QString> DecodeUtf8(const QByteArray& bytes) {
     return text;
 }
 
+// A name's romaji as signs write it: Latin letters with the digits, spaces and marks written
+// among them, and at least one letter; macrons and accents are left off, as the English voice
+// reads plain letters.
+std::optional<QString> PlainRomaji(const QByteArray& field) {
+    const std::optional<QString> text = DecodeUtf8(field);
+    if (!text)
+        return std::nullopt;
+    QString plain;
+    bool letter = false;
+    for (const QChar c : text->normalized(QString::NormalizationForm_KD)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        const bool latin = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        if (!latin && !c.isDigit() && !QStringView(u" -'.&()").contains(c))
+            return std::nullopt;
+        letter = letter || latin;
+        plain += c;
+    }
+    plain = plain.simplified();
+    if (!letter)
+        return std::nullopt;
+    return plain;
+}
+
 // One line of the file: its reading, or why it is bad.
 std::variant<KnownReading, QString> ParseLine(const QByteArray& line, bool suffixColumn) {
     const Csv::Table table = Csv::Parse(line);
@@ -33,8 +57,7 @@ std::variant<KnownReading, QString> ParseLine(const QByteArray& line, bool suffi
         return table.error;
     const QList<QByteArray> fields =
         table.rows.empty() ? QList<QByteArray>() : table.rows[0].fields;
-    const qsizetype most = suffixColumn ? 3 : 2;
-    if (table.rows.size() != 1 || fields.size() < 2 || fields.size() > most)
+    if (table.rows.size() != 1 || fields.size() < 2 || fields.size() > 3)
         return QStringLiteral("「書き方,かな」の二つの欄がありません");
     const std::optional<QString> written = DecodeUtf8(fields[0]);
     const std::optional<QString> kana = DecodeUtf8(fields[1]);
@@ -45,10 +68,19 @@ std::variant<KnownReading, QString> ParseLine(const QByteArray& line, bool suffi
         return QStringLiteral("書き方が空です");
     if (!IsKana(reading.kana))
         return QStringLiteral("読み「%1」がかなではありません").arg(reading.kana);
-    if (fields.size() == 3) {
+    if (fields.size() == 3 && suffixColumn) {
         if (fields[2].trimmed() != "suffix")
             return QStringLiteral("三つ目の欄は suffix だけです");
         reading.suffix = true;
+    } else if (fields.size() == 3) {
+        // The program's own mark is no name: a line copied from its vocabulary stays refused.
+        if (fields[2].trimmed() == "suffix")
+            return QStringLiteral("三つ目の欄はローマ字です（suffix は使えません）");
+        const std::optional<QString> romaji = PlainRomaji(fields[2]);
+        if (!romaji)
+            return QStringLiteral("ローマ字「%1」がラテン文字ではありません")
+                .arg(QString::fromUtf8(fields[2]).trimmed());
+        reading.romaji = *romaji;
     }
     return reading;
 }

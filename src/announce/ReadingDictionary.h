@@ -14,6 +14,9 @@ struct KnownReading {
     // Read so only after a place name (駅前行き, 市民病院前), and written as the name's suffix
     // in romaji ("Shimin Byoin-mae").
     bool suffix = false;
+    // How the name is written in Latin letters, where the romaji of its kana is not how signs
+    // write it ("Maruyama Koen"); empty for the romaji of the kana.
+    QString romaji = {};
 
     bool operator==(const KnownReading&) const = default;
 };
@@ -30,9 +33,10 @@ inline const QString UserFileName = QStringLiteral("readings.csv");
 // The largest readings.csv read: far beyond any hand-kept list.
 inline constexpr qint64 FileSizeLimit = 1024 * 1024;
 
-// UTF-8 CSV lines of `written,kana`; with `suffixColumn`, an optional third field "suffix"
-// marks a reading after a place name. Empty lines and lines starting with # say nothing; a
-// bad line is listed and skipped, and the others are kept.
+// UTF-8 CSV lines of `written,kana` and an optional third field: the name's romaji (Latin
+// letters, digits, spaces and - ' . & ( ), at least one letter), or with `suffixColumn`
+// "suffix", which marks a reading after a place name. Empty lines and lines starting with #
+// say nothing; a bad line is listed and skipped, and the others are kept.
 ReadingList Parse(const QByteArray& utf8, bool suffixColumn = false);
 
 // The user's readings.csv of `folder` (the announcement folder). No file, no readings.

@@ -73,7 +73,10 @@ QString WordLetters(const QString& kana) {
             const QString after = Syllables().value(QString(next));
             const bool apostrophe =
                 !after.isEmpty() && QStringView(u"aiueoy").contains(after.front());
-            letters += apostrophe ? QStringLiteral("n'") : QStringLiteral("n");
+            const bool lips = !after.isEmpty() && QStringView(u"bmp").contains(after.front());
+            letters += apostrophe ? QStringLiteral("n'")
+                       : lips     ? QStringLiteral("m")
+                                  : QStringLiteral("n");
             continue;
         }
         QString syllable;

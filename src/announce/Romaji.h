@@ -3,8 +3,8 @@
 #include <QString>
 
 // Kana written in Latin letters as Japanese road and station signs write them: modified
-// Hepburn without macrons (おお, おう → o; うう → u; ん → n, n' before a vowel or y; っ doubles
-// the next consonant, っち → tch).
+// Hepburn without macrons (おお, おう → o; うう → u; ん → n, n' before a vowel or y, m before b,
+// m and p; っ doubles the next consonant, っち → tch).
 namespace Romaji {
 
 // `kana` (hiragana or katakana) with its word boundaries marked: a space between words and a

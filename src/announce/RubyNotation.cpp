@@ -1,5 +1,7 @@
 #include "announce/RubyNotation.h"
 
+#include "announce/ReadingDictionary.h"
+
 namespace RubyNotation {
 namespace {
 
@@ -13,6 +15,24 @@ bool IsKanji(QChar c) {
            (c >= u'\uF900' && c <= u'\uFAFF') || c == u'々' || c == u'〆' || c == u'ヶ';
 }
 
+// Whether the character ending at `end` of `text` is a kanji, and how many code units it
+// takes: two for one beyond the Basic Multilingual Plane (𠮷, in planes 2 and 3).
+qsizetype KanjiBefore(const QString& text, qsizetype end) {
+    if (end <= 0)
+        return 0;
+    if (IsKanji(text[end - 1]))
+        return 1;
+    if (end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].unicode() >= 0xD840 &&
+        text[end - 2].unicode() <= 0xD8BF)
+        return 2;
+    return 0;
+}
+
+struct Cut {
+    std::vector<Piece> pieces;
+    QStringList refused;
+};
+
 void AppendPlain(std::vector<Piece>& pieces, const QString& text) {
     if (text.isEmpty())
         return;
@@ -22,10 +42,9 @@ void AppendPlain(std::vector<Piece>& pieces, const QString& text) {
         pieces.push_back({text, {}});
 }
 
-}  // namespace
-
-std::vector<Piece> Split(const QString& text) {
-    std::vector<Piece> pieces;
+Cut SplitText(const QString& text) {
+    Cut split;
+    std::vector<Piece>& pieces = split.pieces;
     // Text not yet placed in a piece, and where in it the last ｜ put a base's start.
     QString pending;
     qsizetype barAt = -1;
@@ -45,8 +64,8 @@ std::vector<Piece> Split(const QString& text) {
         qsizetype baseStart = barAt;
         if (baseStart < 0) {
             baseStart = pending.size();
-            while (baseStart > 0 && IsKanji(pending[baseStart - 1]))
-                --baseStart;
+            while (const qsizetype kanji = KanjiBefore(pending, baseStart))
+                baseStart -= kanji;
         }
         const QString kana = text.mid(i + 1, close - i - 1);
         if (baseStart == pending.size() || kana.isEmpty()) {
@@ -54,6 +73,14 @@ std::vector<Piece> Split(const QString& text) {
                 pending.insert(barAt, BaseStart);
             barAt = -1;
             pending += c;
+            continue;
+        }
+        // A reading that is not kana is refused as readings.csv refuses one: the base is read
+        // as if none were written.
+        if (!ReadingDictionary::IsKana(kana)) {
+            split.refused << pending.mid(baseStart) + ReadingOpen + kana + ReadingClose;
+            barAt = -1;
+            i = close;
             continue;
         }
         AppendPlain(pieces, pending.left(baseStart));
@@ -65,7 +92,17 @@ std::vector<Piece> Split(const QString& text) {
     if (barAt >= 0)
         pending.insert(barAt, BaseStart);
     AppendPlain(pieces, pending);
-    return pieces;
+    return split;
+}
+
+}  // namespace
+
+std::vector<Piece> Split(const QString& text) {
+    return SplitText(text).pieces;
+}
+
+QStringList Refused(const QString& text) {
+    return SplitText(text).refused;
 }
 
 QString Plain(const QString& text) {

@@ -1,6 +1,7 @@
 #include "drive/TapePlayer.h"
 
 #include "announce/AnnouncementFileReader.h"
+#include "announce/RubyNotation.h"
 #include "host/Failure.h"
 #include "host/Modal.h"
 #include "host/OsInfo.h"
@@ -156,9 +157,10 @@ void TapePlayer::TakeTapeData(TapeData data) {
     const bool loaded = data.file.has_value();
     // An unloadable file leaves no entry of an older one to be spoken once the group is
     // enabled again (display clear gives it back).
-    if (loaded)
+    if (loaded) {
+        showRefusedReadings(*data.file);
         m_tape.Load(std::move(*data.file));
-    else
+    } else
         m_tape.Clear();
     // The load fails silently: the group's tool tip alone says which file was refused and
     // why, until a file loads.
@@ -182,6 +184,21 @@ void TapePlayer::loadUserReadings(const QString& folder) {
         return;
     host::showMessage(QStringLiteral("読みの辞書 %1 の次の行を読み飛ばしました。\n%2")
                           .arg(ReadingDictionary::UserFileName, list.badLines.join(u'\n')),
+                      QString(), host::MessageIcon::Warning);
+}
+
+// Readings written in the entries that are not kana are shown as the readings file's bad
+// lines are; the entries are spoken as if they were not written.
+void TapePlayer::showRefusedReadings(const announce::AnnouncementFile& file) {
+    QStringList lines;
+    for (size_t i = 0; i < file.entries.size(); ++i) {
+        for (const QString& notation : RubyNotation::Refused(file.entries[i].Text))
+            lines << QStringLiteral("%1行目: %2").arg(i + 1).arg(notation);
+    }
+    if (lines.isEmpty())
+        return;
+    host::showMessage(QStringLiteral("放送データの次の読みはかなではないので読み飛ばしました。\n%1")
+                          .arg(lines.join(u'\n')),
                       QString(), host::MessageIcon::Warning);
 }
 

@@ -99,6 +99,7 @@ class TapePlayer : public QObject {
     void endEngine();
     void startEngine();
     void loadUserReadings(const QString& folder);
+    void showRefusedReadings(const announce::AnnouncementFile& file);
 
     void publish();
 

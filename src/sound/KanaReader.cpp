@@ -16,9 +16,13 @@ const auto UniDicLayout = [] { return std::tuple{20, 9, 0, QStringLiteral("接�
 // UniDic's entries have some thirty fields, the IPA dictionary's nine.
 constexpr qsizetype UniDicFields = 21;
 
-bool HasKanji(const QString& text) {
-    for (const QChar c : text) {
-        if ((c >= u'\u4E00' && c <= u'\u9FFF') || (c >= u'\u3400' && c <= u'\u4DBF') || c == u'々')
+// Whether `text` holds a letter the voice cannot read: not kana, not a Latin letter (a kanji
+// the dictionary did not know, also one beyond the Basic Multilingual Plane).
+bool HasUnreadableLetter(const QString& text) {
+    for (const char32_t c : text.normalized(QString::NormalizationForm_KC).toUcs4()) {
+        const bool kana = (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FC);
+        const bool latin = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        if (QChar::isLetter(c) && !kana && !latin)
             return true;
     }
     return false;
@@ -89,7 +93,7 @@ std::vector<KanaReader::Word> KanaReader::words(const QString& text) const {
         };
         Word word{surface, field(m_layout.reading), field(m_layout.pronunciation), true,
                   features.value(m_layout.suffixField) == m_layout.suffixName};
-        word.known = node->stat != MECAB_UNK_NODE || !HasKanji(surface);
+        word.known = !HasUnreadableLetter(word.pronunciation);
         result.push_back(std::move(word));
     }
     return result;

@@ -18,7 +18,8 @@ class KanaReader {
         // vowels as ー), which is what a synthesiser that reads kana literally needs.
         QString reading;
         QString pronunciation;
-        // False for a word with kanji the dictionary did not know: nothing reads it.
+        // False for a word with a kanji or another letter the dictionary did not read: nothing
+        // reads it.
         bool known = true;
         // A suffix of the word before it (館, 場, 行き).
         bool suffix = false;

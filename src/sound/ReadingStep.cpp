@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "announce/RubyNotation.h"
+#include "sound/CountedNumbers.h"
+#include "sound/KanjiVariants.h"
 
 namespace ReadingStep {
 namespace {
@@ -26,11 +28,12 @@ void AppendUnknown(std::vector<Part>& parts, const QString& text) {
     if (!parts.empty() && !parts.back().known())
         parts.back().text += text;
     else
-        parts.push_back({text, {}, false});
+        parts.push_back({text, {}});
 }
 
-// Cuts every part the dictionary would read where `table` knows a word.
-std::vector<Part> Apply(const std::vector<Part>& parts, const Table& table) {
+// Cuts every part the dictionary would read where `table` knows a word; for the program's
+// vocabulary also where digits are followed by a counter.
+std::vector<Part> Apply(const std::vector<Part>& parts, const Table& table, bool vocabulary) {
     std::vector<Part> result;
     for (const Part& part : parts) {
         if (part.known()) {
@@ -50,12 +53,23 @@ std::vector<Part> Apply(const std::vector<Part>& parts, const Table& table) {
                 return afterName && (end >= text.size() || !IsKanji(text[end]));
             };
             const KnownReading* best = table.LongestAt(text, i, accepts);
+            const auto counted = vocabulary && !best ? CountedNumbers::At(text, i) : std::nullopt;
+            if (counted) {
+                AppendUnknown(result, text.mid(plainStart, i - plainStart));
+                const QString digits = text.mid(i, counted->digits);
+                result.push_back({digits, counted->numberKana, false, true, digits});
+                result.push_back({text.mid(i + counted->digits, counted->length - counted->digits),
+                                  counted->counterKana, true, true});
+                i += counted->length;
+                plainStart = i;
+                continue;
+            }
             if (!best) {
                 ++i;
                 continue;
             }
             AppendUnknown(result, text.mid(plainStart, i - plainStart));
-            result.push_back({best->written, best->kana, best->suffix});
+            result.push_back({best->written, best->kana, best->suffix, vocabulary, best->romaji});
             i += best->written.size();
             plainStart = i;
         }
@@ -66,9 +80,13 @@ std::vector<Part> Apply(const std::vector<Part>& parts, const Table& table) {
 
 }  // namespace
 
+QString Normalised(const QString& text) {
+    return KanjiVariants::Standard(text.normalized(QString::NormalizationForm_KC));
+}
+
 Table::Table(const std::vector<KnownReading>& readings) {
     for (KnownReading reading : readings) {
-        reading.written = reading.written.normalized(QString::NormalizationForm_KC);
+        reading.written = Normalised(reading.written);
         if (reading.written.isEmpty() || m_byWritten.contains(reading.written))
             continue;
         m_byWritten.insert(reading.written, m_readings.size());
@@ -100,14 +118,14 @@ const KnownReading* Table::LongestAt(
 std::vector<Part> Parts(const QString& text, const Tables& tables) {
     std::vector<Part> parts;
     for (const RubyNotation::Piece& piece : RubyNotation::Split(text)) {
-        const QString shown = piece.text.normalized(QString::NormalizationForm_KC);
+        const QString shown = Normalised(piece.text);
         if (piece.kana.isEmpty())
             AppendUnknown(parts, shown);
         else
-            parts.push_back({shown, piece.kana, false});
+            parts.push_back({shown, piece.kana});
     }
-    parts = Apply(parts, tables.user);
-    return Apply(parts, tables.vocabulary);
+    parts = Apply(parts, tables.user, false);
+    return Apply(parts, tables.vocabulary, true);
 }
 
 }  // namespace ReadingStep

@@ -29,6 +29,9 @@ struct SpokenWord {
     bool suffix = false;
     // Part of the word before it, as the dictionary's suffixes are (館 of 図書館).
     bool joined = false;
+    // How it is written in Latin letters when not as the romaji of its reading: the digits
+    // of 11丁目, a name the user's readings spell.
+    QString romaji = {};
 };
 
 // Japanese text turned into speech in memory: readings written in the text, the user's and

@@ -36,6 +36,11 @@ TEST(RubyNotation, SplitsReadingsFromPlainText) {
         {u"東町《》"_qs, {{u"東町《》"_qs, {}}}, u"東町《》"_qs},
         {u"｜東町《ひがし"_qs, {{u"｜東町《ひがし"_qs, {}}}, u"｜東町《ひがし"_qs},
         {u"a｜b"_qs, {{u"a｜b"_qs, {}}}, u"a｜b"_qs},
+        // A reading that is not kana is refused: its base is read as plain text.
+        {u"次は大通《Odori》"_qs, {{u"次は大通"_qs, {}}}, u"次は大通"_qs},
+        {u"｜大通《大通り》です"_qs, {{u"大通です"_qs, {}}}, u"大通です"_qs},
+        // A kanji beyond the Basic Multilingual Plane is part of the base.
+        {u"𠮷野町《よしのちょう》"_qs, {{u"𠮷野町"_qs, u"よしのちょう"_qs}}, u"𠮷野町"_qs},
         {{}, {}, {}},
     };
     for (const auto& row : cases) {
@@ -43,6 +48,12 @@ TEST(RubyNotation, SplitsReadingsFromPlainText) {
         EXPECT_EQ(RubyNotation::Split(row.text), row.pieces);
         EXPECT_EQ(RubyNotation::Plain(row.text), row.plain);
     }
+}
+
+TEST(RubyNotation, NamesEachRefusedReadingAsWritten) {
+    EXPECT_EQ(RubyNotation::Refused(u"大通《Odori》と｜大通《大通り》と東町《ひがしまち》"_qs),
+              (QStringList{u"大通《Odori》"_qs, u"大通《大通り》"_qs}));
+    EXPECT_TRUE(RubyNotation::Refused(u"東町《ひがしまち》"_qs).isEmpty());
 }
 
 TEST(ReadingDictionary, KeepsGoodLinesAndNamesEachBadOne) {
@@ -71,6 +82,25 @@ TEST(ReadingDictionary, KeepsGoodLinesAndNamesEachBadOne) {
     // The program's own vocabulary may mark suffixes.
     const ReadingList vocabulary = ReadingDictionary::Parse("前,まえ,suffix\n", true);
     EXPECT_EQ(vocabulary.readings, (std::vector<KnownReading>{{u"前"_qs, u"まえ"_qs, true}}));
+}
+
+TEST(ReadingDictionary, AThirdFieldGivesTheRomajiOfTheName) {
+    const ReadingList list = ReadingDictionary::Parse(
+        "丸山公園,まるやまこうえん,Maruyama Koen\n"
+        "大通,おおどおり, Ōdōri \n"
+        "本町,ほんまち\n"
+        "西原,にしはら,西原\n"
+        "新田,しんでん,suffix\n"
+        "東町,ひがしまち,123\n");
+    const std::vector<KnownReading> expected = {
+        {u"丸山公園"_qs, u"まるやまこうえん"_qs, false, u"Maruyama Koen"_qs},
+        {u"大通"_qs, u"おおどおり"_qs, false, u"Odori"_qs},
+        {u"本町"_qs, u"ほんまち"_qs, false, {}}};
+    EXPECT_EQ(list.readings, expected);
+    ASSERT_EQ(list.badLines.size(), 3);
+    EXPECT_TRUE(list.badLines[0].startsWith(u"4行目"_qs));
+    EXPECT_TRUE(list.badLines[1].startsWith(u"5行目"_qs));
+    EXPECT_TRUE(list.badLines[2].startsWith(u"6行目"_qs));
 }
 
 TEST(ReadingDictionary, ReadsTheFolderFileAndRefusesAnOversizedOne) {
@@ -106,7 +136,7 @@ TEST(ReadingDictionary, BusVocabularyHoldsTheWordsOfEveryTape) {
     EXPECT_EQ(kanaOf(u"次は"_qs), u"つぎわ"_qs);
     EXPECT_EQ(kanaOf(u"お降りの方"_qs), u"おおりのかた"_qs);
     EXPECT_EQ(kanaOf(u"一丁目"_qs), u"いっちょうめ"_qs);
-    EXPECT_EQ(kanaOf(u"8丁目"_qs), u"はっちょうめ"_qs);
+    EXPECT_EQ(kanaOf(u"八丁目"_qs), u"はっちょうめ"_qs);
     EXPECT_EQ(kanaOf(u"十丁目"_qs), u"じゅっちょうめ"_qs);
     EXPECT_EQ(kanaOf(u"整理券"_qs), u"せいりけん"_qs);
     EXPECT_EQ(kanaOf(u"運賃箱"_qs), u"うんちんばこ"_qs);
@@ -125,7 +155,12 @@ TEST(Romaji, WritesKanaAsRoadSignsDo) {
         {u"じゅうじ"_qs, u"Juji"_qs},
         {u"しんおおくぼ"_qs, u"Shin'okubo"_qs},
         {u"しんやま"_qs, u"Shin'yama"_qs},
-        {u"しんばし"_qs, u"Shinbashi"_qs},
+        {u"しんばし"_qs, u"Shimbashi"_qs},
+        {u"にほんばし"_qs, u"Nihombashi"_qs},
+        {u"なんば"_qs, u"Namba"_qs},
+        {u"しんまち"_qs, u"Shimmachi"_qs},
+        {u"かんだ"_qs, u"Kanda"_qs},
+        {u"しん まち"_qs, u"Shin Machi"_qs},
         {u"はっとり"_qs, u"Hattori"_qs},
         {u"いっちょうめ"_qs, u"Itchome"_qs},
         {u"ろっぽんぎ"_qs, u"Roppongi"_qs},

@@ -303,6 +303,19 @@ TEST_F(TapeButtons, BadLinesOfTheReadingsFileAreShownByLineAndTheTapeStillSpeaks
     panel().tapeStopButton().click();
 }
 
+TEST_F(TapeButtons, ReadingsWrittenInTheTapeThatAreNotKanaAreShownByLine) {
+    writeTape(u"5"_qs, {{u"発車します"_qs, 0, 3},
+                        {u"次は、大通《Odori》です。"_qs, 1, 1},
+                        {u"次は、｜大通《大通り》、東町《ひがしまち》です。"_qs, 1, 1}});
+    panel().drive().setRoute(u"5"_qs, u"1"_qs);
+    ASSERT_EQ(modal.messages.size(), 1u);
+    const QString text = modal.messages[0].text;
+    EXPECT_TRUE(text.contains(u"2行目: 大通《Odori》"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"3行目: 大通《大通り》"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"ひがしまち"_qs)) << text.toStdString();
+    EXPECT_TRUE(tapeReady());
+}
+
 TEST_F(TapeButtons, AFailedLoadLeavesNothingToSpeakWhenDisplayClearGivesTheGroupBack) {
     panel().drive().setRoute(u"5"_qs, u"1"_qs);
     panel().tapeNextButton().click();

@@ -349,7 +349,7 @@ TEST(Readings, InHalfWidthKatakanaAreFullWidth) {
         EXPECT_EQ(outbound.Announcements.front().Text,
                   u"次は、ホンチョウイッチョウメです。The next stop is Honchoitchome."_qs);
         EXPECT_EQ(outbound.Announcements.back().Text,
-                  u"終点、ヨシダビョウインマエです。The next stop is Yoshidabyoinmae, the last "
+                  u"終点、ヨシダビョウインマエです。The next stop is Yoshidabyoimmae, the last "
                   u"stop."_qs);
     }
 }

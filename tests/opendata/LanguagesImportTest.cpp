@@ -123,7 +123,7 @@ TEST_F(LanguagesImport, EveryEntrySpeaksEachLanguageItHasANameInAndTheTableNames
         announce::DecodeAnnouncementFile(read("out/50005tp.csv")).entries;
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].Text,
-              u"終点、ほんまちです。The next stop is Honmachi, the last stop."
+              u"終点、ほんまちです。The next stop is Hommachi, the last stop."
               u"다음 정류장은 종점 혼마치입니다."_qs);
 
     const QString table = QString::fromUtf8(read("out/routes.csv"));

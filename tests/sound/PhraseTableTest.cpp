@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <optional>
 
 #include "announce/ReadingDictionary.h"
 #include "host/CsvReader.h"
@@ -114,6 +117,76 @@ TEST(PhraseTable, TheDictionaryKeptReadsMoreRightAndTheBusWordsAllRight) {
     // names whose reading depends on the town, for readings.csv.
     EXPECT_GT(ipaScore.withReadings, ipaScore.dictionaryAlone);
     EXPECT_GE(ipaScore.withReadings * 100, int(phrases.size()) * 90);
+}
+
+// eSpeak NG's phonemes of each text, as `espeak-ng -v ja -x -q` writes them; nothing when the
+// program is not installed. The texts go in one run, a paragraph each: it writes a clause a
+// line and an empty line after each paragraph.
+std::optional<QStringList> Phonemes(const QStringList& texts) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess espeak;
+    espeak.start(program, {QStringLiteral("-v"), QStringLiteral("ja"), QStringLiteral("-x"),
+                           QStringLiteral("-q")});
+    espeak.write(texts.join(QStringLiteral("\n\n")).toUtf8() + "\n");
+    espeak.closeWriteChannel();
+    EXPECT_TRUE(espeak.waitForFinished(60000)) << "espeak-ng did not finish";
+    EXPECT_EQ(espeak.exitCode(), 0);
+    QStringList phonemes(1);
+    for (const QString& line : QString::fromUtf8(espeak.readAllStandardOutput()).split(u'\n')) {
+        if (line.trimmed().isEmpty()) {
+            if (!phonemes.back().isEmpty())
+                phonemes.append(QString());
+        } else {
+            phonemes.back() +=
+                (phonemes.back().isEmpty() ? QString() : QStringLiteral(" ")) + line.trimmed();
+        }
+    }
+    if (phonemes.back().isEmpty())
+        phonemes.removeLast();
+    return phonemes;
+}
+
+TEST(PhraseTable, TheVoiceSaysTheBusWordsAsThePhrasesAreSaid) {
+    const std::vector<Phrase> phrases = Phrases();
+    ASSERT_GE(phrases.size(), 60u);
+    const auto ipa = KanaReader::Open(IpaFolder);
+    ASSERT_NE(ipa, nullptr);
+    const ReadingStep::Tables tables{{}, ReadingStep::Table(ReadingDictionary::BusVocabulary())};
+    // What is said rightly, what the dictionary alone gives the voice and what the program does.
+    QStringList texts;
+    for (const Phrase& phrase : phrases) {
+        QString dictionaryKana;
+        for (const KanaReader::Word& word :
+             ipa->words(phrase.text.normalized(QString::NormalizationForm_KC)))
+            dictionaryKana += word.pronunciation;
+        QString spoken;
+        for (const SpeechPiece& piece : SpokenText::Pieces(*ipa, tables, phrase.text))
+            spoken += piece.text;
+        texts << SpeakableKana::From(phrase.kana) << SpeakableKana::From(dictionaryKana) << spoken;
+    }
+    const std::optional<QStringList> phonemes = Phonemes(texts);
+    if (!phonemes)
+        GTEST_SKIP() << "espeak-ng is not installed (scripts/deps installs it): the phonemes "
+                        "the voice makes of the phrases are not scored";
+    ASSERT_EQ(phonemes->size(), texts.size());
+    int alone = 0, withReadings = 0;
+    for (qsizetype i = 0; i < texts.size(); i += 3) {
+        const QString& right = (*phonemes)[i];
+        alone += (*phonemes)[i + 1] == right;
+        withReadings += (*phonemes)[i + 2] == right;
+        if ((*phonemes)[i + 2] != right)
+            std::printf("  said %s as %s [%s], not [%s]\n",
+                        qUtf8Printable(phrases[size_t(i / 3)].text), qUtf8Printable(texts[i + 2]),
+                        qUtf8Printable((*phonemes)[i + 2]), qUtf8Printable(right));
+    }
+    std::printf(
+        "of %zu phrases, eSpeak NG says %d right from the IPA dictionary alone, %d with "
+        "the readings\n",
+        phrases.size(), alone, withReadings);
+    EXPECT_GT(withReadings, alone);
+    EXPECT_GE(withReadings * 100, int(phrases.size()) * 90);
 }
 
 }  // namespace

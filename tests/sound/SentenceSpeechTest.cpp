@@ -126,7 +126,7 @@ TEST_F(SentenceSpeech, EachSentenceReachesTheSynthesiserInTurnWithItsVoice) {
           {"en", u"The next stop is Shimin Byoin-mae."_qs}}},
         {u"Thank you.\nご乗車ありがとうございます。ABCバスです。"_qs,
          {{"en", u"Thank you."_qs},
-          {"ja", u"ゴジョウシャアリガトーゴザイマス。"_qs},
+          {"ja", u"ゴジョーシャアリガトーゴザイマス。"_qs},
           {"ja", u"エービーシーバスデス。"_qs}}},
         // The four parts of a four-language entry, in order, each to its voice, the mark
         // unspoken.
@@ -137,7 +137,7 @@ TEST_F(SentenceSpeech, EachSentenceReachesTheSynthesiserInTurnWithItsVoice) {
           {"cmn-latn-pinyin", u"下一站是 市民医院前。"_qs},
           {"ko", u"다음 정류장은 시민병원앞입니다."_qs}}},
         // A sentence with nothing to say is skipped.
-        {u"次は、★。終点です。"_qs, {{"ja", u"ツギワ、。"_qs}, {"ja", u"シュウテンデス。"_qs}}},
+        {u"次は、★。終点です。"_qs, {{"ja", u"ツギワ、。"_qs}, {"ja", u"シューテンデス。"_qs}}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text.toStdString());
@@ -185,7 +185,7 @@ TEST_F(SentenceSpeech, AnEnglishTapeFromTheSampleFaresSpeaksBothLanguagesInEvery
         EXPECT_TRUE(spoken[1].text.startsWith(u"The next stop is "_qs));
     }
     EXPECT_EQ(announcements.entries[0].Text,
-              u"次は、本町一丁目です。The next stop is Honmachi Itchome."_qs);
+              u"次は、本町一丁目です。The next stop is Hommachi Itchome."_qs);
     EXPECT_EQ(announcements.entries.back().Text,
               u"次は、星見台営業所です。The next stop is Hoshimidai Eigyosho, the last stop."_qs);
 }
@@ -215,7 +215,7 @@ TEST_F(ReadingVerbs, ReadingPrintsTheKanaTheEngineIsGivenOneLineAText) {
                    u"ABCバス"_qs}),
               0);
     EXPECT_EQ(out,
-              u"ツギワ、ホンマチイッチョウメデス。オオリノカタワオシラセクダサイ。\n"
+              u"ツギワ、ホンマチイッチョーメデス。オーリノカタワオシラセクダサイ。\n"
               u"エービーシーバス\n"_qs);
     EXPECT_EQ(
         run({u"reading"_qs, u"--voices"_qs,
@@ -257,6 +257,33 @@ TEST_F(ReadingVerbs, TapeReadingsShowsEachEntryAndMarksWordsNoDictionaryKnew) {
         u"3\t次は、彁です。\tツギワ、デス。\tunknown: 彁\n"
         // The Chinese sentence is its voice's to read: none of its words is unknown.
         u"4\t次は、東町です。[zh]下一站是 東町。\tツギワ、ヒガシマチデス。下一站是 東町。\n"_qs);
+}
+
+TEST_F(ReadingVerbs, TapeReadingsNamesReadingsThatAreNotKanaAndLettersLeftOut) {
+    // UTF-8, as a tape with a kanji beyond Shift_JIS is kept.
+    const QString tape =
+        write(u"7tp.csv"_qs, "次は、大通《Odori》です。,1,1\r\n次は、𩸽です。,1,1\r\n");
+    EXPECT_EQ(run({u"tape-readings"_qs, tape}), 0) << err.toStdString();
+    EXPECT_EQ(out,
+              u"1\t次は、大通です。\tツギワ、ダイツーデス。\tnot kana: 大通《Odori》\n"
+              u"2\t次は、𩸽です。\tツギワ、デス。\tunknown: 𩸽\n"_qs);
+}
+
+TEST_F(ReadingVerbs, EnglishNamesKeepTheDigitsOfChomeAndTheRomajiOfTheReadingsFile) {
+    const QString fares = write(u"fares.csv"_qs,
+                                "駅前,1,170\n西11丁目,2,170,170\n丸山公園,3,170,170,170\n"
+                                "新橋,4,170,170,170,170\n");
+    write(u"readings.csv"_qs, "丸山公園,まるやまこうえん,Maruyama Park\n");
+    const QString tape = dir.filePath(u"4tp.csv"_qs);
+    ASSERT_EQ(run({u"tape-start"_qs, u"--english"_qs, u"--folder"_qs, dir.path(), fares, tape}), 0)
+        << err.toStdString();
+    QFile file(tape);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<TapeEntry> entries = announce::DecodeAnnouncementFile(file.readAll()).entries;
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Text, u"次は、西11丁目です。The next stop is Nishi 11-chome."_qs);
+    EXPECT_EQ(entries[1].Text, u"次は、丸山公園です。The next stop is Maruyama Park."_qs);
+    EXPECT_EQ(entries[2].Text, u"次は、新橋です。The next stop is Shimbashi, the last stop."_qs);
 }
 
 TEST_F(ReadingVerbs, WrongArgumentsExitWith2) {

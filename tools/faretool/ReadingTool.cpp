@@ -151,6 +151,9 @@ int PrintTapeReadings(Arguments arguments, QTextStream& out, QTextStream& err) {
             << JoinedText(voice->Pieces(text));
         if (!unknown.isEmpty())
             out << "\tunknown: " << unknown.join(QStringLiteral(", "));
+        const QStringList refused = RubyNotation::Refused(text);
+        if (!refused.isEmpty())
+            out << "\tnot kana: " << refused.join(QStringLiteral(", "));
         out << "\n";
     }
     return FareTool::Success;
@@ -158,18 +161,24 @@ int PrintTapeReadings(Arguments arguments, QTextStream& out, QTextStream& err) {
 
 // `name` in romaji by its reading: a space between the dictionary's words, a hyphen before a
 // suffix of the name (前, 行き); the dictionary's own suffixes stay part of their word, and so
-// do the words on both sides of the ヶ of 桜ヶ丘.
+// do the words on both sides of the ヶ of 桜ヶ丘. A word with romaji of its own (the digits
+// of 11丁目, a name the user's readings spell) is written so.
 QString RomajiName(const SpeechVoice& voice, const QString& name) {
-    QString kana;
+    QString romaji, kana;
     bool joinNext = false;
     for (const SpokenWord& word : voice.Words(name)) {
         const bool linking = word.text == QStringLiteral("ヶ") || word.text == QStringLiteral("ケ");
-        if (!kana.isEmpty() && !word.joined && !joinNext && !linking)
+        if ((!kana.isEmpty() || !romaji.isEmpty()) && !word.joined && !joinNext && !linking)
             kana += word.suffix ? u'-' : u' ';
-        kana += word.reading;
+        if (word.romaji.isEmpty()) {
+            kana += word.reading;
+        } else {
+            romaji += Romaji::FromKana(kana) + word.romaji;
+            kana.clear();
+        }
         joinNext = linking;
     }
-    return Romaji::FromKana(kana);
+    return romaji + Romaji::FromKana(kana);
 }
 
 int WriteEnglishStarterTape(const Arguments& arguments, QTextStream& out, QTextStream& err) {
