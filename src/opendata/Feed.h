@@ -10,6 +10,7 @@
 #include "opendata/FareRules.h"
 #include "opendata/FeedFiles.h"
 #include "opendata/FeedText.h"
+#include "opendata/LegFareTables.h"
 
 namespace opendata {
 
@@ -57,6 +58,10 @@ struct Feed {
     FareRules Fares;
     // fare_attributes.txt gives fares, but no rule says where they apply.
     bool FaresWithoutRules = false;
+    // The fares of Fares v2, where the feed has fare_leg_rules.txt, and which fares the import
+    // takes (`ChooseFares`).
+    FareLegRules Legs;
+    FareSources Sources;
     // Optional files that the feed gives empty, read as if it gave none.
     QStringList EmptyFiles;
 
@@ -68,8 +73,8 @@ struct Feed {
     }
 };
 
-// Reads routes, stops, trips and stop times (required) and the fares and translations (when
-// present). Throws `Failure` naming the file and line for a missing file or column, a stop
+// Reads routes, stops, trips and stop times (required) and the fares of either version and
+// translations (when present). Throws `Failure` naming the file and line for a missing file or column, a stop
 // time of an unknown trip or stop, a trip of an unknown route, a fare rule of an unknown fare,
 // or a number that cannot be read.
 Feed ParseFeed(const FeedSource& source);

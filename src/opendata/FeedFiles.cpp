@@ -7,7 +7,10 @@ const QStringList& FeedFileNames() {
         QStringLiteral("routes.txt"),          QStringLiteral("stops.txt"),
         QStringLiteral("trips.txt"),           QStringLiteral("stop_times.txt"),
         QStringLiteral("fare_attributes.txt"), QStringLiteral("fare_rules.txt"),
-        QStringLiteral("translations.txt"),
+        QStringLiteral("translations.txt"),    QStringLiteral("fare_leg_rules.txt"),
+        QStringLiteral("fare_products.txt"),   QStringLiteral("fare_media.txt"),
+        QStringLiteral("rider_categories.txt"), QStringLiteral("stop_areas.txt"),
+        QStringLiteral("route_networks.txt"),
     };
     return names;
 }

@@ -12,6 +12,7 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 #include "opendata/EnglishNames.h"
+#include "opendata/LegFareTables.h"
 #include "opendata/RouteNumbers.h"
 #include "opendata/SharedFiles.h"
 #include "opendata/StopPatterns.h"
@@ -249,6 +250,7 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
     FeedImport result;
     result.EmptyFiles = feed.EmptyFiles;
     result.FaresWithoutRules = feed.FaresWithoutRules;
+    result.Fares = feed.Sources;
     const std::vector<StopPattern> patterns = FindStopPatterns(feed);
 
     // The patterns of one name and way are a group. Its main pattern is the one most trips
@@ -300,6 +302,10 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
         for (size_t i = 0; i < parts.size(); ++i) {
             ImportedRoute imported =
                 importPart(feed, pattern, runs, parts[i], english, withoutEnglish);
+            ApplyLegFares(feed, pattern.Route,
+                          std::span<const int>(pattern.Stops)
+                              .subspan(parts[i].first, parts[i].last - parts[i].first + 1),
+                          imported);
             imported.Direction = QString::fromUtf8(pattern.Direction);
             imported.Part = int(i + 1);
             imported.PartCount = int(parts.size());
@@ -390,13 +396,15 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
 }
 
 FeedImport ImportFeed(const FeedSource& source, bool english,
-                      const std::vector<ListedRoute>& listed) {
-    return ImportFeed(ParseFeed(source), english, listed);
+                      const std::vector<ListedRoute>& listed, FareVersion fares) {
+    Feed feed = ParseFeed(source);
+    ChooseFares(feed, fares);
+    return ImportFeed(feed, english, listed);
 }
 
 FeedImport ImportFeed(const FeedFiles& files, bool english,
-                      const std::vector<ListedRoute>& listed) {
-    return ImportFeed(ParseFeed(files), english, listed);
+                      const std::vector<ListedRoute>& listed, FareVersion fares) {
+    return ImportFeed(HeldFeedFiles(files), english, listed, fares);
 }
 
 }  // namespace opendata

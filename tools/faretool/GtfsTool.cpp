@@ -10,6 +10,7 @@
 #include "announce/AnnouncementFileWriter.h"
 #include "fares/FareFileWriter.h"
 #include "faretool/FareTool.h"
+#include "faretool/GtfsFares.h"
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "opendata/FeedArchive.h"
@@ -22,10 +23,12 @@ namespace opendata {
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage: faretool gtfs FEED --out DIR [--english] [--allow-missing-fares]\n"
+    "usage: faretool gtfs FEED --out DIR [--english] [--allow-missing-fares] [--fares v1|v2]\n"
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
     "                                 an English sentence to every announcement; a route without\n"
-    "                                 any fare is refused unless --allow-missing-fares\n");
+    "                                 any fare is refused unless --allow-missing-fares; --fares v2\n"
+    "                                 takes the cash fares of a feed of both fare versions from\n"
+    "                                 fare_leg_rules.txt\n");
 
 std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -88,7 +91,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     QStringList arguments = givenArguments;
     const bool english = arguments.removeAll(QStringLiteral("--english")) > 0;
     const bool allowMissingFares = arguments.removeAll(QStringLiteral("--allow-missing-fares")) > 0;
-    if (arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
+    const std::optional<FareVersion> fareVersion = TakeFareVersion(arguments);
+    if (!fareVersion || arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
         err << Usage;
         return FareTool::UsageOrAccess;
     }
@@ -118,12 +122,15 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     FeedImport imported;
     // The files of each route number, written once however many patterns share them.
     std::map<int, std::pair<QByteArray, QByteArray>> images;
+    std::map<int, QByteArray> icImages;
     try {
-        imported = ImportFeed(*openFeed(feedPath), english, listed);
+        imported = ImportFeed(*openFeed(feedPath), english, listed, *fareVersion);
         for (const ImportedRoute& route : imported.Routes) {
             if (!images.count(route.Number))
                 images[route.Number] = {fares::EncodeFareFile(route.Stops),
                                         announce::EncodeAnnouncementFile(route.Announcements)};
+            if (!route.IcStops.empty() && !icImages.count(route.Number))
+                icImages[route.Number] = fares::EncodeFareFile(route.IcStops);
         }
     } catch (const Failure& failure) {
         err << feedPath << ": " << failure.description() << "\n";
@@ -133,6 +140,12 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     }
     if (imported.Routes.empty()) {
         err << feedPath << ": no trip of the feed makes a route of two stops or more\n";
+        return FareTool::BadData;
+    }
+    const QString fareRefusal = FareRefusal(imported);
+    if (!fareRefusal.isEmpty() && !allowMissingFares) {
+        err << feedPath << ": " << fareRefusal
+            << "; nothing is written (--allow-missing-fares writes -1 where there is no fare)\n";
         return FareTool::BadData;
     }
     const FareGaps gaps = fareGaps(imported);
@@ -152,6 +165,10 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         const QString number = QString::number(route);
         if (!writeFile(dir, number + QStringLiteral(".hy3"), files.first, err) ||
             !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err))
+            return FareTool::UsageOrAccess;
+    }
+    for (const auto& [route, bytes] : icImages) {
+        if (!writeFile(dir, QString::number(route) + QStringLiteral("ic.hy3"), bytes, err))
             return FareTool::UsageOrAccess;
     }
     const QString table = WriteRouteList(imported.Routes);
@@ -178,6 +195,9 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
             << " fare cells from a zone to itself had no fare: each shows the lowest fare from "
                "the zone to a later stop\n";
     out << gaps.lines.join(QString());
+    if (!fareRefusal.isEmpty())
+        out << fareRefusal << "\n";
+    out << FareSummary(imported);
     if (imported.StopsWithoutEnglish > 0)
         out << imported.StopsWithoutEnglish
             << " stops have no English name nor a reading in kana: their announcements have no "
