@@ -36,8 +36,7 @@ QString quoted(const QByteArray& bytes) {
 class FareLegReader {
   public:
     FareLegReader(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& stops, Feed& feed)
-        : m_files(files), m_rowsLeft(rowsLeft), m_stops(stops), m_feed(feed),
-          m_legs(feed.Legs) {}
+        : m_files(files), m_rowsLeft(rowsLeft), m_stops(stops), m_feed(feed), m_legs(feed.Legs) {}
 
     void read() {
         FeedTable rules(m_files, QStringLiteral("fare_leg_rules.txt"), false, m_rowsLeft);
@@ -119,8 +118,9 @@ class FareLegReader {
             if (!categoryId.isEmpty()) {
                 const auto found = categories.constFind(categoryId);
                 if (found == categories.constEnd())
-                    table.fail(row, QStringLiteral("unknown rider_category_id %1")
-                                        .arg(quoted(categoryId)));
+                    table.fail(
+                        row,
+                        QStringLiteral("unknown rider_category_id %1").arg(quoted(categoryId)));
                 if (!found->first) {
                     ++notes.OtherRiderRows;
                     if (!notes.OtherRiderCategories.contains(found->second))
@@ -312,8 +312,8 @@ std::span<const int> FareLegRules::areasOf(int stop) const {
     if (m_stopAreaStart.empty())
         return {};
     const quint32 start = m_stopAreaStart[size_t(stop)];
-    return std::span<const int>(m_stopAreas).subspan(start,
-                                                     m_stopAreaStart[size_t(stop) + 1] - start);
+    return std::span<const int>(m_stopAreas)
+        .subspan(start, m_stopAreaStart[size_t(stop) + 1] - start);
 }
 
 int FareLegRules::keyOf(int network, int from, int to) const {
@@ -401,6 +401,38 @@ LegFare FareLegRules::find(int route, int from, int to) const {
         take(fare.Ic, product.ic);
     }
     return fare;
+}
+
+namespace {
+
+struct LegRuleFile {
+    const char* name;
+    int columns;
+};
+
+constexpr LegRuleFile LegRuleFiles[] = {
+    {"fare_leg_rules.txt", 8},   {"fare_products.txt", 6}, {"fare_media.txt", 3},
+    {"rider_categories.txt", 4}, {"stop_areas.txt", 2},    {"route_networks.txt", 2},
+};
+
+}  // namespace
+
+const QStringList& LegRuleFileNames() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const LegRuleFile& file : LegRuleFiles)
+            list.push_back(QString::fromLatin1(file.name));
+        return list;
+    }();
+    return names;
+}
+
+int LegRuleFileColumns(const QString& name) {
+    for (const LegRuleFile& file : LegRuleFiles) {
+        if (name == QLatin1String(file.name))
+            return file.columns;
+    }
+    return 0;
 }
 
 void ReadFareLegRules(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& stops,

@@ -102,6 +102,11 @@ class FareLegRules {
     LegRuleNotes m_notes;
 };
 
+// The files of Fares v2 the import reads, after those of `FeedFileNames`.
+const QStringList& LegRuleFileNames();
+// The columns the format defines for the file `name` of them; 0 for another file.
+int LegRuleFileColumns(const QString& name);
+
 // Reads the Fares v2 files of `files` into `feed.Legs`, where the feed has fare_leg_rules.txt;
 // their rows count against `rowsLeft`. `stops` are the ids of `feed.Stops`. Throws `Failure`
 // naming the file and line for a reference to an unknown stop, route, product, medium or rider

@@ -1,5 +1,7 @@
 #include "opendata/FeedFiles.h"
 
+#include "opendata/FareLegRules.h"
+
 namespace opendata {
 
 const QStringList& FeedFileNames() {
@@ -7,12 +9,10 @@ const QStringList& FeedFileNames() {
         QStringLiteral("routes.txt"),          QStringLiteral("stops.txt"),
         QStringLiteral("trips.txt"),           QStringLiteral("stop_times.txt"),
         QStringLiteral("fare_attributes.txt"), QStringLiteral("fare_rules.txt"),
-        QStringLiteral("translations.txt"),    QStringLiteral("fare_leg_rules.txt"),
-        QStringLiteral("fare_products.txt"),   QStringLiteral("fare_media.txt"),
-        QStringLiteral("rider_categories.txt"), QStringLiteral("stop_areas.txt"),
-        QStringLiteral("route_networks.txt"),
+        QStringLiteral("translations.txt"),
     };
-    return names;
+    static const QStringList withLegRules = names + LegRuleFileNames();
+    return withLegRules;
 }
 
 std::optional<QByteArray> HeldFeedFiles::read(const QString& name) const {

@@ -4,6 +4,7 @@
 
 #include "host/CsvReader.h"
 #include "host/Failure.h"
+#include "opendata/FareLegRules.h"
 
 namespace opendata {
 
@@ -17,12 +18,8 @@ int definedColumns(const QString& name) {
         {QStringLiteral("trips.txt"), 14},          {QStringLiteral("stop_times.txt"), 18},
         {QStringLiteral("fare_attributes.txt"), 7}, {QStringLiteral("fare_rules.txt"), 5},
         {QStringLiteral("translations.txt"), 7},
-        // Fares v2.
-        {QStringLiteral("fare_leg_rules.txt"), 8},  {QStringLiteral("fare_products.txt"), 6},
-        {QStringLiteral("fare_media.txt"), 3},      {QStringLiteral("rider_categories.txt"), 4},
-        {QStringLiteral("stop_areas.txt"), 2},      {QStringLiteral("route_networks.txt"), 2},
     };
-    return counts.value(name, 0);
+    return counts.value(name, LegRuleFileColumns(name));
 }
 
 [[noreturn]] void refuse(const QString& name, int line, const QString& what) {

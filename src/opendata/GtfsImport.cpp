@@ -402,8 +402,8 @@ FeedImport ImportFeed(const FeedSource& source, bool english,
     return ImportFeed(feed, english, listed);
 }
 
-FeedImport ImportFeed(const FeedFiles& files, bool english,
-                      const std::vector<ListedRoute>& listed, FareVersion fares) {
+FeedImport ImportFeed(const FeedFiles& files, bool english, const std::vector<ListedRoute>& listed,
+                      FareVersion fares) {
     return ImportFeed(HeldFeedFiles(files), english, listed, fares);
 }
 

@@ -67,9 +67,9 @@ void ApplyLegFares(const Feed& feed, int routeIndex, std::span<const int> stops,
     std::vector<FareRecord> icRecords;
     const size_t last = records.size() - 1;
     // The ticket first issued at the last stop, where nobody boards.
-    const int neverRidden =
-        records[last].TicketNumber != records[last - 1].TicketNumber ? records[last].TicketNumber
-                                                                     : 0;
+    const int neverRidden = records[last].TicketNumber != records[last - 1].TicketNumber
+                                ? records[last].TicketNumber
+                                : 0;
     QSet<QByteArray> missing;
     int lowestTicket = -1;
     LegFare lowest;

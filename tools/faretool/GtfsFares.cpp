@@ -20,13 +20,15 @@ std::optional<FareVersion> TakeFareVersion(QStringList& arguments) {
 QString FareRefusal(const FeedImport& imported) {
     const FareSources& fares = imported.Fares;
     if (fares.Cash == FareSources::Nothing)
-        return QStringLiteral("the feed has no fares: neither fare_attributes.txt nor "
-                              "fare_leg_rules.txt");
+        return QStringLiteral(
+            "the feed has no fares: neither fare_attributes.txt nor "
+            "fare_leg_rules.txt");
     const bool legRulesRead = fares.Cash == FareSources::LegRules || fares.Ic;
     if (legRulesRead && fares.Notes.UnmappedRules > 0)
-        return QStringLiteral("fare_leg_rules.txt: %1 rules give no fare the board shows, their "
-                              "products having no cash or IC fare for the default rider "
-                              "category (the first: %2)")
+        return QStringLiteral(
+                   "fare_leg_rules.txt: %1 rules give no fare the board shows, their "
+                   "products having no cash or IC fare for the default rider "
+                   "category (the first: %2)")
             .arg(QString::number(fares.Notes.UnmappedRules), fares.Notes.FirstUnmappedProduct);
     return {};
 }
@@ -35,43 +37,50 @@ QString FareSummary(const FeedImport& imported) {
     const FareSources& fares = imported.Fares;
     QString lines;
     if (fares.BothVersions && fares.Cash == FareSources::Rules)
-        lines += QStringLiteral("fares: the feed gives both versions; the fare files hold those "
-                                "of fare_rules.txt (Fares v1), --fares v2 takes "
-                                "fare_leg_rules.txt\n");
+        lines += QStringLiteral(
+            "fares: the feed gives both versions; the fare files hold those "
+            "of fare_rules.txt (Fares v1), --fares v2 takes "
+            "fare_leg_rules.txt\n");
     else if (fares.Cash == FareSources::LegRules)
-        lines += fares.BothVersions ? QStringLiteral("fares: the feed gives both versions; the "
-                                                     "fare files hold those of "
-                                                     "fare_leg_rules.txt (Fares v2), as "
-                                                     "--fares v2 asks\n")
-                                    : QStringLiteral("fares: the fare files hold those of "
-                                                     "fare_leg_rules.txt (Fares v2)\n");
+        lines += fares.BothVersions ? QStringLiteral(
+                                          "fares: the feed gives both versions; the "
+                                          "fare files hold those of "
+                                          "fare_leg_rules.txt (Fares v2), as "
+                                          "--fares v2 asks\n")
+                                    : QStringLiteral(
+                                          "fares: the fare files hold those of "
+                                          "fare_leg_rules.txt (Fares v2)\n");
     if (fares.Ic)
-        lines += QStringLiteral("IC fares of fare_leg_rules.txt: each route's are in Nic.hy3 "
-                                "beside its N.hy3\n");
+        lines += QStringLiteral(
+            "IC fares of fare_leg_rules.txt: each route's are in Nic.hy3 "
+            "beside its N.hy3\n");
     int lastNumber = -1;
     for (const ImportedRoute& route : imported.Routes) {
         if (route.Number == lastNumber || route.IcCellsWithoutFare == 0 || route.IcStops.empty())
             continue;
         lastNumber = route.Number;
-        lines += QStringLiteral("route %1 (%2 %3 - %4): %5 of %6 IC fare cells have no fare and "
-                                "show -1\n")
-                     .arg(QString::number(route.Number), route.PatternName(),
-                          route.Stops.front().StopName, route.Stops.back().StopName,
-                          QString::number(route.IcCellsWithoutFare),
-                          QString::number(route.IssuedCells));
+        lines +=
+            QStringLiteral(
+                "route %1 (%2 %3 - %4): %5 of %6 IC fare cells have no fare and "
+                "show -1\n")
+                .arg(QString::number(route.Number), route.PatternName(),
+                     route.Stops.front().StopName, route.Stops.back().StopName,
+                     QString::number(route.IcCellsWithoutFare), QString::number(route.IssuedCells));
     }
     const LegRuleNotes& notes = fares.Notes;
     if (fares.Cash != FareSources::LegRules && !fares.Ic)
         return lines;
     if (notes.TimeframeRules > 0)
-        lines += QStringLiteral("%1 fare leg rules hold only in some timeframes: the fare files "
-                                "hold them all day, where no rule for all day gives the fare\n")
+        lines += QStringLiteral(
+                     "%1 fare leg rules hold only in some timeframes: the fare files "
+                     "hold them all day, where no rule for all day gives the fare\n")
                      .arg(notes.TimeframeRules);
     if (notes.OtherRiderRows > 0)
-        lines += QStringLiteral("%1 fares of fare_products.txt are for the rider categories %2: "
-                                "not written, the board works out child fares itself\n")
-                     .arg(QString::number(notes.OtherRiderRows),
-                          notes.OtherRiderCategories.join(u", "));
+        lines +=
+            QStringLiteral(
+                "%1 fares of fare_products.txt are for the rider categories %2: "
+                "not written, the board works out child fares itself\n")
+                .arg(QString::number(notes.OtherRiderRows), notes.OtherRiderCategories.join(u", "));
     return lines;
 }
 

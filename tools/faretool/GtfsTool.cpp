@@ -26,7 +26,8 @@ const QString Usage = QStringLiteral(
     "usage: faretool gtfs FEED --out DIR [--english] [--allow-missing-fares] [--fares v1|v2]\n"
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
     "                                 an English sentence to every announcement; a route without\n"
-    "                                 any fare is refused unless --allow-missing-fares; --fares v2\n"
+    "                                 any fare is refused unless --allow-missing-fares; --fares "
+    "v2\n"
     "                                 takes the cash fares of a feed of both fare versions from\n"
     "                                 fare_leg_rules.txt\n");
 
