@@ -10,8 +10,12 @@
 
 namespace opendata {
 
-struct Feed;
-class FeedSource;
+// The most areas stop_areas.txt may put one stop in: a stop lies in a few, and every fare of a
+// ride looks at each pair of its stops' areas.
+inline constexpr int MaxAreasOfStop = 16;
+// The most rules of one network and pair of areas: one for each product (cash, IC, a child
+// fare, a day's timeframe) in a real feed, and each is looked at for every ride between them.
+inline constexpr int MaxRulesOfKey = 64;
 
 // What the leg rules give one ride, in the two media a fare board shows.
 struct LegFare {
@@ -101,17 +105,5 @@ class FareLegRules {
     std::vector<Product> m_products;
     LegRuleNotes m_notes;
 };
-
-// The files of Fares v2 the import reads, after those of `FeedFileNames`.
-const QStringList& LegRuleFileNames();
-// The columns the format defines for the file `name` of them; 0 for another file.
-int LegRuleFileColumns(const QString& name);
-
-// Reads the Fares v2 files of `files` into `feed.Legs`, where the feed has fare_leg_rules.txt;
-// their rows count against `rowsLeft`. `stops` are the ids of `feed.Stops`. Throws `Failure`
-// naming the file and line for a reference to an unknown stop, route, product, medium or rider
-// category, or an amount that is not a whole number of yen up to 32767.
-void ReadFareLegRules(const FeedSource& files, qsizetype& rowsLeft, const FeedIds& stops,
-                      Feed& feed);
 
 }  // namespace opendata

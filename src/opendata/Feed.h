@@ -7,10 +7,11 @@
 #include <span>
 #include <vector>
 
+#include "opendata/FareLegRules.h"
 #include "opendata/FareRules.h"
+#include "opendata/FareSources.h"
 #include "opendata/FeedFiles.h"
 #include "opendata/FeedText.h"
-#include "opendata/LegFareTables.h"
 
 namespace opendata {
 
@@ -62,6 +63,8 @@ struct Feed {
     // takes (`ChooseFares`).
     FareLegRules Legs;
     FareSources Sources;
+    // The rows that the files besides stop_times.txt not read yet may still hold.
+    qsizetype RowsLeft = 0;
     // Optional files that the feed gives empty, read as if it gave none.
     QStringList EmptyFiles;
 

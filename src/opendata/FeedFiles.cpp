@@ -1,6 +1,6 @@
 #include "opendata/FeedFiles.h"
 
-#include "opendata/FareLegRules.h"
+#include "opendata/LegRuleFiles.h"
 
 namespace opendata {
 

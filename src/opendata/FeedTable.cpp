@@ -4,7 +4,7 @@
 
 #include "host/CsvReader.h"
 #include "host/Failure.h"
-#include "opendata/FareLegRules.h"
+#include "opendata/LegRuleFiles.h"
 
 namespace opendata {
 

@@ -12,6 +12,7 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 #include "opendata/EnglishNames.h"
+#include "opendata/FareLegReader.h"
 #include "opendata/LegFareTables.h"
 #include "opendata/RouteNumbers.h"
 #include "opendata/SharedFiles.h"
@@ -398,6 +399,7 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
 FeedImport ImportFeed(const FeedSource& source, bool english,
                       const std::vector<ListedRoute>& listed, FareVersion fares) {
     Feed feed = ParseFeed(source);
+    ReadFareLegRules(source, feed);
     ChooseFares(feed, fares);
     return ImportFeed(feed, english, listed);
 }

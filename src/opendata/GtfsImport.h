@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "opendata/FareSources.h"
 #include "opendata/Feed.h"
 #include "opendata/ImportedRoute.h"
 #include "opendata/RouteList.h"

@@ -206,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {{2, 1, 180, 178}, {3, 1, 180, 178}, {4, 1, 260, 257}, {4, 2, 180, 178}},
                 4,
                 2,
-                false}));
+                false}),
+    [](const testing::TestParamInfo<LegCase>& info) { return std::string(info.param.name); });
 
 struct BadLegCase {
     const char* name;
@@ -243,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLegCase{"UnknownMedium", "fare_products.txt", "odd,端数,adult,phone,120,JPY\n",
                    "fare_products.txt line 12: unknown fare_media_id \"phone\""},
         BadLegCase{"UnknownStopOfAnArea", "stop_areas.txt", "D,S9\n",
-                   "stop_areas.txt line 6: unknown stop_id \"S9\""}));
+                   "stop_areas.txt line 6: unknown stop_id \"S9\""}),
+    [](const testing::TestParamInfo<BadLegCase>& info) { return std::string(info.param.name); });
 
 TEST(BadLegRulesHeader, OfMoreColumnsThanTheFormatHasIsRefused) {
     FeedFiles files = faresV2Feed();
