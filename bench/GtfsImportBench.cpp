@@ -109,7 +109,7 @@ constexpr int LegRuleCount = 100000;
 constexpr int StopAreaCount = 10000;
 
 // A city feed of Fares v2 alone: 10 000 stops, each in an area of two stops (stop_areas.txt of
-// 10 000 rows), 592 routes of 25 stops out and back, each a network of its own, and 100 000
+// 10 000 rows), 590 routes of 25 stops out and back, each a network of its own, and 100 000
 // leg rules: one for every pair of areas each route passes, priced by the areas between them
 // in cash, by IC card and for a child, and the rest for a network no route is in.
 opendata::FeedFiles faresV2Feed() {
