@@ -340,6 +340,18 @@ void RefuseFareRulesOfTinyRows(benchmark::State& state) {
 }
 BENCHMARK(RefuseFareRulesOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Leg rules of an area pair each, every area new, refused past the cap on rows.
+void RefuseLegRulesOfTinyRows(benchmark::State& state) {
+    opendata::FeedFiles files = cityFeed();
+    files[QStringLiteral("fare_products.txt")] = "fare_product_id,amount\np,170\n";
+    QByteArray rules = "from_area_id,to_area_id,fare_product_id\n";
+    for (int i = 0; rules.size() < 60 * 1024 * 1024; ++i)
+        rules += QByteArray::number(i, 36) + ",a,p\n";
+    files[QStringLiteral("fare_leg_rules.txt")] = rules;
+    importZip(state, files, 5000);
+}
+BENCHMARK(RefuseLegRulesOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One fare's zone set of 990 000 zones named in falling order, where each would go first in a
 // sorted list.
 void ImportZoneSetNamedInFallingOrder(benchmark::State& state) {

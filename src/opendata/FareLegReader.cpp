@@ -14,6 +14,9 @@ namespace {
 
 const QByteArray Yen = "JPY";
 
+// The most rider categories the summary names: a feed has a few.
+constexpr qsizetype MaxCategoriesNamed = 8;
+
 enum class Medium { Cash, Ic, Other };
 
 // A feed's own texts, as a message quotes them.
@@ -114,7 +117,8 @@ class FareLegReader {
                         QStringLiteral("unknown rider_category_id %1").arg(quoted(categoryId)));
                 if (!found->first) {
                     ++notes.OtherRiderRows;
-                    if (!notes.OtherRiderCategories.contains(found->second))
+                    if (notes.OtherRiderCategories.size() < MaxCategoriesNamed &&
+                        !notes.OtherRiderCategories.contains(found->second))
                         notes.OtherRiderCategories.push_back(found->second);
                     return;
                 }

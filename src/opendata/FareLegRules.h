@@ -31,7 +31,7 @@ struct LegRuleNotes {
     // Rules that hold only in some timeframes: taken as holding all day, after rules that do.
     int TimeframeRules = 0;
     // Product rows for a rider category other than the default one (a child fare, say), which
-    // the board computes itself: their names, each once, and how many rows.
+    // the board computes itself: their names, each once (the first few), and how many rows.
     QStringList OtherRiderCategories;
     int OtherRiderRows = 0;
     // Rules whose product gives neither a cash nor an IC fare for the default rider category
