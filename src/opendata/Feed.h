@@ -76,10 +76,10 @@ struct Feed {
     }
 };
 
-// Reads routes, stops, trips and stop times (required) and the fares of either version and
-// translations (when present). Throws `Failure` naming the file and line for a missing file or
-// column, a stop time of an unknown trip or stop, a trip of an unknown route, a fare rule of an
-// unknown fare, or a number that cannot be read.
+// Reads routes, stops, trips and stop times (required) and the fares and translations (when
+// present). Throws `Failure` naming the file and line for a missing file or column, a stop
+// time of an unknown trip or stop, a trip of an unknown route, a fare rule of an unknown fare,
+// or a number that cannot be read.
 Feed ParseFeed(const FeedSource& source);
 Feed ParseFeed(const FeedFiles& files);
 

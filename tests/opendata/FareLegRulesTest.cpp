@@ -294,14 +294,23 @@ TEST_F(GtfsFaresVerb, WritesTheIcFaresBesideTheCashFaresAndSaysWhichItTook) {
     EXPECT_EQ(fares::ReadFareBytes(read("v1/1ic.hy3")).Records[3].Column(1), 257);
 }
 
-TEST_F(GtfsFaresVerb, AFeedOfCashFaresAloneWritesNoIcFile) {
+// Where the last import into the folder wrote IC fares, they would be set with the new cash fares.
+TEST_F(GtfsFaresVerb, AFeedOfCashFaresAloneLeavesNoIcFile) {
+    ASSERT_TRUE(TestFeed::WriteFolder(dir.filePath("v2"), faresV2Feed()));
     ASSERT_TRUE(
-        TestFeed::WriteFolder(dir.filePath("feed"), withRules(withoutLegRules(faresV2Feed()))));
-    ASSERT_EQ(run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out")}), FareTool::Success)
+        TestFeed::WriteFolder(dir.filePath("v1"), withRules(withoutLegRules(faresV2Feed()))));
+    ASSERT_EQ(run({"gtfs", dir.filePath("v2"), "--out", dir.filePath("out")}), FareTool::Success)
         << err.toStdString();
-    EXPECT_TRUE(QFile::exists(dir.filePath("out/1.hy3")));
+    ASSERT_TRUE(QFile::exists(dir.filePath("out/1ic.hy3")));
+    ASSERT_EQ(run({"gtfs", dir.filePath("v1"), "--out", dir.filePath("out")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_EQ(fares::ReadFareBytes(read("out/1.hy3")).Records[3].Column(1), 200);
     EXPECT_FALSE(QFile::exists(dir.filePath("out/1ic.hy3")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("out/50001ic.hy3")));
     EXPECT_FALSE(out.contains(u"fares: "_qs)) << out.toStdString();
+    EXPECT_TRUE(out.contains(
+        u"\nremoved 2 IC fare files of the last import: their routes have no IC fares now\n"_qs))
+        << out.toStdString();
 }
 
 // Fares the board cannot show, or none at all, are said in one line and written only when asked.

@@ -26,10 +26,9 @@ const QString Usage = QStringLiteral(
     "usage: faretool gtfs FEED --out DIR [--english] [--allow-missing-fares] [--fares v1|v2]\n"
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
     "                                 an English sentence to every announcement; a route without\n"
-    "                                 any fare is refused unless --allow-missing-fares; --fares "
-    "v2\n"
-    "                                 takes the cash fares of a feed of both fare versions from\n"
-    "                                 fare_leg_rules.txt\n");
+    "                                 any fare is refused unless --allow-missing-fares;\n"
+    "                                 --fares v2 takes the cash fares of a feed of both fare\n"
+    "                                 versions from fare_leg_rules.txt\n");
 
 std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -168,9 +167,21 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
             !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err))
             return FareTool::UsageOrAccess;
     }
-    for (const auto& [route, bytes] : icImages) {
-        if (!writeFile(dir, QString::number(route) + QStringLiteral("ic.hy3"), bytes, err))
-            return FareTool::UsageOrAccess;
+    // An IC fare file of the last import beside a route without IC fares now would be set with
+    // it: it goes.
+    int staleIcFiles = 0;
+    for (const auto& [route, files] : images) {
+        const QString name = QString::number(route) + QStringLiteral("ic.hy3");
+        if (icImages.count(route)) {
+            if (!writeFile(dir, name, icImages[route], err))
+                return FareTool::UsageOrAccess;
+        } else if (QFileInfo::exists(dir.filePath(name))) {
+            if (!QFile::remove(dir.filePath(name))) {
+                err << "cannot remove " << dir.filePath(name) << "\n";
+                return FareTool::UsageOrAccess;
+            }
+            ++staleIcFiles;
+        }
     }
     const QString table = WriteRouteList(imported.Routes);
     if (!writeFile(dir, QStringLiteral("routes.csv"), table.toUtf8(), err))
@@ -199,6 +210,9 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     if (!fareRefusal.isEmpty())
         out << fareRefusal << "\n";
     out << FareSummary(imported);
+    if (staleIcFiles > 0)
+        out << "removed " << staleIcFiles
+            << " IC fare files of the last import: their routes have no IC fares now\n";
     if (imported.StopsWithoutEnglish > 0)
         out << imported.StopsWithoutEnglish
             << " stops have no English name nor a reading in kana: their announcements have no "
