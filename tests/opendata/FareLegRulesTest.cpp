@@ -150,6 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
                 4,
                 0,
                 false},
+        // 病院前 is a pole of the station 病院, which is in area C.
+        LegCase{"NetworksOfRouteNetworksAndAreasOfAStation",
+                [] {
+                    FeedFiles files = faresV2Feed();
+                    files[u"routes.txt"_qs] = "route_id,route_short_name\nR1,1\n";
+                    files[u"route_networks.txt"_qs] = "network_id,route_id\ncity,R1\n";
+                    files[u"stops.txt"_qs] = QStringLiteral(
+                                                 "stop_id,stop_name,parent_station\n"
+                                                 "S1,駅前,\nS2,本町,\nS3,市役所前,\n"
+                                                 "ST,病院,\nS4,病院前,ST\n")
+                                                 .toUtf8();
+                    files[u"stop_areas.txt"_qs].replace("C,S4", "C,ST");
+                    return files;
+                },
+                FareVersion::V1,
+                FareSources::LegRules,
+                false,
+                {1, 1, 2, 3},
+                legCells,
+                4,
+                0,
+                false},
         // Without a default category, the child's rows are fares of their own: the adult's
         // have no category.
         LegCase{"ProductsWithoutACategoryAreTheDefaultRiders",
