@@ -90,7 +90,7 @@ void ApplyLegFares(const Feed& feed, int routeIndex, std::span<const int> stops,
                 fare.Ic = fare.Ic ? fare.Ic : lowest.Ic;
             }
             icRecord.Columns[size_t(c - 1)] = fare.Ic.value_or(qint16(-1));
-            if (issued && !fare.Ic)
+            if (ic && issued && !fare.Ic)
                 ++route.IcCellsWithoutFare;
             if (!cash)
                 continue;
@@ -109,7 +109,8 @@ void ApplyLegFares(const Feed& feed, int routeIndex, std::span<const int> stops,
     }
     if (cash)
         route.MissingFarePairs = int(missing.size());
-    if (ic)
+    // A route without any IC fare has no IC fares to show beside its cash fares.
+    if (ic && route.IcCellsWithoutFare < route.IssuedCells)
         route.IcStops = std::move(icRecords);
 }
 

@@ -19,7 +19,8 @@ void ChooseFares(Feed& feed, FareVersion version);
 // Fills in the fares the leg rules give `route`, a part of a pattern of the route `routeIndex`
 // over the stops `stops` (indices of `Feed::Stops`), whose records and ticket numbers are made:
 // its cash columns and counts where the leg rules give the cash fares, and its IC records where
-// they give IC fares. A ticket's fare is that of the first stop of the part to issue it.
+// they give IC fares, unless none of its cells has one. A ticket's fare is that of the first stop
+// of the part to issue it.
 void ApplyLegFares(const Feed& feed, int routeIndex, std::span<const int> stops,
                    ImportedRoute& route);
 

@@ -335,6 +335,37 @@ TEST_F(GtfsFaresVerb, AFeedOfCashFaresAloneLeavesNoIcFile) {
         << out.toStdString();
 }
 
+// IC cells without a fare are named; a route without any has no IC fare file.
+TEST_F(GtfsFaresVerb, IcFaresMissingAreNamedAndARouteWithoutAnyHasNoIcFile) {
+    FeedFiles files = faresV2Feed();
+    // The way back and route 2 of the network "town" pay cash alone.
+    files[u"fare_products.txt"_qs] += "cashonly,現金のみ,adult,cash,200,JPY\n";
+    QByteArray& rules = files[u"fare_leg_rules.txt"_qs];
+    rules.replace("L7,city,C,B,near", "L7,city,C,B,cashonly")
+        .replace("L8,city,B,A,middle", "L8,city,B,A,cashonly")
+        .replace("L9,city,C,A,far", "L9,city,C,A,cashonly");
+    rules += "L10,town,A,A,cashonly\n";
+    files[u"routes.txt"_qs] += "R2,A,2,本町線,3,town\n";
+    files[u"trips.txt"_qs] += "R2,WD,T3,本町,0\n";
+    files[u"stop_times.txt"_qs] += "T3,10:00:00,10:00:00,S1,1\nT3,10:03:00,10:03:00,S2,2\n";
+    ASSERT_TRUE(TestFeed::WriteFolder(dir.filePath("feed"), files));
+    ASSERT_EQ(run({"gtfs", dir.filePath("feed"), "--out", dir.filePath("out")}), FareTool::Success)
+        << err.toStdString();
+    EXPECT_TRUE(
+        out.contains(u"\nroute 50001 (R1/1 病院前 - 駅前): 5 of 9 IC fare cells have no "
+                     u"fare and show -1\n"_qs))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(u"\n1 routes have no IC fare at all: they have no IC fare file\n"_qs))
+        << out.toStdString();
+    EXPECT_EQ(fares::ReadFareBytes(read("out/2.hy3")).Records[1].Column(1), 200);
+    EXPECT_FALSE(QFile::exists(dir.filePath("out/2ic.hy3")));
+    const fares::FareFileContents back = fares::ReadFareBytes(read("out/50001ic.hy3"));
+    ASSERT_EQ(back.Records.size(), 4u);
+    // 市役所前 from 病院前, and from itself.
+    EXPECT_EQ(back.Records[1].Column(1), -1);
+    EXPECT_EQ(back.Records[1].Column(2), 178);
+}
+
 // Fares the board cannot show, or none at all, are said in one line and written only when asked.
 TEST_F(GtfsFaresVerb, MissingOrUnmappedFaresAreWrittenOnlyWhenAllowed) {
     FeedFiles unmapped = faresV2Feed();

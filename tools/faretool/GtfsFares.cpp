@@ -21,8 +21,7 @@ QString FareRefusal(const FeedImport& imported) {
     const FareSources& fares = imported.Fares;
     if (fares.Cash == FareSources::Nothing)
         return QStringLiteral(
-            "the feed has no fares: neither fare_attributes.txt nor "
-            "fare_leg_rules.txt");
+            "the feed has no fares: neither fare_attributes.txt nor fare_leg_rules.txt");
     const bool legRulesRead = fares.Cash == FareSources::LegRules || fares.Ic;
     if (legRulesRead && fares.Notes.UnmappedRules > 0)
         return QStringLiteral(
@@ -35,38 +34,42 @@ QString FareRefusal(const FeedImport& imported) {
 
 QString FareSummary(const FeedImport& imported) {
     const FareSources& fares = imported.Fares;
+    const QString both =
+        QStringLiteral("fares: the feed gives both versions; the fare files hold ");
     QString lines;
     if (fares.BothVersions && fares.Cash == FareSources::Rules)
-        lines += QStringLiteral(
-            "fares: the feed gives both versions; the fare files hold those "
-            "of fare_rules.txt (Fares v1), --fares v2 takes "
-            "fare_leg_rules.txt\n");
+        lines +=
+            both + QStringLiteral(
+                       "those of fare_rules.txt (Fares v1), --fares v2 takes fare_leg_rules.txt\n");
+    else if (fares.BothVersions && fares.Cash == FareSources::LegRules)
+        lines +=
+            both + QStringLiteral("those of fare_leg_rules.txt (Fares v2), as --fares v2 asks\n");
     else if (fares.Cash == FareSources::LegRules)
-        lines += fares.BothVersions ? QStringLiteral(
-                                          "fares: the feed gives both versions; the "
-                                          "fare files hold those of "
-                                          "fare_leg_rules.txt (Fares v2), as "
-                                          "--fares v2 asks\n")
-                                    : QStringLiteral(
-                                          "fares: the fare files hold those of "
-                                          "fare_leg_rules.txt (Fares v2)\n");
+        lines +=
+            QStringLiteral("fares: the fare files hold those of fare_leg_rules.txt (Fares v2)\n");
     if (fares.Ic)
         lines += QStringLiteral(
-            "IC fares of fare_leg_rules.txt: each route's are in Nic.hy3 "
-            "beside its N.hy3\n");
+            "IC fares of fare_leg_rules.txt: each route's are in Nic.hy3 beside its N.hy3\n");
     int lastNumber = -1;
+    int routesWithoutIc = 0;
     for (const ImportedRoute& route : imported.Routes) {
-        if (route.Number == lastNumber || route.IcCellsWithoutFare == 0 || route.IcStops.empty())
+        if (!fares.Ic || route.Number == lastNumber || route.IcCellsWithoutFare == 0)
             continue;
         lastNumber = route.Number;
+        if (route.IcStops.empty()) {
+            ++routesWithoutIc;
+            continue;
+        }
         lines +=
             QStringLiteral(
-                "route %1 (%2 %3 - %4): %5 of %6 IC fare cells have no fare and "
-                "show -1\n")
+                "route %1 (%2 %3 - %4): %5 of %6 IC fare cells have no fare and show -1\n")
                 .arg(QString::number(route.Number), route.PatternName(),
                      route.Stops.front().StopName, route.Stops.back().StopName,
                      QString::number(route.IcCellsWithoutFare), QString::number(route.IssuedCells));
     }
+    if (routesWithoutIc > 0)
+        lines += QStringLiteral("%1 routes have no IC fare at all: they have no IC fare file\n")
+                     .arg(routesWithoutIc);
     const LegRuleNotes& notes = fares.Notes;
     if (fares.Cash != FareSources::LegRules && !fares.Ic)
         return lines;
