@@ -266,7 +266,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadLegCase{"UnknownMedium", "fare_products.txt", "odd,端数,adult,phone,120,JPY\n",
                    "fare_products.txt line 12: unknown fare_media_id \"phone\""},
         BadLegCase{"UnknownStopOfAnArea", "stop_areas.txt", "D,S9\n",
-                   "stop_areas.txt line 6: unknown stop_id \"S9\""}),
+                   "stop_areas.txt line 6: unknown stop_id \"S9\""},
+        // 駅前 is in area A already.
+        BadLegCase{"StopInMoreAreasThanItsRidesLookAt", "stop_areas.txt",
+                   [] {
+                       QByteArray rows;
+                       for (int area = 1; area <= 16; ++area)
+                           rows += "X" + QByteArray::number(area) + ",S1\n";
+                       return rows;
+                   }(),
+                   "stop_areas.txt line 21: stop_id \"S1\" is in more than 16 areas"},
+        // L2 is the first rule from A to B.
+        BadLegCase{"MoreRulesOfOneNetworkAndPairOfAreasThanRidesLookAt", "fare_leg_rules.txt",
+                   QByteArray("L,city,A,B,near\n").repeated(64),
+                   "fare_leg_rules.txt line 74: more than 64 rules for one network, from_area_id "
+                   "and to_area_id"}),
     [](const testing::TestParamInfo<BadLegCase>& info) { return std::string(info.param.name); });
 
 TEST(BadLegRulesHeader, OfMoreColumnsThanTheFormatHasIsRefused) {
