@@ -82,6 +82,8 @@ size_t importAndEncode(const QByteArray& zip) {
     for (const opendata::ImportedRoute& route : imported.Routes) {
         benchmark::DoNotOptimize(fares::EncodeFareFile(route.Stops));
         benchmark::DoNotOptimize(announce::EncodeAnnouncementFile(route.Announcements));
+        if (!route.IcStops.empty())
+            benchmark::DoNotOptimize(fares::EncodeFareFile(route.IcStops));
     }
     return imported.Routes.size();
 }
@@ -102,6 +104,102 @@ void ImportCityFeedFromZip(benchmark::State& state) {
     state.counters["cpu_goal_ms"] = 1000;
 }
 BENCHMARK(ImportCityFeedFromZip)->Unit(benchmark::kMillisecond);
+
+constexpr int LegRuleCount = 100000;
+constexpr int StopAreaCount = 10000;
+
+// A city feed of Fares v2 alone: 10 000 stops, each in an area of two stops (stop_areas.txt of
+// 10 000 rows), 590 routes of 25 stops out and back, each a network of its own, and 100 000
+// leg rules: one for every pair of areas each route passes, priced by the areas between them
+// in cash, by IC card and for a child, and the rest for a network no route is in.
+opendata::FeedFiles faresV2Feed() {
+    constexpr int StopsPerArea = 2;
+    constexpr int Routes = 590;
+    const auto id = [](char kind, int number) { return kind + QByteArray::number(number, 36); };
+    opendata::FeedFiles files;
+    QByteArray stops = "stop_id,stop_name\n";
+    QByteArray areas = "area_id,stop_id\n";
+    for (int s = 0; s < StopAreaCount; ++s) {
+        stops += id('s', s) + "," + QStringLiteral("中央%1丁目").arg(s).toUtf8() + "\n";
+        areas += id('a', s / StopsPerArea) + "," + id('s', s) + "\n";
+    }
+    QByteArray products =
+        "fare_product_id,fare_product_name,rider_category_id,fare_media_id,amount,currency\n";
+    for (int between = 0; between <= StopsPerTrip / StopsPerArea + 1; ++between) {
+        const QByteArray product = id('p', between) + ",運賃,";
+        const int cash = 170 + 30 * between;
+        products += product + "adult,cash," + QByteArray::number(cash) + ",JPY\n" + product +
+                    "adult,ic," + QByteArray::number(cash - 3) + ",JPY\n" + product +
+                    "child,cash," + QByteArray::number(cash / 2) + ",JPY\n";
+    }
+    QByteArray routes = "route_id,route_short_name,network_id\n";
+    QByteArray trips = "route_id,trip_id,direction_id\n";
+    QByteArray times = "trip_id,stop_id,stop_sequence\n";
+    QByteArray rules = "network_id,from_area_id,to_area_id,fare_product_id\n";
+    int ruleCount = 0;
+    for (int r = 0; r < Routes; ++r) {
+        const QByteArray route = id('r', r);
+        routes += route + "," + QByteArray::number(r + 1) + "," + id('n', r) + "\n";
+        const int first = (r * 17) % (StopAreaCount - StopsPerTrip);
+        for (int a = first / StopsPerArea; a <= (first + StopsPerTrip - 1) / StopsPerArea; ++a) {
+            for (int b = first / StopsPerArea; b <= (first + StopsPerTrip - 1) / StopsPerArea;
+                 ++b, ++ruleCount)
+                rules += id('n', r) + "," + id('a', a) + "," + id('a', b) + "," +
+                         id('p', std::abs(a - b)) + "\n";
+        }
+        for (int direction = 0; direction < 2; ++direction) {
+            const QByteArray trip = id('t', 2 * r + direction);
+            trips += route + "," + trip + "," + QByteArray::number(direction) + "\n";
+            for (int k = 0; k < StopsPerTrip; ++k) {
+                const int stop = direction == 0 ? first + k : first + StopsPerTrip - 1 - k;
+                times += trip + "," + id('s', stop) + "," + QByteArray::number(k + 1) + "\n";
+            }
+        }
+    }
+    for (; ruleCount < LegRuleCount; ++ruleCount)
+        rules += "spare," + id('a', ruleCount % 5000) + "," + id('a', ruleCount / 5000) + ",p0\n";
+    files[QStringLiteral("stops.txt")] = stops;
+    files[QStringLiteral("routes.txt")] = routes;
+    files[QStringLiteral("trips.txt")] = trips;
+    files[QStringLiteral("stop_times.txt")] = times;
+    files[QStringLiteral("stop_areas.txt")] = areas;
+    files[QStringLiteral("fare_products.txt")] = products;
+    files[QStringLiteral("fare_media.txt")] =
+        QStringLiteral(
+            "fare_media_id,fare_media_name,fare_media_type\ncash,現金,0\n"
+            "ic,ICカード,2\n")
+            .toUtf8();
+    files[QStringLiteral("rider_categories.txt")] =
+        QStringLiteral(
+            "rider_category_id,rider_category_name,is_default_fare_category\n"
+            "adult,大人,1\nchild,小児,0\n")
+            .toUtf8();
+    files[QStringLiteral("fare_leg_rules.txt")] = rules;
+    return files;
+}
+
+// The Fares v2 feed's 100 000 leg rules and 10 000 stop areas, to cash and IC fare files.
+// Goals: under 1 s of CPU and 64 MiB at the peak.
+void ImportFaresV2FeedFromZip(benchmark::State& state) {
+    const opendata::FeedFiles files = faresV2Feed();
+    const QByteArray zip = ZipFeed(files);
+    if (zip.isEmpty()) {
+        state.SkipWithError("cannot make the feed's zip archive");
+        return;
+    }
+    size_t routes = 0;
+    for (auto _ : state)
+        routes = importAndEncode(zip);
+    state.counters["fare_files"] = double(routes);
+    state.counters["leg_rules"] =
+        double(files.at(QStringLiteral("fare_leg_rules.txt")).count('\n') - 1);
+    state.counters["stop_areas"] =
+        double(files.at(QStringLiteral("stop_areas.txt")).count('\n') - 1);
+    state.counters["peak_MiB"] = PeakBytesOf([&] { importAndEncode(zip); }) / MiB;
+    state.counters["peak_goal_MiB"] = 64;
+    state.counters["cpu_goal_ms"] = 1000;
+}
+BENCHMARK(ImportFaresV2FeedFromZip)->Unit(benchmark::kMillisecond);
 
 // The city's routes with 1000 trips each, 5 000 000 stop times in all, written as tersely as a
 // feed can be (ids in base 36, no times) so stop_times.txt stays within the import's cap.
@@ -241,6 +339,18 @@ void RefuseFareRulesOfTinyRows(benchmark::State& state) {
                    [](const QByteArray& zone) { return "F1," + zone + ",z\n"; });
 }
 BENCHMARK(RefuseFareRulesOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Leg rules of an area pair each, every area new, refused past the cap on rows.
+void RefuseLegRulesOfTinyRows(benchmark::State& state) {
+    opendata::FeedFiles files = cityFeed();
+    files[QStringLiteral("fare_products.txt")] = "fare_product_id,amount\np,170\n";
+    QByteArray rules = "from_area_id,to_area_id,fare_product_id\n";
+    for (int i = 0; rules.size() < 60 * 1024 * 1024; ++i)
+        rules += QByteArray::number(i, 36) + ",a,p\n";
+    files[QStringLiteral("fare_leg_rules.txt")] = rules;
+    importZip(state, files, 5000);
+}
+BENCHMARK(RefuseLegRulesOfTinyRows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One fare's zone set of 990 000 zones named in falling order, where each would go first in a
 // sorted list.

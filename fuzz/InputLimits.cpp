@@ -105,6 +105,26 @@ QByteArray openDataFeed(qint64 size) {
     return routes + '\0' + filled(stops, "\n", stopsSize) + '\0' + trips + '\0' + stopTimes;
 }
 
+// The Fares v2 files of a route of one network and two areas, its leg rules grown with rules
+// of areas no stop is in, then empty lines: the files FareLegRulesFuzz.cpp reads, NUL-ended.
+QByteArray fareLegRules(qint64 size) {
+    const QByteArray head =
+        "route_id,route_short_name,network_id\nR1,1,city\n" + QByteArray(1, '\0');
+    const QByteArray tail =
+        QByteArray(1, '\0') + "fare_product_id,amount,fare_media_id\nP,180,\nP,178,ic\n" +
+        QByteArray(1, '\0') + "fare_media_id,fare_media_type\nic,2\n" + QByteArray(1, '\0') +
+        QByteArray(1, '\0') + "area_id,stop_id\nA,S1\nB,S3\nB,ST\n";
+    QByteArray rules = "network_id,from_area_id,to_area_id,fare_product_id\ncity,A,B,P\n";
+    const qint64 rulesSize = size - head.size() - tail.size();
+    for (int k = 0;; ++k) {
+        const QByteArray row = "city,X" + QByteArray::number(k) + ",B,P\n";
+        if (rules.size() + row.size() > rulesSize)
+            break;
+        rules += row;
+    }
+    return head + filled(rules, "\n", rulesSize) + tail;
+}
+
 // A plug-in of no elements, then spaces.
 QByteArray ticketPlugin(qint64 size) {
     return filled("{\"width\": 220, \"height\": 93, \"elements\": []}", " ", size);
@@ -163,6 +183,8 @@ const std::vector<Target>& Targets() {
          "the largest readings.csv; a larger one is refused before it is parsed", readingsFile},
         {"open_data_feed", FeedFileBytes + 1, "one byte past the target's limit of a feed file",
          openDataFeed},
+        {"fare_leg_rules", FeedFileBytes, "the feed file size of open_data_feed, for all the files",
+         fareLegRules},
         {"ticket_plugin", TicketPluginReader::MaxFileBytes + 1,
          "one byte past the plug-in file limit", ticketPlugin},
         {"ini_file", options::LongestFileSize,

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(contents.size() <= FeedFileBytes);
         // Every language, so the translations are read and added to the announcements too.
         const opendata::HeldFeedFiles source(files);
-        const opendata::Feed feed = opendata::ParseFeed(source);
+        const opendata::Feed feed = opendata::ParseFeedWithFares(source);
         imported = opendata::ImportFeed(feed, true);
         const QStringList languages = {u"ja"_qs, u"en"_qs, u"zh"_qs, u"ko"_qs};
         opendata::AddLanguages(imported, feed, opendata::ReadFeedTranslations(source, languages),

@@ -388,6 +388,7 @@ Feed ParseFeed(const FeedSource& files) {
         readStopTimes(files, trips, stops, feed);
     }
     readFareRules(files, rowsLeft, feed);
+    feed.RowsLeft = rowsLeft;
     readReadings(files, rowsLeft, stops, feed);
     readPoleNames(stops, feed);
     return feed;

@@ -7,7 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "opendata/FareLegRules.h"
 #include "opendata/FareRules.h"
+#include "opendata/FareSources.h"
 #include "opendata/FeedFiles.h"
 #include "opendata/FeedText.h"
 
@@ -57,6 +59,12 @@ struct Feed {
     FareRules Fares;
     // fare_attributes.txt gives fares, but no rule says where they apply.
     bool FaresWithoutRules = false;
+    // The fares of Fares v2, where the feed has fare_leg_rules.txt, and which fares the import
+    // takes (`ChooseFares`).
+    FareLegRules Legs;
+    FareSources Sources;
+    // The rows that the files besides stop_times.txt not read yet may still hold.
+    qsizetype RowsLeft = 0;
     // Optional files that the feed gives empty, read as if it gave none.
     QStringList EmptyFiles;
 

@@ -1,5 +1,7 @@
 #include "opendata/FeedFiles.h"
 
+#include "opendata/LegRuleFiles.h"
+
 namespace opendata {
 
 const QStringList& FeedFileNames() {
@@ -9,7 +11,8 @@ const QStringList& FeedFileNames() {
         QStringLiteral("fare_attributes.txt"), QStringLiteral("fare_rules.txt"),
         QStringLiteral("translations.txt"),
     };
-    return names;
+    static const QStringList withLegRules = names + LegRuleFileNames();
+    return withLegRules;
 }
 
 std::optional<QByteArray> HeldFeedFiles::read(const QString& name) const {

@@ -4,6 +4,7 @@
 
 #include "host/CsvReader.h"
 #include "host/Failure.h"
+#include "opendata/LegRuleFiles.h"
 
 namespace opendata {
 
@@ -18,7 +19,7 @@ int definedColumns(const QString& name) {
         {QStringLiteral("fare_attributes.txt"), 7}, {QStringLiteral("fare_rules.txt"), 5},
         {QStringLiteral("translations.txt"), 7},
     };
-    return counts.value(name, 0);
+    return counts.value(name, LegRuleFileColumns(name));
 }
 
 [[noreturn]] void refuse(const QString& name, int line, const QString& what) {

@@ -12,6 +12,8 @@
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
 #include "opendata/EnglishNames.h"
+#include "opendata/FareLegReader.h"
+#include "opendata/LegFareTables.h"
 #include "opendata/RouteNumbers.h"
 #include "opendata/SharedFiles.h"
 #include "opendata/StopPatterns.h"
@@ -250,6 +252,7 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
     FeedImport result;
     result.EmptyFiles = feed.EmptyFiles;
     result.FaresWithoutRules = feed.FaresWithoutRules;
+    result.Fares = feed.Sources;
     const std::vector<StopPattern> patterns = FindStopPatterns(feed);
 
     // The patterns of one name and way are a group. Its main pattern is the one most trips
@@ -301,6 +304,10 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
         for (size_t i = 0; i < parts.size(); ++i) {
             ImportedRoute imported =
                 importPart(feed, pattern, runs, parts[i], english, withoutEnglish);
+            ApplyLegFares(feed, pattern.Route,
+                          std::span<const int>(pattern.Stops)
+                              .subspan(parts[i].first, parts[i].last - parts[i].first + 1),
+                          imported);
             imported.Direction = QString::fromUtf8(pattern.Direction);
             imported.Part = int(i + 1);
             imported.PartCount = int(parts.size());
@@ -390,14 +397,21 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
     return result;
 }
 
-FeedImport ImportFeed(const FeedSource& source, bool english,
-                      const std::vector<ListedRoute>& listed) {
-    return ImportFeed(ParseFeed(source), english, listed);
+Feed ParseFeedWithFares(const FeedSource& source, FareVersion fares) {
+    Feed feed = ParseFeed(source);
+    ReadFareLegRules(source, feed);
+    ChooseFares(feed, fares);
+    return feed;
 }
 
-FeedImport ImportFeed(const FeedFiles& files, bool english,
-                      const std::vector<ListedRoute>& listed) {
-    return ImportFeed(ParseFeed(files), english, listed);
+FeedImport ImportFeed(const FeedSource& source, bool english,
+                      const std::vector<ListedRoute>& listed, FareVersion fares) {
+    return ImportFeed(ParseFeedWithFares(source, fares), english, listed);
+}
+
+FeedImport ImportFeed(const FeedFiles& files, bool english, const std::vector<ListedRoute>& listed,
+                      FareVersion fares) {
+    return ImportFeed(HeldFeedFiles(files), english, listed, fares);
 }
 
 }  // namespace opendata

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "opendata/FareSources.h"
 #include "opendata/Feed.h"
 #include "opendata/ImportedRoute.h"
 #include "opendata/RouteList.h"
@@ -27,6 +28,8 @@ struct FeedImport {
     QStringList EmptyFiles;
     // The feed gives fares without a fare rule, so no route has one.
     bool FaresWithoutRules = false;
+    // Which fares the fare files hold.
+    FareSources Fares;
     // The rows of the last import's route table that name no run of the feed now.
     std::vector<ListedRoute> Vanished;
 };
@@ -48,14 +51,21 @@ struct FeedImport {
 // shares its number, and the routes are in the order of their numbers. `listed` is the route
 // table of the last import into the same folder, if any: every run it names that is still in
 // the feed keeps its number (`FindListedNumbers`), no other run takes a number it lists, and
-// the rows that name no run now are `Vanished`.
+// the rows that name no run now are `Vanished`. The fares are those `feed.Sources` names.
 FeedImport ImportFeed(const Feed& feed, bool english = false,
                       const std::vector<ListedRoute>& listed = {});
 
-// `ParseFeed` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty feed.
+// `ParseFeed` of the files of a feed with its Fares v2 rules, and `ChooseFares`: the feed as
+// `ImportFeed` takes it. Throws `Failure` for a faulty feed.
+Feed ParseFeedWithFares(const FeedSource& source, FareVersion fares = FareVersion::V1);
+
+// `ParseFeedWithFares` and `ImportFeed` of the files of a feed: throws `Failure` for a faulty
+// feed.
 FeedImport ImportFeed(const FeedSource& source, bool english = false,
-                      const std::vector<ListedRoute>& listed = {});
+                      const std::vector<ListedRoute>& listed = {},
+                      FareVersion fares = FareVersion::V1);
 FeedImport ImportFeed(const FeedFiles& files, bool english = false,
-                      const std::vector<ListedRoute>& listed = {});
+                      const std::vector<ListedRoute>& listed = {},
+                      FareVersion fares = FareVersion::V1);
 
 }  // namespace opendata

@@ -41,6 +41,11 @@ struct ImportedRoute {
     // The other patterns whose files are these, by `PatternName()`.
     QStringList SharedWith;
     std::vector<FareRecord> Stops;
+    // The IC fares of the same stops, where the feed gives IC fares for some of its cells; else
+    // empty.
+    std::vector<FareRecord> IcStops;
+    // Of the cells a rider meets, those without an IC fare, which show -1 in `IcStops`.
+    int IcCellsWithoutFare = 0;
     std::vector<TapeEntry> Announcements;
     // The stop each announcement names (an index into the feed's stops), and whether it is
     // the terminal.

@@ -15,7 +15,8 @@ std::vector<int> FindSharedFiles(const std::vector<ImportedRoute>& routes) {
         std::vector<int>& earlier = alike[ends];
         for (const int candidate : earlier) {
             const ImportedRoute& other = routes[size_t(candidate)];
-            if (other.Stops == route.Stops && other.Announcements == route.Announcements) {
+            if (other.Stops == route.Stops && other.IcStops == route.IcStops &&
+                other.Announcements == route.Announcements) {
                 shared[i] = candidate;
                 break;
             }

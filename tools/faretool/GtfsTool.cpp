@@ -10,6 +10,7 @@
 #include "announce/AnnouncementFileWriter.h"
 #include "fares/FareFileWriter.h"
 #include "faretool/FareTool.h"
+#include "faretool/GtfsFares.h"
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "opendata/FeedArchive.h"
@@ -24,12 +25,13 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "usage: faretool gtfs FEED --out DIR [--english | --languages ja,en,zh,ko]\n"
-    "                                 [--allow-missing-fares]\n"
+    "                                 [--allow-missing-fares] [--fares v1|v2]\n"
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
     "                                 an English sentence to every announcement, --languages a\n"
     "                                 sentence in each language asked (UTF-8 tapes with zh or\n"
     "                                 ko); a route without any fare is refused unless\n"
-    "                                 --allow-missing-fares\n");
+    "                                 --allow-missing-fares; --fares v2 takes the cash fares of\n"
+    "                                 a feed of both fare versions from fare_leg_rules.txt\n");
 
 std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -104,7 +106,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         english = languages.contains(QStringLiteral("en"));
         arguments.remove(at, 2);
     }
-    if (arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
+    const std::optional<FareVersion> fareVersion = TakeFareVersion(arguments);
+    if (!fareVersion || arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
         err << Usage;
         return FareTool::UsageOrAccess;
     }
@@ -134,10 +137,11 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     FeedImport imported;
     // The files of each route number, written once however many patterns share them.
     std::map<int, std::pair<QByteArray, QByteArray>> images;
+    std::map<int, QByteArray> icImages;
     StopsWithoutLanguage withoutLanguage;
     try {
         const std::unique_ptr<FeedSource> source = openFeed(feedPath);
-        const Feed feed = ParseFeed(*source);
+        const Feed feed = ParseFeedWithFares(*source, *fareVersion);
         imported = ImportFeed(feed, english, listed);
         if (languages.size() > 1)
             withoutLanguage =
@@ -148,6 +152,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
             if (!images.count(route.Number))
                 images[route.Number] = {fares::EncodeFareFile(route.Stops),
                                         tape(route.Announcements)};
+            if (!route.IcStops.empty() && !icImages.count(route.Number))
+                icImages[route.Number] = fares::EncodeFareFile(route.IcStops);
         }
     } catch (const Failure& failure) {
         err << feedPath << ": " << failure.description() << "\n";
@@ -157,6 +163,12 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     }
     if (imported.Routes.empty()) {
         err << feedPath << ": no trip of the feed makes a route of two stops or more\n";
+        return FareTool::BadData;
+    }
+    const QString fareRefusal = FareRefusal(imported);
+    if (!fareRefusal.isEmpty() && !allowMissingFares) {
+        err << feedPath << ": " << fareRefusal
+            << "; nothing is written (--allow-missing-fares writes -1 where there is no fare)\n";
         return FareTool::BadData;
     }
     const FareGaps gaps = fareGaps(imported);
@@ -177,6 +189,22 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         if (!writeFile(dir, number + QStringLiteral(".hy3"), files.first, err) ||
             !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err))
             return FareTool::UsageOrAccess;
+    }
+    // An IC fare file of the last import beside a route without IC fares now would be set with
+    // it: it goes.
+    int staleIcFiles = 0;
+    for (const auto& [route, files] : images) {
+        const QString name = QString::number(route) + QStringLiteral("ic.hy3");
+        if (icImages.count(route)) {
+            if (!writeFile(dir, name, icImages[route], err))
+                return FareTool::UsageOrAccess;
+        } else if (QFileInfo::exists(dir.filePath(name))) {
+            if (!QFile::remove(dir.filePath(name))) {
+                err << "cannot remove " << dir.filePath(name) << "\n";
+                return FareTool::UsageOrAccess;
+            }
+            ++staleIcFiles;
+        }
     }
     const QString table = WriteRouteList(imported.Routes);
     if (!writeFile(dir, QStringLiteral("routes.csv"), table.toUtf8(), err))
@@ -202,6 +230,12 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
             << " fare cells from a zone to itself had no fare: each shows the lowest fare from "
                "the zone to a later stop\n";
     out << gaps.lines.join(QString());
+    if (!fareRefusal.isEmpty())
+        out << fareRefusal << "\n";
+    out << FareSummary(imported);
+    if (staleIcFiles > 0)
+        out << "removed " << staleIcFiles
+            << " IC fare files of the last import: their routes have no IC fares now\n";
     if (imported.StopsWithoutEnglish > 0)
         out << imported.StopsWithoutEnglish
             << " stops have no English name nor a reading in kana: their announcements have no "
