@@ -12,10 +12,13 @@
 #include "faretool/FareTool.h"
 #include "host/Failure.h"
 #include "host/Files.h"
+#include "opendata/CalendarFile.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/FeedFolder.h"
+#include "opendata/FeedTimetable.h"
 #include "opendata/GtfsImport.h"
 #include "opendata/RouteList.h"
+#include "opendata/TimesFile.h"
 
 namespace opendata {
 
@@ -118,8 +121,17 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     FeedImport imported;
     // The files of each route number, written once however many patterns share them.
     std::map<int, std::pair<QByteArray, QByteArray>> images;
+    // <route>times.csv of each route number, and the services' dates.
+    std::map<int, QByteArray> timesFiles;
+    QByteArray calendarFile;
     try {
-        imported = ImportFeed(*openFeed(feedPath), english, listed);
+        const std::unique_ptr<FeedSource> source = openFeed(feedPath);
+        const Feed feed = ParseFeed(*source);
+        imported = ImportFeed(feed, english, listed);
+        const FeedTimetable timetable = ReadFeedTimetable(*source, feed);
+        for (const auto& [route, times] : TimesOfRoutes(feed, timetable, imported.Routes))
+            timesFiles[route] = WriteTimesFile(times);
+        calendarFile = WriteCalendarFile(timetable.Days);
         for (const ImportedRoute& route : imported.Routes) {
             if (!images.count(route.Number))
                 images[route.Number] = {fares::EncodeFareFile(route.Stops),
@@ -151,9 +163,12 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     for (const auto& [route, files] : images) {
         const QString number = QString::number(route);
         if (!writeFile(dir, number + QStringLiteral(".hy3"), files.first, err) ||
-            !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err))
+            !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err) ||
+            !writeFile(dir, number + QStringLiteral("times.csv"), timesFiles[route], err))
             return FareTool::UsageOrAccess;
     }
+    if (!writeFile(dir, QStringLiteral("calendar.csv"), calendarFile, err))
+        return FareTool::UsageOrAccess;
     const QString table = WriteRouteList(imported.Routes);
     if (!writeFile(dir, QStringLiteral("routes.csv"), table.toUtf8(), err))
         return FareTool::UsageOrAccess;
