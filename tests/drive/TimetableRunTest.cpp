@@ -67,6 +67,10 @@ struct SpeedCase {
     std::vector<std::string> log;
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+    *out << c.speed << "x" << (c.atOnce ? " at once" : "");
+}
+
 class TimetableSpeeds : public TimetableRunTest, public testing::WithParamInterface<SpeedCase> {};
 
 // At each departure a step and the tape's next entry, 30 s of the timetable before each stop
