@@ -99,6 +99,8 @@ void readCalendar(const FeedSource& source, FeedTimetable& timetable) {
             const QDate last =
                 std::min(feedDate(calendar, row, end), first.addDays(MaxServiceDays - 1));
             const QString id = row.text(service);
+            if (id.isEmpty())
+                return;
             for (QDate date = first; date <= last; date = date.addDays(1)) {
                 if (!runs[date.dayOfWeek() - 1])
                     continue;
@@ -115,6 +117,8 @@ void readCalendar(const FeedSource& source, FeedTimetable& timetable) {
         exceptions.read([&](const FeedRow& row) {
             const std::pair<qint64, QString> day{feedDate(exceptions, row, date).toJulianDay(),
                                                  row.text(service)};
+            if (day.second.isEmpty())
+                return;
             const QByteArray kind = row.transient(type).trimmed();
             if (kind == "1") {
                 grow(exceptions, row);

@@ -31,9 +31,9 @@ struct FeedTimetable {
 };
 
 // Reads trips.txt, stop_times.txt, calendar.txt and calendar_dates.txt (the last two when
-// present) of a feed `feed` was parsed from. A time that cannot be read counts as none; a date
-// or a day flag that cannot be read, or more service days than MaxCalendarDays, throws
-// `Failure` naming the file and line.
+// present) of a feed `feed` was parsed from. A time that cannot be read counts as none, a row of
+// the calendars without a service_id as none; a date or a day flag that cannot be read, or more
+// service days than MaxCalendarDays, throws `Failure` naming the file and line.
 FeedTimetable ReadFeedTimetable(const FeedSource& source, const Feed& feed);
 
 // The times of every route number of `routes`: the trips of the patterns whose files each
