@@ -53,6 +53,7 @@ QString TimetableRun::start(const TimetableTrip& trip, int speed, bool atOnce, i
         return a.timetableSeconds < b.timetableSeconds;
     });
     m_note.clear();
+    m_routeText = m_drive.state().route.RouteText;
     remember();
     setPhase(atOnce ? Phase::Running : Phase::Waiting);
     arm();
@@ -68,7 +69,7 @@ void TimetableRun::pause() {
 }
 
 void TimetableRun::resume() {
-    if (m_phase != Phase::Paused)
+    if (m_phase != Phase::Paused || m_drive.state().cleared)
         return;
     m_anchor = m_anchor.addMSecs(m_pausedAt.msecsTo(host::currentDateTime()));
     m_note.clear();
@@ -156,8 +157,21 @@ void TimetableRun::sayNear(int stop) {
 }
 
 void TimetableRun::watch(const BusState& state) {
-    if (m_acting || (m_phase != Phase::Waiting && m_phase != Phase::Running))
+    if (m_acting || m_phase == Phase::Stopped)
         return;
+    // Another route set: the trip is not this route's any more.
+    if (state.route.RouteText != m_routeText) {
+        end(QStringLiteral("系統が設定し直されたので停止しました。"));
+        return;
+    }
+    if (m_phase == Phase::Paused)
+        return;
+    // The driver cannot step a blank board, nor does the run.
+    if (state.cleared) {
+        m_note = QStringLiteral("表示消去の間は一時停止します。");
+        pause();
+        return;
+    }
     if (state.route.CurrentStop == m_stop && state.tape.position == m_tapePosition)
         return;
     m_note = QStringLiteral("運転士の操作で一時停止しました。");

@@ -18,7 +18,8 @@ class BusDrive;
 // each stop it says "まもなく、<stop>です。" (or plays the tape's next entry where that is the
 // tape's own "まもなく"). Times run `speed` times as fast as the timetable's, from the trip's
 // first departure on the program's clock or from the start. A step or a tape move the driver
-// makes meanwhile pauses the run; the last stop ends it. Every wait is a timer on the event loop
+// makes meanwhile, or a display clear, pauses the run; another route set or the last stop ends
+// it. Every wait is a timer on the event loop
 // (host/Timers.h), every time read the program's clock (host/Clock.h).
 class TimetableRun : public QObject {
     Q_OBJECT
@@ -43,7 +44,8 @@ class TimetableRun : public QObject {
     // past), empty when it started.
     QString start(const TimetableTrip& trip, int speed, bool atOnce,
                   int soonSeconds = DefaultSoonSeconds);
-    // "一時停止" and its end: the run goes on from where it paused, later by the pause.
+    // "一時停止" and its end: the run goes on from where it paused, later by the pause (not while
+    // the display is cleared).
     void pause();
     void resume();
     // "停止".
@@ -92,6 +94,8 @@ class TimetableRun : public QObject {
     // The moment of the trip's first departure.
     QDateTime m_anchor;
     QDateTime m_pausedAt;
+    // The route the run was started on: a route set ends the run.
+    QString m_routeText;
     quint64 m_timer = 0;
     // While the run steps or plays the tape itself: the changes it makes are its own.
     bool m_acting = false;

@@ -52,6 +52,8 @@ QString TripRefusal(const TimetableTrip& trip, const BusState& state, const Fare
     }
     if (trip.Times.empty() || trip.Times.front() == opendata::NoTime)
         return QStringLiteral("この便には時刻がありません。");
+    if (state.cleared)
+        return QStringLiteral("表示消去の間は始められません。");
     if (state.route.CurrentStop != 1)
         return QStringLiteral("始発の停留所を表示してから始めてください。");
     return {};

@@ -30,7 +30,7 @@ struct TimetableTrip {
 TimetableTrip TripOf(const opendata::RouteTimes& times, const opendata::TimedTrip& trip, QDate day);
 
 // Why the bus cannot run `trip` from where it stands, empty when it can: no route is set, the
-// trip's stops are not the route's, or the bus is not at the first stop.
+// trip's stops are not the route's, the display is cleared, or the bus is not at the first stop.
 QString TripRefusal(const TimetableTrip& trip, const BusState& state, const FareTable& table);
 
 }  // namespace drive

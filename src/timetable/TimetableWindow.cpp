@@ -30,7 +30,7 @@ TimetableWindow::TimetableWindow(drive::BusDrive& drive, const Options& options,
     m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_date->setCalendarPopup(true);
     m_trips = new QListWidget(this);
-    m_trips->setMinimumHeight(160);
+    m_trips->setMinimumHeight(120);
     m_speed = new QComboBox(this);
     for (const int speed : TimetableRun::Speeds)
         m_speed->addItem(QStringLiteral("%1×").arg(speed), speed);
@@ -62,7 +62,7 @@ TimetableWindow::TimetableWindow(drive::BusDrive& drive, const Options& options,
     layout->addWidget(m_trips, 1);
     layout->addLayout(buttons);
     layout->addWidget(m_status);
-    resize(380, 440);
+    resize(380, 400);
 
     connect(m_date, &QDateEdit::dateChanged, this, &TimetableWindow::loadTrips);
     connect(m_trips, &QListWidget::currentRowChanged, this, [this] {

@@ -153,6 +153,24 @@ TEST_F(TimetableRunTest, AStepOfTheDriverWhileWaitingPausesToo) {
     EXPECT_EQ(drive.state().route.CurrentStop, 2);
 }
 
+// A blank board pauses the run until it shows again; another route set ends it.
+TEST_F(TimetableRunTest, DisplayClearPausesAndARouteSetEndsTheRun) {
+    ASSERT_EQ(run.start(trip(), 1, true).toStdString(), "");
+    drive.setDisplayCleared(true);
+    EXPECT_EQ(run.phase(), TimetableRun::Phase::Paused);
+    EXPECT_EQ(run.note().toStdString(), "表示消去の間は一時停止します。");
+    run.resume();
+    EXPECT_EQ(run.phase(), TimetableRun::Phase::Paused);
+    drive.setDisplayCleared(false);
+    run.resume();
+    EXPECT_EQ(run.phase(), TimetableRun::Phase::Running);
+    write(u"4.hy3"_qs, FareBytes::route(3));
+    drive.setRoute(u"4"_qs, u"1"_qs);
+    EXPECT_EQ(run.phase(), TimetableRun::Phase::Stopped);
+    EXPECT_EQ(run.note().toStdString(), "系統が設定し直されたので停止しました。");
+    EXPECT_EQ(timers.pending(), 0u);
+}
+
 // Each trip the bus cannot run is refused, saying why, and leaves the bus as it was.
 TEST_F(TimetableRunTest, RefusesATripTheBusCannotRunSayingWhy) {
     drive::TimetableTrip fewer = trip();
