@@ -160,7 +160,9 @@ void TimetableWindow::showRun() {
     const QString tripId = m_run.trip().TripId;
     switch (phase) {
         case TimetableRun::Phase::Stopped:
-            if (!m_day.Refusal.isEmpty())
+            if (m_loadedRoute.isEmpty())
+                lines << QStringLiteral("系統を設定してください。");
+            else if (!m_day.Refusal.isEmpty())
                 lines << QStringLiteral("時刻表を読めません: %1").arg(m_day.Refusal);
             else if (!m_loadedRoute.isEmpty() && m_day.Trips.empty())
                 lines << QStringLiteral("この日に走る便はありません。");

@@ -84,6 +84,19 @@ TEST_F(TimetableWindowTest, BoardAndPanelOfferItOnTheirMenusAndF6) {
     EXPECT_EQ(window().windowTitle(), u"自動運行");
 }
 
+TEST_F(TimetableWindowTest, WithoutARouteAsksForOne) {
+    link.reset();
+    ProgramWindows::destroyAll();
+    ProgramWindows::board().startUp();
+    link = std::make_unique<TimetableRunLink>(board(), panel());
+    entryOf(panel())->trigger();
+    EXPECT_EQ(window().RouteLabel().text(), u"(未設定)");
+    EXPECT_TRUE(trips().isEmpty());
+    EXPECT_EQ(status(), "系統を設定してください。");
+    window().StartButton().click();
+    EXPECT_EQ(window().run().phase(), TimetableRun::Phase::Stopped);
+}
+
 TEST_F(TimetableWindowTest, ListsTheDaysTripsOfTheRouteInUseByDeparture) {
     entryOf(panel())->trigger();
     EXPECT_EQ(window().RouteLabel().text().left(1), u"3");
