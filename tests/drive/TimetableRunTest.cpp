@@ -110,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
         return "Speed" + std::to_string(info.param.speed) + (info.param.atOnce ? "AtOnce" : "");
     });
 
+// A trip after midnight runs the night after its service day.
+TEST_F(TimetableRunTest, ATripPastMidnightWaitsForTheNightAfterItsDay) {
+    drive::TimetableTrip late = trip();
+    late.Times = {24 * 3600 + 50 * 60, 25 * 3600, 25 * 3600 + 600};
+    clock.time = QDateTime(day, QTime(23, 0));
+    ASSERT_EQ(run.start(late, 1, false).toStdString(), "");
+    EXPECT_EQ(run.nextMoment(), QDateTime(day.addDays(1), QTime(0, 50)));
+    timers.advanceTo(QDateTime(day.addDays(1), QTime(2, 0)));
+    EXPECT_EQ(log.back(), "01:10:00.000 stopped 終点に着きました。");
+}
+
 // The tape's own "まもなく" entries are played in place of the spoken one.
 TEST_F(TimetableRunTest, PlaysTheTapesOwnSoonEntry) {
     writeTape({{u"次は、停留所2です。"_qs, 1, 0},
