@@ -10,7 +10,9 @@
 #include "fares/FareTableLoad.h"
 #include "faretool/FareTool.h"
 #include "host/ShiftJis.h"
+#include "opendata/CalendarFile.h"
 #include "opendata/RouteList.h"
+#include "opendata/TimesFile.h"
 #include "options/IniFileCodec.h"
 #include "options/Options.h"
 #include "passenger/RequestRule.h"
@@ -156,6 +158,19 @@ QByteArray passengerRequest(qint64 size) {
            rest;
 }
 
+// A trip of three stops, then empty lines.
+QByteArray timesFile(qint64 size) {
+    return filled(QStringLiteral("trip_id,service_id,trip_headsign,駅前,中町,車庫\n"
+                                 "T1,WD,車庫行,24:50:00,,25:20:00\n")
+                      .toUtf8(),
+                  "\n", size);
+}
+
+// Two service days, then empty lines.
+QByteArray calendarFile(qint64 size) {
+    return filled("date,service_id\n2027-01-04,WD\n2027-01-09,SA\n", "\n", size);
+}
+
 // A route, then empty lines.
 QByteArray routeList(qint64 size) {
     return filled(QStringLiteral("route,headsign\n12,駅前\n").toUtf8(), "\n", size);
@@ -195,6 +210,10 @@ const std::vector<Target>& Targets() {
          "the most of a request the server holds", passengerRequest},
         {"route_list", opendata::RouteListSizeLimit + 1, "one byte past the routes.csv limit",
          routeList},
+        {"times_file", opendata::TimesFileSizeLimit + 1, "one byte past the times file limit",
+         timesFile},
+        {"calendar_file", opendata::CalendarFileSizeLimit + 1,
+         "one byte past the calendar.csv limit", calendarFile},
     };
     return targets;
 }

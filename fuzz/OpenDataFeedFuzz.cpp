@@ -8,8 +8,11 @@
 #include "fares/FareFileWriter.h"
 #include "host/Failure.h"
 #include "host/ShiftJis.h"
+#include "opendata/CalendarFile.h"
 #include "opendata/FeedArchive.h"
+#include "opendata/FeedTimetable.h"
 #include "opendata/GtfsImport.h"
+#include "opendata/TimesFile.h"
 #include "opendata/TranslatedAnnouncements.h"
 
 namespace {
@@ -30,10 +33,10 @@ opendata::FeedFiles splitFiles(const QByteArray& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzBytes(data, size);
     opendata::FeedImport imported;
+    opendata::FeedFiles files;
     try {
-        const opendata::FeedFiles files = bytes.startsWith("PK")
-                                              ? opendata::ReadFeedArchive(bytes, FeedFileBytes)
-                                              : splitFiles(bytes);
+        files = bytes.startsWith("PK") ? opendata::ReadFeedArchive(bytes, FeedFileBytes)
+                                       : splitFiles(bytes);
         for (const auto& [name, contents] : files)
             FUZZ_CHECK(contents.size() <= FeedFileBytes);
         // Every language, so the translations are read and added to the announcements too.
@@ -46,6 +49,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Failure&) {
         return 0;
     }
+    // The timetable of the routes: every trip has a time for each stop of its route, and the
+    // files written read back as what was written.
+    opendata::FeedTimetable timetable;
+    std::map<int, opendata::RouteTimes> routeTimes;
+    try {
+        const opendata::HeldFeedFiles source(files);
+        const opendata::Feed feed = opendata::ParseFeed(source);
+        timetable = opendata::ReadFeedTimetable(source, feed);
+        routeTimes = opendata::TimesOfRoutes(feed, timetable, imported.Routes);
+    } catch (const Failure& failure) {
+        FUZZ_CHECK(!failure.description().isEmpty());
+    }
+    FUZZ_CHECK(qsizetype(timetable.Days.size()) <= opendata::MaxCalendarDays);
+    for (const auto& [number, times] : routeTimes) {
+        for (const opendata::TimedTrip& trip : times.Trips) {
+            FUZZ_CHECK(trip.Times.size() == size_t(times.Stops.size()));
+            FUZZ_CHECK(trip.FirstTime() != opendata::NoTime);
+        }
+        if (times.Trips.size() <= size_t(opendata::MaxTimesTrips))
+            FUZZ_CHECK(opendata::ReadTimesFile(opendata::WriteTimesFile(times)) == times);
+    }
+    size_t daysRead = 0;
+    for (const auto& [date, services] :
+         opendata::ReadCalendarFile(opendata::WriteCalendarFile(timetable.Days)))
+        daysRead += size_t(services.size());
+    FUZZ_CHECK(daysRead == timetable.Days.size());
     for (const opendata::ImportedRoute& route : imported.Routes) {
         FUZZ_CHECK(route.Part >= 1 && route.Part <= route.PartCount);
         FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= opendata::MaxTicketNumbers);

@@ -19,9 +19,11 @@
 #include "host/Failure.h"
 #include "host/Files.h"
 #include "host/ShiftJis.h"
+#include "opendata/CalendarFile.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/GtfsImport.h"
 #include "opendata/RouteList.h"
+#include "opendata/TimesFile.h"
 #include "options/IniFileCodec.h"
 #include "stopname/StopNameLayout.h"
 #include "tickets/TicketPluginReader.h"
@@ -277,6 +279,27 @@ void routeList(const QString&, qint64 size, bool over) {
     EXPECT_EQ(code, over ? Failure::InvalidPropertyValue : 0);
 }
 
+// A times file of trips over the most stops, as many as its limit holds.
+void timesFile(const QString&, qint64 size, bool over) {
+    QByteArray text = "trip_id,service_id,trip_headsign" +
+                      QByteArray(",S").repeated(opendata::MaxTimesStops) + "\n";
+    const QByteArray row = ",," + QByteArray(",08:00:00").repeated(opendata::MaxTimesStops) + "\n";
+    while (text.size() + row.size() <= size)
+        text += row;
+    text.resize(size, '\n');
+    const int code = outcome([&] { EXPECT_GT(opendata::ReadTimesFile(text).Trips.size(), 0u); });
+    EXPECT_EQ(code, over ? Failure::InvalidPropertyValue : 0);
+}
+
+// calendar.csv of one date and service over and over: the date keeps the service once.
+void calendarFile(const QString&, qint64 size, bool over) {
+    QByteArray text = "date,service_id\n";
+    text += QByteArray("2027-01-04,W\n").repeated(int((size - text.size()) / 13) + 1);
+    text.resize(size, '\n');
+    const int code = outcome([&] { EXPECT_EQ(opendata::ReadCalendarFile(text).size(), 1u); });
+    EXPECT_EQ(code, over ? Failure::InvalidPropertyValue : 0);
+}
+
 class SizeStress : public testing::TestWithParam<StressCase> {};
 
 }  // namespace
@@ -313,6 +336,9 @@ INSTANTIATE_TEST_SUITE_P(
         StressCase{"AnnouncementFile", announce::AnnouncementFileSizeLimit, announcementFile, 2,
                    64},
         StressCase{"RouteList", opendata::RouteListSizeLimit, routeList, 2, 64},
+        StressCase{"TimesFile", opendata::TimesFileSizeLimit, timesFile, 5, 160},
+        // The test's text of 32 MB, twice while it is cut to its size.
+        StressCase{"CalendarFile", opendata::CalendarFileSizeLimit, calendarFile, 5, 128},
         StressCase{"TicketPlugin", TicketPluginReader::MaxFileBytes, ticketPlugin, 2, 64},
         StressCase{"SettingsFile", options::LongestFileSize, settingsFile, 2, 64},
         StressCase{"PanelPicture", UserPanelPicture::MaxFileBytes, panelPicture, 5, 256},

@@ -13,7 +13,7 @@ set(layers
   opendata,sound,stopname,tickets
   drive
   board
-  settings,passenger
+  settings,passenger,timetable
   control
   app)
 

@@ -3,6 +3,7 @@
 #include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
 #include "app/SettingsFileLock.h"
+#include "app/TimetableRunLink.h"
 #include "board/FareBoardWindow.h"
 #include "control/ControlPanel.h"
 #include "desktop/DesktopModal.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     {
         // Stops serving before the windows it reads end.
         const PassengerDisplayLink passengerDisplay(board, ProgramWindows::panel());
+        const TimetableRunLink timetableRun(board, ProgramWindows::panel());
         result = QApplication::exec();
     }
     ProgramWindows::destroyAll();

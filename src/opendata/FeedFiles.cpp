@@ -9,7 +9,8 @@ const QStringList& FeedFileNames() {
         QStringLiteral("routes.txt"),          QStringLiteral("stops.txt"),
         QStringLiteral("trips.txt"),           QStringLiteral("stop_times.txt"),
         QStringLiteral("fare_attributes.txt"), QStringLiteral("fare_rules.txt"),
-        QStringLiteral("translations.txt"),
+        QStringLiteral("translations.txt"),    QStringLiteral("calendar.txt"),
+        QStringLiteral("calendar_dates.txt"),
     };
     static const QStringList withLegRules = names + LegRuleFileNames();
     return withLegRules;

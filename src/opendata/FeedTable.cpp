@@ -17,7 +17,8 @@ int definedColumns(const QString& name) {
         {QStringLiteral("stops.txt"), 15},          {QStringLiteral("routes.txt"), 14},
         {QStringLiteral("trips.txt"), 14},          {QStringLiteral("stop_times.txt"), 18},
         {QStringLiteral("fare_attributes.txt"), 7}, {QStringLiteral("fare_rules.txt"), 5},
-        {QStringLiteral("translations.txt"), 7},
+        {QStringLiteral("translations.txt"), 7},    {QStringLiteral("calendar.txt"), 10},
+        {QStringLiteral("calendar_dates.txt"), 3},
     };
     return counts.value(name, LegRuleFileColumns(name));
 }

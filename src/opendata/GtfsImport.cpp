@@ -311,6 +311,8 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
             imported.Direction = QString::fromUtf8(pattern.Direction);
             imported.Part = int(i + 1);
             imported.PartCount = int(parts.size());
+            imported.PatternStops = pattern.Stops;
+            imported.FirstPatternStop = parts[i].first;
             result.Routes.push_back(std::move(imported));
             requests.push_back(NumberRequest{group.first, group.second,
                                              i == 0 && mains.value(group) == p,

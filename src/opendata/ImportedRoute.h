@@ -62,6 +62,10 @@ struct ImportedRoute {
         QString Headsign;
     };
     std::vector<std::pair<QString, Names>> Translated;
+    // The feed's stops of the whole pattern, and where the part's first stop lies in it: the
+    // trips that make the pattern are found by them.
+    std::vector<int> PatternStops;
+    size_t FirstPatternStop = 0;
 
     // The route_id, and "/" and the direction where the feed gives one.
     QString PatternName() const {

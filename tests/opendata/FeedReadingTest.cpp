@@ -23,7 +23,7 @@ using opendata::FeedFiles;
 
 TEST(FeedArchive, HoldsWhatTheFolderHoldsAtTheRootOrInAFolder) {
     const FeedFiles folder = TestFeed::Files();
-    ASSERT_EQ(folder.size(), 7u);  // agency.txt is not read
+    ASSERT_EQ(folder.size(), 8u);  // agency.txt is not read
     EXPECT_EQ(opendata::ReadFeedArchive(ZipFeed(folder)), folder);
     FeedFiles nested = folder;
     nested[QStringLiteral("stops.txt")] = "stop_id,stop_name\n";
@@ -265,7 +265,7 @@ TEST_F(GtfsVerb, ZipAndFolderWriteTheSameFilesAndPrintTheTable) {
         QStringLiteral("\n2,RC,循環,市内循環線,環状33番,環状41番,循環,9,9,2/2,0,0,0,0,\n")));
     const QStringList written = QDir(dir.filePath("zip")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(written, QDir(dir.filePath("folder")).entryList(QDir::Files, QDir::Name));
-    EXPECT_EQ(written.size(), 9);
+    EXPECT_EQ(written.size(), 14);
     for (const QString& name : written)
         EXPECT_EQ(read("zip/" + name), read("folder/" + name)) << name.toStdString();
     // Shift_JIS "次は、" and CR LF line ends.

@@ -224,7 +224,8 @@ TEST_F(FareToolRun, IdenticalPatternsShareTheirFilesAndDroppedRoutesAreNamed) {
     EXPECT_TRUE(rows[2].startsWith(u"5,COPY,急行,")) << rows[2].toStdString();
     EXPECT_TRUE(rows[2].endsWith(u",R")) << rows[2].toStdString();
     EXPECT_EQ(QDir(dir.filePath(u"out"_qs)).entryList(QDir::Files),
-              (QStringList{u"5.hy3"_qs, u"5tp.csv"_qs, u"routes.csv"_qs}));
+              (QStringList{u"5.hy3"_qs, u"5times.csv"_qs, u"5tp.csv"_qs, u"calendar.csv"_qs,
+                           u"routes.csv"_qs}));
     EXPECT_TRUE(out.contains(u"wrote 1 routes"_qs)) << out.toStdString();
     EXPECT_TRUE(out.contains(u"\n1 rows share the files of another row: see shared_with\n"_qs));
     EXPECT_TRUE(out.contains(u"\ndropped routes without trips: EMPTY\n"_qs)) << out.toStdString();

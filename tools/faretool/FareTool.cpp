@@ -9,6 +9,7 @@
 #include "fares/FareCsv.h"
 #include "fares/FareFileCheck.h"
 #include "faretool/GtfsTool.h"
+#include "faretool/TripsTool.h"
 #include "host/Failure.h"
 #include "host/Files.h"
 
@@ -21,6 +22,8 @@ const QString Usage = QStringLiteral(
     "       faretool to-csv ROUTE.hy3 FARES.csv   write a fare data file as a UTF-8 CSV table\n"
     "       faretool check ROUTE.hy3 ...          check fare data files\n"
     "       faretool gtfs FEED --out DIR          import a GTFS-JP feed (zip file or folder)\n"
+    "       faretool trips DIR ROUTE --date YYYY-MM-DD\n"
+    "                                 list the route's trips of that day from an import's DIR\n"
     "       faretool tape-start [--english [--readings FILE | --folder DIR]] FARES.csv "
     "ROUTEtp.csv\n"
     "                                 write a starter announcement file from a fare CSV table;\n"
@@ -119,6 +122,8 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     if (command == QStringLiteral("gtfs"))
         return opendata::RunGtfsImport(arguments.mid(1), out, err);
+    if (command == QStringLiteral("trips"))
+        return opendata::RunTrips(arguments.mid(1), out, err);
     if (command == QStringLiteral("tape-start") && arguments.size() == 3) {
         return Convert(
             arguments[1], arguments[2],

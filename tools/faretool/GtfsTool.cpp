@@ -13,10 +13,13 @@
 #include "faretool/GtfsFares.h"
 #include "host/Failure.h"
 #include "host/Files.h"
+#include "opendata/CalendarFile.h"
 #include "opendata/FeedArchive.h"
 #include "opendata/FeedFolder.h"
+#include "opendata/FeedTimetable.h"
 #include "opendata/GtfsImport.h"
 #include "opendata/RouteList.h"
+#include "opendata/TimesFile.h"
 #include "opendata/TranslatedAnnouncements.h"
 
 namespace opendata {
@@ -139,6 +142,9 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     std::map<int, std::pair<QByteArray, QByteArray>> images;
     std::map<int, QByteArray> icImages;
     StopsWithoutLanguage withoutLanguage;
+    // <route>times.csv of each route number, and the services' dates.
+    std::map<int, QByteArray> timesFiles;
+    QByteArray calendarFile;
     try {
         const std::unique_ptr<FeedSource> source = openFeed(feedPath);
         const Feed feed = ParseFeedWithFares(*source, *fareVersion);
@@ -146,6 +152,10 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         if (languages.size() > 1)
             withoutLanguage =
                 AddLanguages(imported, feed, ReadFeedTranslations(*source, languages), languages);
+        const FeedTimetable timetable = ReadFeedTimetable(*source, feed);
+        for (const auto& [route, times] : TimesOfRoutes(feed, timetable, imported.Routes))
+            timesFiles[route] = WriteTimesFile(times);
+        calendarFile = WriteCalendarFile(timetable.Days);
         const auto tape = NeedsUtf8Tapes(languages) ? &announce::EncodeAnnouncementCsv
                                                     : &announce::EncodeAnnouncementFile;
         for (const ImportedRoute& route : imported.Routes) {
@@ -187,7 +197,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     for (const auto& [route, files] : images) {
         const QString number = QString::number(route);
         if (!writeFile(dir, number + QStringLiteral(".hy3"), files.first, err) ||
-            !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err))
+            !writeFile(dir, number + QStringLiteral("tp.csv"), files.second, err) ||
+            !writeFile(dir, number + QStringLiteral("times.csv"), timesFiles[route], err))
             return FareTool::UsageOrAccess;
     }
     // An IC fare file of the last import beside a route without IC fares now would be set with
@@ -206,6 +217,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
             ++staleIcFiles;
         }
     }
+    if (!writeFile(dir, QStringLiteral("calendar.csv"), calendarFile, err))
+        return FareTool::UsageOrAccess;
     const QString table = WriteRouteList(imported.Routes);
     if (!writeFile(dir, QStringLiteral("routes.csv"), table.toUtf8(), err))
         return FareTool::UsageOrAccess;
