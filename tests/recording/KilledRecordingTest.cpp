@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,15 +18,10 @@ TEST(KilledRecording, AFilmKilledAfterThreeSecondsPlaysAtLeastTwo) {
     }
     ASSERT_EQ(recorder.readLine().trimmed(), "fed")
         << recorder.readAllStandardError().toStdString();
-    // The encoder writes what it has, then waits for frames that never come.
-    qint64 size = -1;
-    for (int look = 0; look < 100; ++look) {
-        const qint64 now = QFileInfo(path).size();
-        if (now > 0 && now == size)
-            break;
-        size = now;
-        QThread::msleep(50);
-    }
+    // The encoder writes what it has, a whole fragment a second, and then waits for frames that
+    // never come: the file plays two seconds before the kill, with no end written.
+    for (int look = 0; look < 200 && FilmProbe::FrameTimes(path).size() < 60; ++look)
+        QThread::msleep(100);
     recorder.kill();
     ASSERT_TRUE(recorder.waitForFinished());
     EXPECT_EQ(recorder.exitStatus(), QProcess::CrashExit);
