@@ -7,10 +7,4 @@
 class RecordingMark : public QLabel {
   public:
     explicit RecordingMark(QWidget& panel);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void place();
 };
