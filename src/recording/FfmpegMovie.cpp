@@ -169,6 +169,8 @@ bool FfmpegMovie::openVideo() {
         // keeps its digits sharp.
         av_dict_set(&options, "preset", "veryfast", 0);
         av_dict_set(&options, "crf", "20", 0);
+        // Two threads keep up with 30 frames a second of the largest board; more only cost.
+        av_dict_set(&options, "threads", "2", 0);
     } else {
         av_dict_set(&options, "deadline", "realtime", 0);
         av_dict_set(&options, "cpu-used", "8", 0);
@@ -220,7 +222,13 @@ bool FfmpegMovie::openAudio() {
     av_channel_layout_default(&m_audio->ch_layout, 2);
     if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
         m_audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    const int opened = avcodec_open2(m_audio, codec, nullptr);
+    AVDictionary* audioOptions = nullptr;
+    // The fast coder takes a fraction of the default one's time, and chimes and speech do not
+    // need more.
+    if (mp4)
+        av_dict_set(&audioOptions, "aac_coder", "fast", 0);
+    const int opened = avcodec_open2(m_audio, codec, &audioOptions);
+    av_dict_free(&audioOptions);
     if (opened < 0)
         return fail(QStringLiteral("the sound's encoder"), opened);
     m_audioStream->time_base = m_audio->time_base;
@@ -262,18 +270,23 @@ bool FfmpegMovie::encode(AVCodecContext* codec, AVStream* stream, const AVFrame*
 bool FfmpegMovie::writeFrame(const QImage& picture, qint64 index) {
     if (!m_error.isEmpty())
         return false;
-    const QImage source =
-        picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-            ? picture
-            : picture.convertToFormat(QImage::Format_RGB32);
-    if (source.width() < m_width || source.height() < m_height)
-        return fail(QStringLiteral("a picture smaller than the film"), 0);
     const int made = av_frame_make_writable(m_picture);
     if (made < 0)
         return fail(QStringLiteral("the picture's frame"), made);
-    const std::uint8_t* planes[] = {source.constBits()};
-    const int strides[] = {int(source.bytesPerLine())};
-    sws_scale(m_scaler, planes, strides, 0, m_height, m_picture->data, m_picture->linesize);
+    // The board is still most of the time: an unchanged picture keeps its conversion.
+    if (!picture.isNull() && picture != m_lastSource) {
+        const QImage source =
+            picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+                ? picture
+                : picture.convertToFormat(QImage::Format_RGB32);
+        if (source.width() < m_width || source.height() < m_height)
+            return fail(QStringLiteral("a picture smaller than the film"), 0);
+        const std::uint8_t* planes[] = {source.constBits()};
+        const int strides[] = {int(source.bytesPerLine())};
+        sws_scale(m_scaler, planes, strides, 0, m_height, m_picture->data, m_picture->linesize);
+        // A copy of its own, so that the recorder may draw the next frame over its picture.
+        m_lastSource = picture.copy();
+    }
     m_picture->pts = index;
     return encode(m_video, m_videoStream, m_picture);
 }

@@ -30,7 +30,8 @@ class FfmpegMovie {
     FfmpegMovie(const FfmpegMovie&) = delete;
     FfmpegMovie& operator=(const FfmpegMovie&) = delete;
 
-    // Frame `index` at the film's frame rate; false once writing has failed.
+    // Frame `index` at the film's frame rate, or the picture before again for a null one; false
+    // once writing has failed.
     bool writeFrame(const QImage& picture, qint64 index);
     // Interleaved 16-bit samples at the settings' rate and channels, after those before.
     bool writeSound(const qint16* samples, int frames);
@@ -70,6 +71,8 @@ class FfmpegMovie {
     SwrContext* m_resampler = nullptr;
     AVAudioFifo* m_soundQueue = nullptr;
     qint64 m_samplesEncoded = 0;
+    // The picture m_picture holds the conversion of.
+    QImage m_lastSource;
     bool m_headerWritten = false;
     QString m_error;
 };

@@ -44,7 +44,7 @@ void QueuedMovie::writeFrame(const Frame& frame) {
     if (frame.index <= m_lastIndex)
         return;
     // The picture before stands in for frames that never came, so the film keeps its rate.
-    const QImage& standIn = m_lastPicture.isNull() ? frame.picture : m_lastPicture;
+    const QImage standIn = m_lastIndex < 0 ? frame.picture : QImage();
     for (qint64 missing = m_lastIndex + 1; missing < frame.index; ++missing) {
         if (!m_movie->writeFrame(standIn, missing))
             return;
@@ -54,7 +54,6 @@ void QueuedMovie::writeFrame(const Frame& frame) {
     if (!m_movie->writeFrame(frame.picture, frame.index))
         return;
     ++m_summary.frames;
-    m_lastPicture = frame.picture;
     m_lastIndex = frame.index;
 }
 

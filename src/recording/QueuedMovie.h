@@ -48,7 +48,6 @@ class QueuedMovie final : public MovieEncoder {
     QString m_error;
     MovieSummary m_summary;
     // The encoding thread's own.
-    QImage m_lastPicture;
     qint64 m_lastIndex = -1;
     std::thread m_thread;
 };

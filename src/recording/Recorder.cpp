@@ -105,9 +105,11 @@ void Recorder::tick() {
         return;
     m_lastFrame = index;
     padSilence(elapsed);
-    QImage frame(m_size, QImage::Format_RGB32);
-    m_pictures.draw(frame);
-    m_movie->AddFrame(frame, index);
+    // The picture the encoder has let go of is drawn over again, sparing a new one each frame.
+    if (m_frame.size() != m_size || !m_frame.isDetached())
+        m_frame = QImage(m_size, QImage::Format_RGB32);
+    m_pictures.draw(m_frame);
+    m_movie->AddFrame(m_frame, index);
 }
 
 MovieSummary Recorder::stop(bool tell) {
@@ -119,6 +121,7 @@ MovieSummary Recorder::stop(bool tell) {
     const MovieSummary summary = m_movie->Finish();
     m_movie.reset();
     m_sound = {};
+    m_frame = QImage();
     emit recordingChanged(false);
     const QString nativePath = QDir::toNativeSeparators(m_path);
     if (!summary.error.isEmpty()) {

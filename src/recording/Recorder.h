@@ -63,6 +63,7 @@ class Recorder : public QObject {
     std::unique_ptr<MovieEncoder> m_movie;
     QString m_path;
     QSize m_size;
+    QImage m_frame;
     qint64 m_startMs = 0;
     qint64 m_lastFrame = -1;
     bool m_waitForEncoder = false;
