@@ -19,6 +19,10 @@ std::vector<QWidget*> FrameComposer::shown() const {
     return windows;
 }
 
+bool FrameComposer::single() const {
+    return shown().size() == 1;
+}
+
 QSize FrameComposer::size() const {
     QSize total(0, 0);
     for (QWidget* window : shown()) {

@@ -16,6 +16,8 @@ class FrameComposer {
   public:
     void add(QWidget& window);
 
+    // Whether the board alone is shown.
+    bool single() const;
     // The size of a frame of the windows shown now.
     QSize size() const;
     // Draws the windows shown now into `frame`, over black; when the frame is smaller than they

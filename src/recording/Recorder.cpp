@@ -20,7 +20,7 @@ constexpr qint64 SoundLagMs = 500;
 }  // namespace
 
 Recorder::Recorder(QWidget& board, QObject* parent)
-    : QObject(parent), m_feed(&SoundFeed::FromMixer) {
+    : QObject(parent), m_feed(&SoundFeed::FromMixer), m_boardRepaints(board) {
     m_pictures.add(board);
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(TickMs);
@@ -105,10 +105,17 @@ void Recorder::tick() {
         return;
     m_lastFrame = index;
     padSilence(elapsed);
+    // A board that painted nothing since the last frame shows the same picture.
+    if (!m_boardRepaints.changed() && m_frame.size() == m_size && m_pictures.single()) {
+        m_movie->AddFrame(m_frame, index);
+        return;
+    }
     // The picture the encoder has let go of is drawn over again, sparing a new one each frame.
     if (m_frame.size() != m_size || !m_frame.isDetached())
         m_frame = QImage(m_size, QImage::Format_RGB32);
+    m_boardRepaints.setIgnored(true);
     m_pictures.draw(m_frame);
+    m_boardRepaints.setIgnored(false);
     m_movie->AddFrame(m_frame, index);
 }
 

@@ -9,6 +9,7 @@
 #include "recording/FrameComposer.h"
 #include "recording/MovieEncoder.h"
 #include "recording/RecordingSettings.h"
+#include "recording/RepaintWatch.h"
 #include "recording/SoundFeed.h"
 
 namespace recording {
@@ -59,6 +60,7 @@ class Recorder : public QObject {
     QTimer m_timer;
     FrameComposer m_pictures;
     std::function<SoundFeed()> m_feed;
+    RepaintWatch m_boardRepaints;
     SoundFeed m_sound;
     std::unique_ptr<MovieEncoder> m_movie;
     QString m_path;

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -120,6 +121,9 @@ TEST_F(Recording, TheSampleRouteSteppedWithTheTapeIsFilmedInSync) {
     options().AnnounceDataFolder = QStringLiteral(FAREBOARD_SAMPLES_DIR);
     panel().drive().setRoute(u"1"_qs, u"1"_qs);
     ASSERT_TRUE(control::GetTapeCount() > 0);
+    // On the screen, as in the program: the board is drawn again only once it has repainted.
+    board().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board()));
     start(recording::Container::Mp4);
     ASSERT_TRUE(recorder->isRecording()) << modal.messages.size();
 
