@@ -17,6 +17,7 @@ class RecordingLink {
     RecordingLink(FareBoardWindow& board, ControlPanel& panel);
     ~RecordingLink();
 
+    // A second window to record with the board is added to recorder().pictures().
     recording::Recorder& recorder() { return m_recorder; }
 
   private:

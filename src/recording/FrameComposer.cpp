@@ -28,7 +28,12 @@ QSize FrameComposer::size() const {
     for (QWidget* window : shown()) {
         // A window not shown yet takes its final size when first polished, as drawing does.
         window->ensurePolished();
-        total = QSize(total.width() + window->width(), std::max(total.height(), window->height()));
+        if (m_arrangement == Arrangement::Beside)
+            total =
+                QSize(total.width() + window->width(), std::max(total.height(), window->height()));
+        else
+            total =
+                QSize(std::max(total.width(), window->width()), total.height() + window->height());
     }
     return total;
 }
@@ -43,11 +48,14 @@ void FrameComposer::draw(QImage& frame) const {
         painter.scale(factor, factor);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
-    int left = 0;
+    QPoint place(0, 0);
     for (QWidget* window : shown()) {
-        window->render(&painter, QPoint(left, 0), QRegion(),
+        window->render(&painter, place, QRegion(),
                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        left += window->width();
+        if (m_arrangement == Arrangement::Beside)
+            place.rx() += window->width();
+        else
+            place.ry() += window->height();
     }
 }
 

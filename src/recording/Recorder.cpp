@@ -50,6 +50,8 @@ void Recorder::start(const RecordingSettings& settings, qint64 byteLimit) {
     m_path =
         QDir(settings.folder).filePath(MovieFileName(host::currentDateTime(), settings.container));
     m_sound = m_feed();
+    m_pictures.setArrangement(settings.secondBelow ? FrameComposer::Arrangement::Below
+                                                   : FrameComposer::Arrangement::Beside);
     m_size = m_pictures.size();
     MovieSettings movie;
     movie.path = m_path;

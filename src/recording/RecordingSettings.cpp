@@ -19,6 +19,9 @@ RecordingSettings RecordingSettings::Load() {
     const QString format = file->value(QStringLiteral("recording/format")).toString();
     if (format.compare(QLatin1String("webm"), Qt::CaseInsensitive) == 0)
         settings.container = Container::WebM;
+    settings.secondBelow = file->value(QStringLiteral("recording/second"))
+                               .toString()
+                               .compare(QLatin1String("below"), Qt::CaseInsensitive) == 0;
     return settings;
 }
 

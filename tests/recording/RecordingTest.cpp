@@ -227,3 +227,36 @@ TEST_F(Recording, AFullDiskStopsTheRecordingAndKeepsWhatWasWritten) {
     EXPECT_LE(QFileInfo(recorder->path()).size(), 100 * 1024);
     EXPECT_GT(FilmProbe::Duration(FilmProbe::Probe(recorder->path())), 0.9);
 }
+
+// A second window shown beside the board, or below it, goes into every frame in its place, each
+// window's own drawing.
+TEST_F(Recording, ASecondWindowIsFilmedBesideOrBelowTheBoard) {
+    QWidget second;
+    second.setAutoFillBackground(true);
+    QPalette blue;
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    second.setPalette(blue);
+    second.setFixedSize(200, 100);
+    second.show();
+    recorder->pictures().add(second);
+    for (const bool below : {false, true}) {
+        recording::RecordingSettings settings;
+        settings.folder = films.path();
+        settings.secondBelow = below;
+        startMs = waits.time;
+        recorder->start(settings);
+        ASSERT_TRUE(recorder->isRecording());
+        run(0, 2);
+        const QString path = recorder->path();
+        recorder->stop(false);
+        const QSize size = below ? QSize(596, 244 + 100) : QSize(596 + 200, 244);
+        const QJsonObject probe = FilmProbe::Probe(path);
+        const QImage frame = FilmProbe::Frame(path, 1, size);
+        ASSERT_FALSE(frame.isNull()) << below;
+        const QPoint inSecond = below ? QPoint(100, 244 + 50) : QPoint(596 + 100, 50);
+        EXPECT_GT(qBlue(frame.pixel(inSecond)), 200) << (below ? "below" : "beside");
+        EXPECT_LT(qRed(frame.pixel(inSecond)), 60) << below;
+        EXPECT_GT(FilmProbe::Psnr(frame.copy(0, 0, 596, 244), boardDrawing()), 30) << below;
+        waits.advance(1000);
+    }
+}
