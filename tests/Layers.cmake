@@ -13,7 +13,7 @@ set(layers
   opendata,sound,stopname,tickets
   drive
   board
-  settings,passenger,timetable
+  settings,passenger,recording,timetable
   control
   app)
 

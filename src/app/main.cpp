@@ -2,6 +2,7 @@
 
 #include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
+#include "app/RecordingLink.h"
 #include "app/SettingsFileLock.h"
 #include "app/TimetableRunLink.h"
 #include "board/FareBoardWindow.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         // Stops serving before the windows it reads end.
         const PassengerDisplayLink passengerDisplay(board, ProgramWindows::panel());
         const TimetableRunLink timetableRun(board, ProgramWindows::panel());
+        // Ends a recording still running before the windows it draws end.
+        const RecordingLink recording(board, ProgramWindows::panel());
         result = QApplication::exec();
     }
     ProgramWindows::destroyAll();

@@ -59,6 +59,7 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() {
     if (!m_open)
         return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     if (m_carrier)
         Mix_FreeChunk(m_carrier);
@@ -98,4 +99,24 @@ SDL_AudioStream* AudioDevice::newConverter(int rate, int channels) const {
     const std::lock_guard lock(m_conversionMutex);
     return SDL_NewAudioStream(AUDIO_S16SYS, Uint8(channels), rate, AUDIO_S16SYS, Uint8(m_channels),
                               m_frequency);
+}
+
+void AudioDevice::setMixTap(SoundOutput::MixTap tap) {
+    if (!m_open)
+        return;
+    const bool tapping = bool(tap);
+    {
+        const std::lock_guard lock(m_tapMutex);
+        m_tap = std::move(tap);
+    }
+    // The mixer holds the audio thread while it changes its hook.
+    Mix_SetPostMix(tapping ? &AudioDevice::postMix : nullptr, tapping ? this : nullptr);
+}
+
+void AudioDevice::postMix(void* device, std::uint8_t* stream, int length) {
+    auto& self = *static_cast<AudioDevice*>(device);
+    const std::lock_guard lock(self.m_tapMutex);
+    if (self.m_tap && self.m_channels > 0)
+        self.m_tap(reinterpret_cast<const qint16*>(stream),
+                   length / int(sizeof(Sint16)) / self.m_channels);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -33,7 +34,12 @@ class AudioDevice {
     bool midiAvailable() const;
 
     int frequency() const { return m_frequency; }
+    int channels() const { return m_channels; }
     int bytesPerMs() const { return m_bytesPerMs; }
+
+    // Hands every period the device plays, after all channels are mixed, to `tap` on the
+    // audio thread; an empty function stops.
+    void setMixTap(SoundOutput::MixTap tap);
 
     // A WAV image in memory, converted to the device's format; nullptr when it cannot be
     // decoded. Safe on any thread.
@@ -49,6 +55,7 @@ class AudioDevice {
   private:
     AudioDevice();
     static bool openMixer();
+    static void postMix(void* device, std::uint8_t* stream, int length);
 
     bool m_open = false;
     int m_frequency = 0;
@@ -60,4 +67,7 @@ class AudioDevice {
     // starting at once can fail ("No conversion from source format"): they take turns.
     mutable std::mutex m_conversionMutex;
     QString m_soundFont;
+    // Taken by the audio thread for each period while a tap is set.
+    std::mutex m_tapMutex;
+    SoundOutput::MixTap m_tap;
 };

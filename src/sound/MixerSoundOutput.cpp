@@ -76,3 +76,15 @@ bool MixerSoundOutput::SpeechPlaying() const {
     const std::lock_guard lock(m_speechMutex);
     return m_speech && Mix_Playing(SpeechChannel);
 }
+
+void MixerSoundOutput::SetMixTap(MixTap tap) {
+    m_device->setMixTap(std::move(tap));
+}
+
+int MixerSoundOutput::MixRate() const {
+    return m_device->frequency();
+}
+
+int MixerSoundOutput::MixChannels() const {
+    return m_device->channels();
+}

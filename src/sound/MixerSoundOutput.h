@@ -29,6 +29,10 @@ class MixerSoundOutput : public SoundOutput {
     void StopSpeech() override;
     bool SpeechPlaying() const override;
 
+    void SetMixTap(MixTap tap) override;
+    int MixRate() const override;
+    int MixChannels() const override;
+
   private:
     SoundChannel& channel(int index);
     void stopSpeechLocked();

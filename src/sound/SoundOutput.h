@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // The mixer as the program sees it: the four sound channels "S1" to "S4" (0 to 3) and the
 // channel speech plays on. The mixer module makes it on SDL2_mixer (sound/VoiceModules.h).
@@ -35,4 +36,13 @@ class SoundOutput {
     virtual int PlaySpeech(const QByteArray& wave) = 0;
     virtual void StopSpeech() = 0;
     virtual bool SpeechPlaying() const = 0;
+
+    // What the device plays, after the sound channels and the speech are mixed: interleaved
+    // 16-bit samples, `frames` of them per channel, at MixRate and MixChannels.
+    using MixTap = std::function<void(const qint16* samples, int frames)>;
+    // Hands every mixed period to `tap`, on the audio thread, as the device takes it; an empty
+    // function stops. Nothing is handed while the device is not open.
+    virtual void SetMixTap(MixTap tap) = 0;
+    virtual int MixRate() const = 0;
+    virtual int MixChannels() const = 0;
 };

@@ -28,3 +28,16 @@ TEST(ProgramLibraries, NetworkLibrariesComeWithThePassengerModuleAlone) {
         EXPECT_TRUE(module.contains(QLatin1String(library))) << library;
     }
 }
+
+// FFmpeg's libraries and the codecs they bring come with the recorder module alone, loaded at
+// the first recording.
+TEST(ProgramLibraries, FilmLibrariesComeWithTheRecorderModuleAlone) {
+    const QString program = librariesOf(QStringLiteral(FAREBOARD_PROGRAM));
+    const QString module = librariesOf(QStringLiteral(FAREBOARD_RECORDER_MODULE_FILE));
+    ASSERT_TRUE(program.contains(QStringLiteral("libQt6Widgets.so"))) << program.toStdString();
+    for (const char* library :
+         {"libavcodec.so", "libavformat.so", "libswresample.so", "libswscale.so", "libx264.so"}) {
+        EXPECT_FALSE(program.contains(QLatin1String(library))) << library;
+        EXPECT_TRUE(module.contains(QLatin1String(library))) << library;
+    }
+}

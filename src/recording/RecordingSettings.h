@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "recording/MovieEncoder.h"
+
+class QDateTime;
+
+namespace recording {
+
+// Where recordings go and in what form, in the group "recording" of the program's own settings
+// (host/OwnSettings.h): "folder", the user's video folder unless set; "format", "mp4" (H.264
+// and AAC) unless it says "webm" (VP9 and Opus); and "second", where a second window recorded
+// with the board goes: "beside" it unless it says "below".
+struct RecordingSettings {
+    QString folder;
+    Container container = Container::Mp4;
+    bool secondBelow = false;
+
+    static RecordingSettings Load();
+};
+
+// "<model number>-YYYYMMDD-HHMMSS.mp4" (or ".webm") for a recording started at `started`.
+QString MovieFileName(const QDateTime& started, Container container);
+
+}  // namespace recording
