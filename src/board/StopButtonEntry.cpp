@@ -1,12 +1,7 @@
 #include "board/StopButtonEntry.h"
 
-#include <QAction>
-#include <QWidget>
+#include "desktop/MenuEntry.h"
 
 QAction* AddStopButtonEntry(QWidget& window) {
-    auto* entry = new QAction(QStringLiteral("降車ボタン"), &window);
-    entry->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(entry);
-    window.setContextMenuPolicy(Qt::ActionsContextMenu);
-    return entry;
+    return desktop::AddMenuEntry(window, QStringLiteral("降車ボタン"));
 }

@@ -1,14 +1,8 @@
 #include "recording/RecordingEntry.h"
 
-#include <QAction>
-#include <QWidget>
+#include "desktop/MenuEntry.h"
 
 QAction* AddRecordingEntry(QWidget& window) {
-    auto* entry = new QAction(QStringLiteral("録画開始"), &window);
-    entry->setObjectName(QStringLiteral("recordingEntry"));
-    entry->setShortcut(Qt::Key_F9);
-    entry->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(entry);
-    window.setContextMenuPolicy(Qt::ActionsContextMenu);
-    return entry;
+    return desktop::AddMenuEntry(window, QStringLiteral("録画開始"), Qt::Key_F9,
+                                 QStringLiteral("recordingEntry"));
 }
