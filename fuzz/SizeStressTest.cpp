@@ -293,8 +293,11 @@ void timesFile(const QString&, qint64 size, bool over) {
 
 // calendar.csv of one date and service over and over: the date keeps the service once.
 void calendarFile(const QString&, qint64 size, bool over) {
-    QByteArray text = "date,service_id\n";
-    text += QByteArray("2027-01-04,W\n").repeated(int((size - text.size()) / 13) + 1);
+    QByteArray text;
+    text.reserve(size);
+    text += "date,service_id\n";
+    while (text.size() + 13 <= size)
+        text += "2027-01-04,W\n";
     text.resize(size, '\n');
     const int code = outcome([&] { EXPECT_EQ(opendata::ReadCalendarFile(text).size(), 1u); });
     EXPECT_EQ(code, over ? Failure::InvalidPropertyValue : 0);
@@ -337,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                    64},
         StressCase{"RouteList", opendata::RouteListSizeLimit, routeList, 2, 64},
         StressCase{"TimesFile", opendata::TimesFileSizeLimit, timesFile, 5, 160},
-        // The test's text of 32 MB, twice while it is cut to its size.
-        StressCase{"CalendarFile", opendata::CalendarFileSizeLimit, calendarFile, 5, 128},
+        // The test's text of 32 MB; the reader keeps a row in buffers it reuses.
+        StressCase{"CalendarFile", opendata::CalendarFileSizeLimit, calendarFile, 5, 64},
         StressCase{"TicketPlugin", TicketPluginReader::MaxFileBytes, ticketPlugin, 2, 64},
         StressCase{"SettingsFile", options::LongestFileSize, settingsFile, 2, 64},
         StressCase{"PanelPicture", UserPanelPicture::MaxFileBytes, panelPicture, 5, 256},

@@ -53,8 +53,11 @@ namespace {
 class CalendarRows final : public Csv::RowReader {
   public:
     bool field(int column, QByteArrayView bytes) override {
-        if (column < 2)
-            m_fields[column] = bytes.toByteArray();
+        // Into the field's own buffer, kept from row to row: a row allocates nothing.
+        if (column < 2) {
+            m_fields[column].resize(0);
+            m_fields[column].append(bytes);
+        }
         return true;
     }
     bool endRow(int line, int fieldCount) override {
@@ -64,8 +67,8 @@ class CalendarRows final : public Csv::RowReader {
                        m_header ? QStringLiteral("%1 fields, not 2").arg(fieldCount) : HeaderFault)
             : m_header ? day(line)
                        : header(line);
-        m_fields[0].clear();
-        m_fields[1].clear();
+        m_fields[0].resize(0);
+        m_fields[1].resize(0);
         return ok;
     }
 
