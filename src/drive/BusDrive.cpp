@@ -152,6 +152,7 @@ void BusDrive::startSequence() {
     m_model.update(BusPart::StopName | BusPart::Cells | BusPart::LampTest, [](BusState& state) {
         state.stopName = QStringLiteral("系統設定");
         state.cells = BusState::everyCell({CellShow::Kind::AllSegments, {}});
+        state.fares.clear();
         state.lampTest = true;
     });
     QCoreApplication::processEvents();
@@ -193,10 +194,13 @@ void BusDrive::show(int n) {
     const FareRecord& stop = m_table->Slot(n);
     const std::vector<CellWrite> writes =
         CellWrites(stop, n, route(), m_options, state().nightFare);
+    std::vector<int> fares =
+        TicketFares(stop, TicketCount(*m_table, route().StopCount), route(), state().nightFare);
     const std::optional<TicketShow> ticket = ticketFor(n);
     m_model.update(BusPart::Cells | BusPart::Ticket, [&](BusState& state) {
         for (const CellWrite& write : writes)
             state.cells[write.cell] = {CellShow::Kind::Value, write.value};
+        state.fares = std::move(fares);
         state.ticket = ticket;
     });
     QCoreApplication::processEvents();
@@ -238,6 +242,7 @@ void BusDrive::displayClear(bool cleared) {
             state.cleared = true;
             state.stopName.clear();
             state.cells = BusState::everyCell({CellShow::Kind::Dark, {}});
+            state.fares.clear();
         });
         return;
     }

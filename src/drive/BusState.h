@@ -77,6 +77,10 @@ struct BusState {
     // Index 0 is a cell nothing uses; the fare cells are 1 .. Options::CellCount. They start
     // dark, as the board comes up.
     std::array<CellShow, Options::CellCount + 1> cells = everyCell({CellShow::Kind::Dark, {}});
+    // The cash fare of every ticket the route's file carries at the stop shown, ticket 1 first:
+    // the fares of cells 1 .. 32 before the information digits, and those of tickets 33 and on
+    // that a wide file carries. Empty while the cells are dark or lit for the lamp test.
+    std::vector<int> fares;
     // Nothing when the preview is blank.
     std::optional<TicketShow> ticket;
     TapeShow tape;
