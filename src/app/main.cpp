@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/LcdDisplayLink.h"
 #include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
 #include "app/SettingsFileLock.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     {
         // Stops serving before the windows it reads end.
         const PassengerDisplayLink passengerDisplay(board, ProgramWindows::panel());
+        const LcdDisplayLink lcdDisplay(board, ProgramWindows::panel());
         result = QApplication::exec();
     }
     ProgramWindows::destroyAll();

@@ -16,13 +16,14 @@
 #include "board/BoardScale.h"
 #include "board/CornerPlacement.h"
 #include "board/DigitCell.h"
+#include "board/LcdDisplayEntry.h"
 #include "board/PanelPicture.h"
 #include "board/PassengerDisplayEntry.h"
 #include "desktop/KnownNames.h"
+#include "desktop/WindowFrame.h"
 #include "host/Clock.h"
 #include "host/Fonts.h"
 #include "host/OwnSettings.h"
-#include "desktop/WindowFrame.h"
 #include "stopname/StopNameDisplay.h"
 
 namespace {
@@ -108,6 +109,7 @@ FareBoardWindow::FareBoardWindow(BoardLoadSteps loadSteps)
     // and their fallbacks for a few words.
     m_backlightPictures[0] = BuiltInPanelPixels();
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
+    m_lcdDisplayAction = AddLcdDisplayEntry(*this);
     // The controls keep the names they have always been known by.
     setObjectName(QStringLiteral("Form1"));
     desktop::nameControls(m_fareCells, QStringLiteral("Degit"));

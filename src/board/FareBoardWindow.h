@@ -46,6 +46,7 @@ class FareBoardWindow : public QWidget {
     QTimer& clockTimer() { return m_clockTimer; }
     // The context menu's "乗客用表示..." (F4).
     QAction& PassengerDisplayAction() { return *m_passengerDisplayAction; }
+    QAction& LcdDisplayAction() { return *m_lcdDisplayAction; }
 
     // The background picture, drawn at the top-left at its own size.
     const QImage& Picture() const { return m_picture; }
@@ -119,6 +120,7 @@ class FareBoardWindow : public QWidget {
     std::array<DigitCell*, 2> m_clockCells{};
     StopNameDisplay* m_stopNameDisplay = nullptr;
     QAction* m_passengerDisplayAction = nullptr;
+    QAction* m_lcdDisplayAction = nullptr;
     std::array<QImage, 3> m_backlightPictures;
     QImage m_picture;
     QTimer m_clockTimer;

@@ -15,6 +15,7 @@
 #include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/FareBoardWindow.h"
+#include "board/LcdDisplayEntry.h"
 #include "board/PassengerDisplayEntry.h"
 #include "control/PanelWidgets.h"
 #include "control/ReversedScrollBar.h"
@@ -130,6 +131,7 @@ ControlPanel::ControlPanel(FareBoardWindow& board, const Options& options, drive
     // The list frame waits until it is first brought to the front: most drivers key.
     buildKeypadFrame();
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
+    m_lcdDisplayAction = AddLcdDisplayEntry(*this);
 
     m_displayClearButton =
         makeButton<QPushButton>(this, QStringLiteral("表示消去"), {142, 5, 85, 25});

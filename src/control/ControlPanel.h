@@ -73,6 +73,7 @@ class ControlPanel : public QWidget {
     QAction& previewCopyAction() { return *m_previewCopyAction; }
     // The context menu's "乗客用表示..." (F4).
     QAction& PassengerDisplayAction() { return *m_passengerDisplayAction; }
+    QAction& LcdDisplayAction() { return *m_lcdDisplayAction; }
 
     // Route and section entry.
     QLabel& keypadDisplay(int index) { return *m_keypadDisplays.at(index); }
@@ -185,6 +186,7 @@ class ControlPanel : public QWidget {
     QMenu* m_previewMenu = nullptr;
     QAction* m_previewCopyAction = nullptr;
     QAction* m_passengerDisplayAction = nullptr;
+    QAction* m_lcdDisplayAction = nullptr;
 
     std::array<QLabel*, 3> m_keypadDisplays{};
     QAction* m_routeListAction = nullptr;
