@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -61,11 +62,16 @@ LcdWindow::LcdWindow(const drive::BusModel& model)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_wake.setSingleShot(true);
-    connect(&m_wake, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    connect(&model, &drive::BusModel::changed, this, [this] {
-        if (isVisible())
-            update();
-    });
+    connect(&m_wake, &QTimer::timeout, this, &LcdWindow::refresh);
+    // A stop's fares come a moment before its name, which always follows them: the picture is
+    // composed once, with both.
+    connect(&model, &drive::BusModel::changed, this,
+            [this](const drive::BusState&, drive::BusParts parts) {
+                const drive::BusParts beforeTheName =
+                    drive::BusPart::Cells | drive::BusPart::Ticket | drive::BusPart::Route;
+                if (isVisible() && (parts & ~beforeTheName))
+                    refresh();
+            });
 }
 
 LcdWindow::~LcdWindow() = default;
@@ -86,6 +92,7 @@ void LcdWindow::Open() {
         show();
     raise();
     activateWindow();
+    refresh();
 }
 
 void LcdWindow::placeAsKept() {
@@ -102,7 +109,7 @@ void LcdWindow::placeAsKept() {
 void LcdWindow::setTheme(Theme theme) {
     m_settings.theme = theme;
     themeAction(theme).setChecked(true);
-    update();
+    refresh();
     saveSettings();
 }
 
@@ -145,17 +152,34 @@ void LcdWindow::keep(bool open) {
     m_settings.save();
 }
 
-void LcdWindow::paintEvent(QPaintEvent*) {
+void LcdWindow::refresh() {
     const drive::BusState& state = m_model.state();
     const qint64 elapsed = host::nowMs() - m_shownSince;
     const QDateTime now = host::currentDateTime();
     const int page = PageAt(elapsed, PageCount(state, size()));
-    QPainter painter(this);
-    m_lastPicture = DrawLcd(painter, state, size(), m_settings.theme, page, now);
-    if (!state.cleared) {
-        m_wake.start(static_cast<int>(
-            UntilNextChange(elapsed, m_lastPicture.pageCount, now, m_lastPicture.lineCount)));
+    LcdScene scene = ComposeLcd(state, size(), m_settings.theme, page, now);
+    const QRegion changed = ChangedRegion(m_scene, scene);
+    m_scene = std::move(scene);
+    if (!changed.isEmpty())
+        update(changed);
+    if (state.cleared || !isVisible()) {
+        m_wake.stop();
+        return;
     }
+    m_wake.start(static_cast<int>(
+        UntilNextChange(elapsed, m_scene.report.pageCount, now, m_scene.report.lineCount)));
+}
+
+void LcdWindow::paintEvent(QPaintEvent* event) {
+    if (m_scene.size != size())
+        refresh();
+    QPainter painter(this);
+    PaintScene(painter, m_scene, event->region());
+}
+
+void LcdWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refresh();
 }
 
 void LcdWindow::closeEvent(QCloseEvent* event) {

@@ -32,8 +32,12 @@ class LcdWindow : public QWidget {
     // Keeps the window's place, screen, theme and whether it is open in the settings file.
     void saveSettings();
 
-    // What the last paint drew.
-    const PictureReport& lastPicture() const { return m_lastPicture; }
+    // Composes the picture for the state and the time now and repaints what changed in it: at
+    // each change of the model, and when the picture changes by itself (a page, a line, the
+    // clock's minute).
+    void refresh();
+    // What the picture shows now.
+    const PictureReport& lastPicture() const { return m_scene.report; }
     QAction& themeAction(Theme theme);
     QAction& fullScreenAction() { return *m_fullScreen; }
 
@@ -42,6 +46,7 @@ class LcdWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void placeAsKept();
@@ -53,7 +58,7 @@ class LcdWindow : public QWidget {
     qint64 m_shownSince = 0;
     // Wakes the window when the picture changes by itself: a page, a line, the clock's minute.
     QTimer m_wake;
-    PictureReport m_lastPicture;
+    LcdScene m_scene;
     QAction* m_white = nullptr;
     QAction* m_black = nullptr;
     QAction* m_fullScreen = nullptr;

@@ -49,7 +49,9 @@ class LcdWindowTest : public testing::Test {
         return *window;
     }
 
+    // As the window's wake does when the picture changes by itself, then as it paints.
     const lcd::PictureReport& painted() {
+        window->refresh();
         window->grab();
         return window->lastPicture();
     }
