@@ -22,10 +22,11 @@ namespace opendata {
 namespace {
 
 const QString Usage = QStringLiteral(
-    "usage: faretool gtfs FEED --out DIR [--english] [--allow-missing-fares]\n"
+    "usage: faretool gtfs FEED --out DIR [--english] [--allow-missing-fares] [--wide]\n"
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
     "                                 an English sentence to every announcement; a route without\n"
-    "                                 any fare is refused unless --allow-missing-fares\n");
+    "                                 any fare is refused unless --allow-missing-fares; --wide\n"
+    "                                 writes a run of up to 150 fare zones whole into one file\n");
 
 std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -88,6 +89,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     QStringList arguments = givenArguments;
     const bool english = arguments.removeAll(QStringLiteral("--english")) > 0;
     const bool allowMissingFares = arguments.removeAll(QStringLiteral("--allow-missing-fares")) > 0;
+    const int ticketLimit =
+        arguments.removeAll(QStringLiteral("--wide")) > 0 ? MaxWideTicketNumbers : MaxTicketNumbers;
     if (arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
         err << Usage;
         return FareTool::UsageOrAccess;
@@ -119,7 +122,7 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     // The files of each route number, written once however many patterns share them.
     std::map<int, std::pair<QByteArray, QByteArray>> images;
     try {
-        imported = ImportFeed(*openFeed(feedPath), english, listed);
+        imported = ImportFeed(*openFeed(feedPath), english, listed, ticketLimit);
         for (const ImportedRoute& route : imported.Routes) {
             if (!images.count(route.Number))
                 images[route.Number] = {fares::EncodeFareFile(route.Stops),
