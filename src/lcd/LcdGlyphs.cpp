@@ -14,14 +14,13 @@ constexpr qsizetype KeptBytes = 48 * 1024 * 1024;
 
 struct GlyphKey {
     int pixels;
-    bool bold;
     quint32 glyph;
     QRgb color;
     bool operator==(const GlyphKey&) const = default;
 };
 
 size_t qHash(const GlyphKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.pixels, key.bold, key.glyph, key.color);
+    return qHashMulti(seed, key.pixels, key.glyph, key.color);
 }
 
 struct GlyphImage {
@@ -31,7 +30,7 @@ struct GlyphImage {
 };
 
 struct Kept {
-    QHash<QPair<int, bool>, QRawFont> faces;
+    QHash<int, QRawFont> faces;
     QHash<GlyphKey, GlyphImage> glyphs;
     qsizetype bytes = 0;
 };
@@ -42,7 +41,7 @@ Kept& kept() {
 }
 
 QRawFont rawFace(const QFont& font) {
-    const QPair<int, bool> key(font.pixelSize(), font.bold());
+    const int key = font.pixelSize();
     Kept& store = kept();
     auto found = store.faces.constFind(key);
     if (found != store.faces.constEnd())
@@ -116,7 +115,7 @@ void DrawRun(QPainter& painter, const GlyphRun& run, const QPointF& origin, cons
     Kept& store = kept();
     QPointF pen = origin;
     for (qsizetype index = 0; index < run.glyphs.size(); ++index) {
-        const GlyphKey key{run.font.pixelSize(), run.font.bold(), run.glyphs[index], color.rgba()};
+        const GlyphKey key{run.font.pixelSize(), run.glyphs[index], color.rgba()};
         auto found = store.glyphs.constFind(key);
         if (found == store.glyphs.constEnd()) {
             GlyphImage image = rendered(run.raw, run.glyphs[index], color);

@@ -32,11 +32,10 @@ class SceneBuilder {
     // `text` in `room`, as high as the room at most (or `largest` pixels), smaller where it
     // would not fit; centred on the room's height, placed along it by `alignment`.
     void text(const QString& text, const QRectF& room, const QColor& color,
-              Qt::Alignment alignment = Qt::AlignLeft, bool bold = false, qreal largest = 0) {
+              Qt::Alignment alignment = Qt::AlignLeft, qreal largest = 0) {
         if (text.isEmpty() || room.width() < 1 || room.height() < 1)
             return;
-        QFont font(Face);
-        font.setBold(bold);
+        const QFont font(Face);
         int pixels = std::max(
             1, static_cast<int>(largest > 0 ? std::min(largest, room.height()) : room.height()));
         GlyphRun run = SetText(text, font, pixels);
@@ -91,25 +90,25 @@ void drawHeader(SceneBuilder& scene, const drive::BusState& state, const LcdLayo
     const QRectF inner = inset(layout.header, layout.header.height() * 0.12);
     const qreal clockWidth = inner.height() * 2.8;
     const QRectF clock(inner.right() - clockWidth, inner.top(), clockWidth, inner.height());
-    scene.text(now.time().toString(QStringLiteral("hh:mm")), clock, colors.bandText, Qt::AlignRight,
-               true);
+    scene.text(now.time().toString(QStringLiteral("hh:mm")), clock, colors.bandText,
+               Qt::AlignRight);
     if (state.route.StopCount <= 0)
         return;
     const qreal routeWidth = inner.height() * 3.6;
     const QRectF route(inner.left(), inner.top(), routeWidth, inner.height());
     scene.text(fares::RouteNumberText(state.route.RouteText) + QStringLiteral("系統"), route,
-               colors.bandText, Qt::AlignLeft, true);
+               colors.bandText, Qt::AlignLeft);
     const qreal gap = inner.height() * 0.4;
     const QRectF headsign(QPointF(route.right() + gap, inner.top()),
                           QPointF(clock.left() - gap, inner.bottom()));
     if (!state.headsign.isEmpty())
-        scene.text(state.headsign, headsign, colors.bandText, Qt::AlignLeft, false);
+        scene.text(state.headsign, headsign, colors.bandText, Qt::AlignLeft);
 }
 
 void drawLamp(SceneBuilder& scene, const QRectF& room, const QString& text, const QColor& color,
               const QColor& textColor) {
     scene.fill(room, color, room.height() * 0.2);
-    scene.text(text, inset(room, room.height() * 0.15), textColor, Qt::AlignHCenter, true);
+    scene.text(text, inset(room, room.height() * 0.15), textColor, Qt::AlignHCenter);
 }
 
 void drawStopPane(SceneBuilder& scene, const drive::BusState& state, const LcdLayout& layout,
@@ -123,9 +122,9 @@ void drawStopPane(SceneBuilder& scene, const drive::BusState& state, const LcdLa
                    Qt::AlignLeft);
         return;
     }
-    scene.text(QStringLiteral("次は"), band(pane, 0.0, 0.1), colors.quiet, Qt::AlignLeft, true);
+    scene.text(QStringLiteral("次は"), band(pane, 0.0, 0.1), colors.quiet, Qt::AlignLeft);
     scene.text(words.reading, band(pane, 0.11, 0.19), colors.quiet, Qt::AlignLeft);
-    scene.text(state.stopName, band(pane, 0.2, 0.45), colors.text, Qt::AlignLeft, true);
+    scene.text(state.stopName, band(pane, 0.2, 0.45), colors.text, Qt::AlignLeft);
     if (!words.lines.empty()) {
         const ForeignLine& line = words.lines[size_t(LineAt(now, int(words.lines.size())))];
         scene.text(line.text, band(pane, 0.46, 0.54), colors.quiet, Qt::AlignLeft);
@@ -166,12 +165,12 @@ void drawFarePane(SceneBuilder& scene, const std::vector<TicketFare>& tickets,
     const QRectF title = layout.fareTitle;
     scene.text(QStringLiteral("整理券番号　運賃"),
                QRectF(title.left(), title.top(), title.width() * 0.7, title.height()), colors.quiet,
-               Qt::AlignLeft, false, title.height() * 0.7);
+               Qt::AlignLeft, title.height() * 0.7);
     if (report.pageCount > 1) {
         scene.text(QStringLiteral("%1/%2").arg(report.page + 1).arg(report.pageCount),
                    QRectF(title.left() + title.width() * 0.72, title.top(), title.width() * 0.28,
                           title.height()),
-                   colors.text, Qt::AlignRight, true, title.height() * 0.8);
+                   colors.text, Qt::AlignRight, title.height() * 0.8);
     }
     const int first = report.page * layout.capacity();
     const int last = std::min<int>(int(tickets.size()), first + layout.capacity());
@@ -184,9 +183,8 @@ void drawFarePane(SceneBuilder& scene, const std::vector<TicketFare>& tickets,
         const QRectF number = band(inner, 0.0, 0.38);
         scene.fill(number, colors.band, number.height() * 0.15);
         scene.text(QString::number(ticket.ticket), inset(number, number.height() * 0.1),
-                   colors.bandText, Qt::AlignHCenter, true);
-        scene.text(fareText(ticket.fare), band(inner, 0.42, 0.82), colors.text, Qt::AlignHCenter,
-                   true);
+                   colors.bandText, Qt::AlignHCenter);
+        scene.text(fareText(ticket.fare), band(inner, 0.42, 0.82), colors.text, Qt::AlignHCenter);
     }
 }
 
@@ -224,8 +222,7 @@ QRect SceneItem::bounds() const {
 
 bool SceneItem::operator==(const SceneItem& other) const {
     return rect == other.rect && color == other.color && radius == other.radius &&
-           run.text == other.run.text && run.font.pixelSize() == other.run.font.pixelSize() &&
-           run.font.bold() == other.run.font.bold();
+           run.text == other.run.text && run.font.pixelSize() == other.run.font.pixelSize();
 }
 
 void PaintScene(QPainter& painter, const LcdScene& scene, const QRegion& region) {

@@ -38,22 +38,22 @@ struct FeedImport {
 // The fare files and announcements of every stop pattern of `feed`.
 //
 // The stops of a pattern take ticket numbers in order along it, one per fare zone, with
-// consecutive stops of one zone sharing a number. A pattern of more zones than `ticketLimit` (32,
-// or up to 150 for a wide import), or of more stops than a fare table holds, is split into
-// consecutive parts that share their end stops. Column c of stop k is the fare from the zone of
-// ticket c to the zone of stop k, 0 before ticket c is issued and -1 where the feed has no fare
-// (the cells a rider meets are counted); the cell of the ticket just issued, where the feed has no
-// fare from its zone to itself, takes the lowest fare from the zone to a later stop. The
-// announcements name every stop after the first, the last stop of the pattern as the terminal; with
-// `english`, each also says "The next stop is NAME." after it (", the last stop." at the terminal),
-// NAME the stop's English name from the feed (for a pole, else its station's with the rest of its
-// name in romaji), else the romaji of its reading, else its name, the first of them in Latin
-// letters; a stop without any has no English sentence. Route numbers come from
-// `AssignRouteNumbers`, a part whose files another writes as they are shares its number, and the
-// routes are in the order of their numbers. `listed` is the route table of the last import into the
-// same folder, if any: every run it names that is still in the feed keeps its number
-// (`FindListedNumbers`), no other run takes a number it lists, and the rows that name no run now
-// are `Vanished`.
+// consecutive stops of one zone sharing a number. A pattern of more zones than 32, or of more
+// stops than a fare table holds, is split into consecutive parts that share their end stops.
+// Column c of stop k is the fare from the zone of ticket c to the zone of stop k, 0 before
+// ticket c is issued and -1 where the feed has no fare (the cells a rider meets are counted); the
+// cell of the ticket just issued, where the feed has no fare from its zone to itself, takes the
+// lowest fare from the zone to a later stop. The announcements name every stop after the first, the
+// last stop of the pattern as the terminal; with `english`, each also says "The next stop is NAME."
+// after it (", the last stop." at the terminal), NAME the stop's English name from the feed (for a
+// pole, else its station's with the rest of its name in romaji), else the romaji of its reading,
+// else its name, the first of them in Latin letters; a stop without any has no English sentence.
+// Route numbers come from `AssignRouteNumbers`, a part whose files another writes as they are
+// shares its number, and the routes are in the order of their numbers. `listed` is the route
+// table of the last import into the same folder, if any: every run it names that is still in
+// the feed keeps its number (`FindListedNumbers`), no other run takes a number it lists, and
+// the rows that name no run now are `Vanished`.
+// `ticketLimit` takes the place of the 32 zones: a wide import's parts take up to 150.
 FeedImport ImportFeed(const Feed& feed, bool english = false,
                       const std::vector<ListedRoute>& listed = {},
                       int ticketLimit = MaxTicketNumbers);
