@@ -97,8 +97,11 @@ void LcdWindow::Open() {
 
 void LcdWindow::placeAsKept() {
     QScreen* kept = screenNamed(m_settings.screen);
+    // A size no screen has (an edited file) would only cost memory for pixels never seen.
     if (!kept || !m_settings.geometry.isValid() ||
-        !kept->geometry().intersects(m_settings.geometry)) {
+        !kept->geometry().intersects(m_settings.geometry) ||
+        m_settings.geometry.width() > kept->virtualGeometry().width() ||
+        m_settings.geometry.height() > kept->virtualGeometry().height()) {
         return;
     }
     create();

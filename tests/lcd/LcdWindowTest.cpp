@@ -166,4 +166,12 @@ TEST_F(LcdWindowTest, OpensWhereItStoodOnAScreenStillThere) {
     gone.save();
     EXPECT_EQ(opened().size(), QSize(800, 480));
     EXPECT_EQ(window->screen(), QGuiApplication::primaryScreen());
+    window.reset();
+
+    // A size larger than the screens together, as only an edited file has, is not taken.
+    LcdSettings huge = LcdSettings::Load();
+    huge.screen = u"side"_qs;
+    huge.geometry = QRect(side->geometry().topLeft(), QSize(100000, 100000));
+    huge.save();
+    EXPECT_EQ(opened().size(), QSize(800, 480));
 }
