@@ -1,5 +1,6 @@
 #include "lcd/LcdPicture.h"
 
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 
@@ -14,6 +15,33 @@ namespace lcd {
 namespace {
 
 const QString Face = QStringLiteral("IPAPGothic");
+
+// A text in a room of a size, and the largest pixel size it was let take.
+struct FitKey {
+    QString text;
+    QSizeF room;
+    int most;
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.room.width(), key.room.height(), key.most);
+}
+
+// The sizes texts were fitted at, a few screens' worth, per thread like the glyph images.
+constexpr qsizetype FitsKept = 4096;
+
+QHash<FitKey, int>& fittedSizes() {
+    thread_local QHash<FitKey, int> sizes;
+    return sizes;
+}
+
+void rememberFit(const FitKey& key, int pixels) {
+    QHash<FitKey, int>& sizes = fittedSizes();
+    if (sizes.size() >= FitsKept && !sizes.contains(key))
+        sizes.clear();
+    sizes.insert(key, pixels);
+}
 
 // Sets texts fitted to their rooms and the shapes under them into a scene, noting each text in
 // its report.
@@ -36,8 +64,12 @@ class SceneBuilder {
         if (text.isEmpty() || room.width() < 1 || room.height() < 1)
             return;
         const QFont font(Face);
-        int pixels = std::max(
+        const int most = std::max(
             1, static_cast<int>(largest > 0 ? std::min(largest, room.height()) : room.height()));
+        // The same text in the same room (a stop shown again, a clock that did not turn) takes
+        // the size it took before without trying the larger ones again.
+        const FitKey key{text, room.size(), most};
+        int pixels = fittedSizes().value(key, most);
         GlyphRun run = SetText(text, font, pixels);
         const auto fits = [&] {
             return run.size().width() <= room.width() && run.size().height() <= room.height();
@@ -50,6 +82,7 @@ class SceneBuilder {
             while (!fits() && pixels > 1)
                 run = SetText(text, font, --pixels);
         }
+        rememberFit(key, pixels);
         const QSizeF size = run.size();
         qreal left = room.left();
         if (alignment & Qt::AlignRight)
@@ -253,8 +286,13 @@ QRegion ChangedRegion(const LcdScene& before, const LcdScene& after) {
     if (before.size != after.size || before.background != after.background)
         return QRect(QPoint(0, 0), after.size);
     QRegion changed;
+    // Pictures of one size mostly hold the same shapes in the same order: the shape in the same
+    // place is looked at first.
     const auto addMissing = [&](const LcdScene& from, const LcdScene& in) {
-        for (const SceneItem& item : from.items) {
+        for (size_t index = 0; index < from.items.size(); ++index) {
+            const SceneItem& item = from.items[index];
+            if (index < in.items.size() && in.items[index] == item)
+                continue;
             if (std::find(in.items.begin(), in.items.end(), item) == in.items.end())
                 changed += item.bounds();
         }
