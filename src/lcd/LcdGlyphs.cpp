@@ -19,8 +19,8 @@ struct GlyphKey {
     bool operator==(const GlyphKey&) const = default;
 };
 
-size_t qHash(const GlyphKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.pixels, key.glyph, key.color);
+size_t qHash(const GlyphKey& key, size_t salt = 0) {
+    return qHashMulti(salt, key.pixels, key.glyph, key.color);
 }
 
 struct GlyphImage {

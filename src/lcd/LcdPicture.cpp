@@ -24,8 +24,8 @@ struct FitKey {
     bool operator==(const FitKey&) const = default;
 };
 
-size_t qHash(const FitKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.text, key.room.width(), key.room.height(), key.most);
+size_t qHash(const FitKey& key, size_t salt = 0) {
+    return qHashMulti(salt, key.text, key.room.width(), key.room.height(), key.most);
 }
 
 // The sizes texts were fitted at, a few screens' worth, per thread like the glyph images.
