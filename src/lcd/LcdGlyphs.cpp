@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace lcd {
@@ -11,6 +12,7 @@ namespace {
 
 // The glyph images kept, at most this many bytes; all are dropped when they pass it.
 constexpr qsizetype KeptBytes = 48 * 1024 * 1024;
+constexpr int BandRows = 64;
 
 struct GlyphKey {
     int pixels;
@@ -126,10 +128,14 @@ void DrawRun(QPainter& painter, const GlyphRun& run, const QPointF& origin, cons
             store.bytes += image.image.sizeInBytes();
             found = store.glyphs.insert(key, std::move(image));
         }
-        if (!found->image.isNull()) {
-            painter.drawImage(QPoint(static_cast<int>(std::floor(pen.x())) + found->offset.x(),
-                                     static_cast<int>(std::floor(pen.y())) + found->offset.y()),
-                              found->image);
+        const QPoint place(static_cast<int>(std::floor(pen.x())) + found->offset.x(),
+                           static_cast<int>(std::floor(pen.y())) + found->offset.y());
+        // In bands of rows few enough that the raster engine blends each at once: a taller
+        // image it hands to worker threads, whose start costs more than the blend of a glyph.
+        for (int top = 0; top < found->image.height(); top += BandRows) {
+            const int rows = std::min(BandRows, found->image.height() - top);
+            painter.drawImage(place + QPoint(0, top), found->image,
+                              QRect(0, top, found->image.width(), rows));
         }
         pen += run.advances[index];
     }
