@@ -28,6 +28,10 @@ opendata::FeedFiles splitFiles(const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzBytes(data, size);
+    // Inputs of an odd length are imported wide, up to 150 tickets a route, the others as the
+    // board takes them.
+    const int ticketLimit =
+        size % 2 == 1 ? opendata::MaxWideTicketNumbers : opendata::MaxTicketNumbers;
     opendata::FeedImport imported;
     try {
         const opendata::FeedFiles files = bytes.startsWith("PK")
@@ -35,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                               : splitFiles(bytes);
         for (const auto& [name, contents] : files)
             FUZZ_CHECK(contents.size() <= FeedFileBytes);
-        imported = opendata::ImportFeed(files);
+        imported = opendata::ImportFeed(files, false, {}, ticketLimit);
     } catch (const Failure&) {
         return 0;
     }
     for (const opendata::ImportedRoute& route : imported.Routes) {
         FUZZ_CHECK(route.Part >= 1 && route.Part <= route.PartCount);
-        FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= opendata::MaxTicketNumbers);
+        FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= ticketLimit);
         FUZZ_CHECK(route.Stops.size() >= 2 && route.Stops.size() <= 301);
         FUZZ_CHECK(route.CellsWithoutFare <= route.IssuedCells);
         FUZZ_CHECK(route.MissingFarePairs <= route.CellsWithoutFare);
