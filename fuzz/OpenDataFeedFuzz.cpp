@@ -32,6 +32,10 @@ opendata::FeedFiles splitFiles(const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = FuzzBytes(data, size);
+    // Inputs of an odd length are imported wide, up to 150 tickets a route, the others as the
+    // board takes them.
+    const int ticketLimit =
+        size % 2 == 1 ? opendata::MaxWideTicketNumbers : opendata::MaxTicketNumbers;
     opendata::FeedImport imported;
     opendata::FeedFiles files;
     try {
@@ -42,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Every language, so the translations are read and added to the announcements too.
         const opendata::HeldFeedFiles source(files);
         const opendata::Feed feed = opendata::ParseFeedWithFares(source);
-        imported = opendata::ImportFeed(feed, true);
+        imported = opendata::ImportFeed(feed, true, {}, ticketLimit);
         const QStringList languages = {u"ja"_qs, u"en"_qs, u"zh"_qs, u"ko"_qs};
         opendata::AddLanguages(imported, feed, opendata::ReadFeedTranslations(source, languages),
                                languages);
@@ -77,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(daysRead == timetable.Days.size());
     for (const opendata::ImportedRoute& route : imported.Routes) {
         FUZZ_CHECK(route.Part >= 1 && route.Part <= route.PartCount);
-        FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= opendata::MaxTicketNumbers);
+        FUZZ_CHECK(route.TicketCount >= 1 && route.TicketCount <= ticketLimit);
         FUZZ_CHECK(route.Stops.size() >= 2 && route.Stops.size() <= 301);
         FUZZ_CHECK(route.CellsWithoutFare <= route.IssuedCells);
         FUZZ_CHECK(route.MissingFarePairs <= route.CellsWithoutFare);

@@ -12,7 +12,7 @@ set(layers
   announce
   opendata,sound,stopname,tickets
   drive
-  board
+  board,lcd
   settings,passenger,recording,timetable
   control
   app)

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/LcdDisplayLink.h"
 #include "app/PassengerDisplayLink.h"
 #include "app/ProgramWindows.h"
 #include "app/RecordingLink.h"
@@ -11,6 +12,7 @@
 #include "desktop/StandardLook.h"
 #include "host/TerminationSignals.h"
 #include "host/WindowImages.h"
+#include "lcd/LcdWindow.h"
 
 int main(int argc, char** argv) {
     host::SendWindowImagesOverTheConnection();
@@ -35,8 +37,11 @@ int main(int argc, char** argv) {
         // Stops serving before the windows it reads end.
         const PassengerDisplayLink passengerDisplay(board, ProgramWindows::panel());
         const TimetableRunLink timetableRun(board, ProgramWindows::panel());
+        LcdDisplayLink lcdDisplay(board, ProgramWindows::panel());
         // Ends a recording still running before the windows it draws end.
-        const RecordingLink recording(board, ProgramWindows::panel());
+        RecordingLink recording(board, ProgramWindows::panel());
+        // The LCD display is recorded beside the board (or below it) while it is open.
+        recording.recorder().pictures().add(lcdDisplay.Window());
         result = QApplication::exec();
     }
     ProgramWindows::destroyAll();

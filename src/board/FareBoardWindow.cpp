@@ -17,6 +17,7 @@
 #include "board/CornerPlacement.h"
 #include "board/DigitCell.h"
 #include "board/FareTierAlternation.h"
+#include "board/LcdDisplayEntry.h"
 #include "board/PanelPicture.h"
 #include "board/PassengerDisplayEntry.h"
 #include "board/StopButtonEntry.h"
@@ -115,6 +116,7 @@ FareBoardWindow::FareBoardWindow(BoardLoadSteps loadSteps)
     m_backlightPictures[0] = BuiltInPanelPixels();
     m_passengerDisplayAction = AddPassengerDisplayEntry(*this);
     m_stopButtonAction = AddStopButtonEntry(*this);
+    m_lcdDisplayAction = AddLcdDisplayEntry(*this);
     // The controls keep the names they have always been known by.
     setObjectName(QStringLiteral("Form1"));
     desktop::nameControls(m_fareCells, QStringLiteral("Degit"));

@@ -51,6 +51,7 @@ class FareBoardWindow : public QWidget {
     // The context menu's "降車ボタン" (T) and the lamp "とまります" it lights.
     QAction& StopButtonAction() { return *m_stopButtonAction; }
     StopLamp& stopLamp() { return *m_stopLamp; }
+    QAction& LcdDisplayAction() { return *m_lcdDisplayAction; }
 
     // The background picture, drawn at the top-left at its own size.
     const QImage& Picture() const { return m_picture; }
@@ -130,6 +131,7 @@ class FareBoardWindow : public QWidget {
     QAction* m_passengerDisplayAction = nullptr;
     QAction* m_stopButtonAction = nullptr;
     StopLamp* m_stopLamp = nullptr;
+    QAction* m_lcdDisplayAction = nullptr;
     std::array<QImage, 3> m_backlightPictures;
     QImage m_picture;
     QTimer m_clockTimer;

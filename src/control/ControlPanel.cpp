@@ -15,6 +15,7 @@
 #include "board/Backlight.h"
 #include "board/BoardLayout.h"
 #include "board/FareBoardWindow.h"
+#include "board/LcdDisplayEntry.h"
 #include "board/PassengerDisplayEntry.h"
 #include "board/StopButtonEntry.h"
 #include "control/PanelWidgets.h"
@@ -134,6 +135,7 @@ ControlPanel::ControlPanel(FareBoardWindow& board, const Options& options, drive
     m_stopButtonAction = AddStopButtonEntry(*this);
     for (QAction* entry : {m_stopButtonAction, &board.StopButtonAction()})
         connect(entry, &QAction::triggered, this, [this] { m_drive.requestStop(); });
+    m_lcdDisplayAction = AddLcdDisplayEntry(*this);
 
     m_displayClearButton =
         makeButton<QPushButton>(this, QStringLiteral("表示消去"), {142, 5, 85, 25});

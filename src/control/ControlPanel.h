@@ -75,6 +75,7 @@ class ControlPanel : public QWidget {
     QAction& PassengerDisplayAction() { return *m_passengerDisplayAction; }
     // The context menu's "降車ボタン" (T), as the board's: both press the drive's stop button.
     QAction& StopButtonAction() { return *m_stopButtonAction; }
+    QAction& LcdDisplayAction() { return *m_lcdDisplayAction; }
 
     // Route and section entry.
     QLabel& keypadDisplay(int index) { return *m_keypadDisplays.at(index); }
@@ -188,6 +189,7 @@ class ControlPanel : public QWidget {
     QAction* m_previewCopyAction = nullptr;
     QAction* m_passengerDisplayAction = nullptr;
     QAction* m_stopButtonAction = nullptr;
+    QAction* m_lcdDisplayAction = nullptr;
 
     std::array<QLabel*, 3> m_keypadDisplays{};
     QAction* m_routeListAction = nullptr;

@@ -194,6 +194,7 @@ void BusDrive::startSequence() {
         state.stopName = QStringLiteral("系統設定");
         state.cells = BusState::everyCell({CellShow::Kind::AllSegments, {}});
         state.otherFares = {};
+        state.fares.clear();
         state.lampTest = true;
     });
     QCoreApplication::processEvents();
@@ -241,10 +242,13 @@ void BusDrive::show(int n) {
     const auto otherFares = OtherFares(writes, stop, m_icTable ? &m_icTable->Slot(n) : nullptr,
                                        route(), state().nightFare, m_tiers.childUnit);
     const std::optional<TicketShow> ticket = ticketFor(n, ticketCellFares(stop, otherFares));
+    std::vector<int> fares =
+        TicketFares(stop, TicketCount(*m_table, route().StopCount), route(), state().nightFare);
     m_model.update(BusPart::Cells | BusPart::Ticket, [&](BusState& state) {
         for (const CellWrite& write : writes)
             state.cells[write.cell] = {CellShow::Kind::Value, write.value};
         state.otherFares = otherFares;
+        state.fares = std::move(fares);
         state.ticket = ticket;
     });
     QCoreApplication::processEvents();
@@ -290,6 +294,7 @@ void BusDrive::displayClear(bool cleared) {
             state.stopName.clear();
             state.cells = BusState::everyCell({CellShow::Kind::Dark, {}});
             state.otherFares = {};
+            state.fares.clear();
         });
         return;
     }

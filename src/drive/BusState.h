@@ -92,6 +92,10 @@ struct BusState {
     std::array<CellShow, Options::CellCount + 1> cells = everyCell({CellShow::Kind::Dark, {}});
     // The other fares of each cell, given with the cells; none while a cell shows no fare.
     std::array<CellFares, Options::CellCount + 1> otherFares{};
+    // The cash fare of every ticket the route's file carries at the stop shown, ticket 1 first:
+    // the fares of cells 1 .. 32 before the information digits, and those of tickets 33 and on
+    // that a wide file carries. Empty while the cells are dark or lit for the lamp test.
+    std::vector<int> fares;
     // Nothing when the preview is blank.
     std::optional<TicketShow> ticket;
     TapeShow tape;

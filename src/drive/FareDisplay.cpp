@@ -1,5 +1,8 @@
 #include "drive/FareDisplay.h"
 
+#include <algorithm>
+
+#include "fares/FareTable.h"
 #include "host/Failure.h"
 #include "options/Options.h"
 
@@ -41,6 +44,26 @@ std::vector<CellWrite> CellWrites(const FareRecord& stop, int stopIndex, const R
                           static_cast<int>(stop.Column(options.ColumnValueColumn()))});
     }
     return writes;
+}
+
+int TicketCount(const FareTable& table, int stopCount) {
+    int count = 0;
+    for (int slot = 1; slot <= std::min(stopCount, FareTable::SlotCount); ++slot)
+        count = std::max<int>(count, table.Slot(slot).TicketNumber);
+    return std::min(count, FareRecord::ColumnCount);
+}
+
+std::vector<int> TicketFares(const FareRecord& stop, int ticketCount, const RouteState& route,
+                             bool nightFare) {
+    std::vector<int> fares;
+    fares.reserve(size_t(std::max(ticketCount, 0)));
+    for (int ticket = 1; ticket <= ticketCount; ++ticket) {
+        int fare = ticket < route.StartSection ? 0 : stop.Column(ticket);
+        if (nightFare && fare != -1)
+            fare *= 2;
+        fares.push_back(fare);
+    }
+    return fares;
 }
 
 std::optional<QString> StepSoundFile(const Options& options, const FareRecord& stop) {

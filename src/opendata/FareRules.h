@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "fares/FareRecord.h"
 #include "opendata/FeedIds.h"
 #include "options/Options.h"
 
@@ -13,8 +14,9 @@ namespace opendata {
 // The zones a ride passes through, its origin and destination included: sorted, each once.
 using RideZones = std::vector<QByteArray>;
 
-// The most zones a ride of one fare table passes through (one for each ticket number).
-inline constexpr int MaxRideZones = Options::CellCount;
+// The most zones a ride of one fare table passes through (one for each ticket number a wide
+// import issues, one for each data column).
+inline constexpr int MaxRideZones = FareRecord::ColumnCount;
 
 // Adds `zone` to `zones` unless it is there already.
 void AddRideZone(RideZones& zones, const QByteArray& zone);

@@ -106,13 +106,13 @@ ZoneRuns zoneRuns(const Feed& feed, const std::vector<int>& stops) {
 // The lowest fare from the zone of run `run` to a stop after it that one fare table can reach:
 // what a rider boarding there pays at least.
 std::optional<qint16> lowestLaterFare(const FareRules& fares, const QByteArray& route,
-                                      const ZoneRuns& runs, size_t run) {
+                                      const ZoneRuns& runs, size_t run, int ticketLimit) {
     const QByteArray& origin = runs.zones[run];
     RideZones zones;
     if (fares.hasZoneSets())
         AddRideZone(zones, origin);
     std::optional<qint16> lowest;
-    for (size_t later = run + 1; later < runs.zones.size() && later - run < MaxTicketNumbers;
+    for (size_t later = run + 1; later < runs.zones.size() && later - run < size_t(ticketLimit);
          ++later) {
         const QByteArray& destination = runs.zones[later];
         if (fares.hasZoneSets())
@@ -127,12 +127,12 @@ std::optional<qint16> lowestLaterFare(const FareRules& fares, const QByteArray& 
     return lowest;
 }
 
-std::vector<Part> splitPattern(const std::vector<int>& runs) {
+std::vector<Part> splitPattern(const std::vector<int>& runs, int ticketLimit) {
     std::vector<Part> parts;
     size_t first = 0;
     for (;;) {
         size_t last = first + 1;
-        while (last + 1 < runs.size() && runs[last + 1] - runs[first] < MaxTicketNumbers &&
+        while (last + 1 < runs.size() && runs[last + 1] - runs[first] < ticketLimit &&
                last + 1 - first < size_t(FareTable::SlotCount))
             ++last;
         parts.push_back(Part{first, last});
@@ -158,7 +158,8 @@ std::optional<QString> englishName(const Feed& feed, const FeedStop& stop) {
 
 // `withoutEnglish` gathers the stops announced without an English sentence.
 ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const ZoneRuns& zoneRuns,
-                         const Part& part, bool english, QSet<int>& withoutEnglish) {
+                         const Part& part, bool english, int ticketLimit,
+                         QSet<int>& withoutEnglish) {
     const std::vector<int>& runs = zoneRuns.ofStop;
     const FeedRoute& route = feed.Routes[size_t(pattern.Route)];
     const QByteArray routeId = feed.bytes(route.Id);
@@ -207,7 +208,8 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
             if (!fare.Price && c == record.TicketNumber) {
                 if (lowestRun != runs[k]) {
                     lowestRun = runs[k];
-                    lowest = lowestLaterFare(feed.Fares, routeId, zoneRuns, size_t(runs[k]));
+                    lowest = lowestLaterFare(feed.Fares, routeId, zoneRuns, size_t(runs[k]),
+                                             ticketLimit);
                 }
                 fare.Price = lowest;
                 imported.OwnZoneCells += issued && lowest ? 1 : 0;
@@ -248,7 +250,8 @@ ImportedRoute importPart(const Feed& feed, const StopPattern& pattern, const Zon
 
 }  // namespace
 
-FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRoute>& listed) {
+FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRoute>& listed,
+                      int ticketLimit) {
     FeedImport result;
     result.EmptyFiles = feed.EmptyFiles;
     result.FaresWithoutRules = feed.FaresWithoutRules;
@@ -299,11 +302,11 @@ FeedImport ImportFeed(const Feed& feed, bool english, const std::vector<ListedRo
         }
         routesWritten[size_t(pattern.Route)] = true;
         const ZoneRuns runs = zoneRuns(feed, pattern.Stops);
-        const std::vector<Part> parts = splitPattern(runs.ofStop);
+        const std::vector<Part> parts = splitPattern(runs.ofStop, ticketLimit);
         const std::pair<QString, bool>& group = groups[p];
         for (size_t i = 0; i < parts.size(); ++i) {
             ImportedRoute imported =
-                importPart(feed, pattern, runs, parts[i], english, withoutEnglish);
+                importPart(feed, pattern, runs, parts[i], english, ticketLimit, withoutEnglish);
             ApplyLegFares(feed, pattern.Route,
                           std::span<const int>(pattern.Stops)
                               .subspan(parts[i].first, parts[i].last - parts[i].first + 1),
@@ -407,13 +410,13 @@ Feed ParseFeedWithFares(const FeedSource& source, FareVersion fares) {
 }
 
 FeedImport ImportFeed(const FeedSource& source, bool english,
-                      const std::vector<ListedRoute>& listed, FareVersion fares) {
-    return ImportFeed(ParseFeedWithFares(source, fares), english, listed);
+                      const std::vector<ListedRoute>& listed, FareVersion fares, int ticketLimit) {
+    return ImportFeed(ParseFeedWithFares(source, fares), english, listed, ticketLimit);
 }
 
 FeedImport ImportFeed(const FeedFiles& files, bool english, const std::vector<ListedRoute>& listed,
-                      FareVersion fares) {
-    return ImportFeed(HeldFeedFiles(files), english, listed, fares);
+                      FareVersion fares, int ticketLimit) {
+    return ImportFeed(HeldFeedFiles(files), english, listed, fares, ticketLimit);
 }
 
 }  // namespace opendata

@@ -12,7 +12,11 @@ namespace opendata {
 
 // The most ticket numbers a route can issue: one per fare cell.
 inline constexpr int MaxTicketNumbers = Options::CellCount;
-static_assert(MaxTicketNumbers <= MaxRideZones, "fare rules keep zone sets as large as a ride's");
+// A wide import's: one per data column of a fare file, tickets 33 and on in columns 33 and on,
+// which the classic board never shows and the LCD display does.
+inline constexpr int MaxWideTicketNumbers = FareRecord::ColumnCount;
+static_assert(MaxWideTicketNumbers <= MaxRideZones,
+              "fare rules keep zone sets as large as a ride's");
 
 struct FeedImport {
     std::vector<ImportedRoute> Routes;
@@ -52,8 +56,10 @@ struct FeedImport {
 // table of the last import into the same folder, if any: every run it names that is still in
 // the feed keeps its number (`FindListedNumbers`), no other run takes a number it lists, and
 // the rows that name no run now are `Vanished`. The fares are those `feed.Sources` names.
+// `ticketLimit` takes the place of the 32 zones: a wide import's parts take up to 150.
 FeedImport ImportFeed(const Feed& feed, bool english = false,
-                      const std::vector<ListedRoute>& listed = {});
+                      const std::vector<ListedRoute>& listed = {},
+                      int ticketLimit = MaxTicketNumbers);
 
 // `ParseFeed` of the files of a feed with its Fares v2 rules, and `ChooseFares`: the feed as
 // `ImportFeed` takes it. Throws `Failure` for a faulty feed.
@@ -63,9 +69,9 @@ Feed ParseFeedWithFares(const FeedSource& source, FareVersion fares = FareVersio
 // feed.
 FeedImport ImportFeed(const FeedSource& source, bool english = false,
                       const std::vector<ListedRoute>& listed = {},
-                      FareVersion fares = FareVersion::V1);
+                      FareVersion fares = FareVersion::V1, int ticketLimit = MaxTicketNumbers);
 FeedImport ImportFeed(const FeedFiles& files, bool english = false,
                       const std::vector<ListedRoute>& listed = {},
-                      FareVersion fares = FareVersion::V1);
+                      FareVersion fares = FareVersion::V1, int ticketLimit = MaxTicketNumbers);
 
 }  // namespace opendata

@@ -424,3 +424,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A wide import writes the 40 zones of the ring whole into one fare file: tickets 1 .. 40,
+// tickets 33 and on in columns 33 and on, 0 before each is issued.
+TEST(ImportedRoute, AWideImportKeepsARunOfMoreZonesThanTheBoardWhole) {
+    const FeedImport wide = opendata::ImportFeed(
+        TestFeed::Files(), false, {}, opendata::FareVersion::V1, opendata::MaxWideTicketNumbers);
+    ASSERT_EQ(wide.Routes.size(), imported().Routes.size() - 1);
+    const ImportedRoute& ring = wide.Routes.front();
+    EXPECT_EQ(ring.PartCount, 1);
+    EXPECT_EQ(ring.TicketCount, 40);
+    ASSERT_EQ(ring.Stops.size(), 41u);
+    EXPECT_EQ(ring.Stops.front().StopName, u"環状1番"_qs);
+    EXPECT_EQ(ring.Stops.back().StopName, u"環状41番"_qs);
+    EXPECT_EQ(ring.Stops.back().TicketNumber, 40);
+    EXPECT_EQ(ring.Stops[32].TicketNumber, 32);
+    EXPECT_EQ(ring.Stops[32].Column(33), 0);
+    EXPECT_EQ(ring.Stops[33].Column(33), 220);
+    EXPECT_EQ(ring.Stops.back().Column(1), imported().Routes[0].Stops.back().Column(1));
+    EXPECT_GT(ring.Stops.back().Column(33), 0);
+    EXPECT_EQ(ring.Announcements.back().Text, u"終点、環状41番です。"_qs);
+}

@@ -28,13 +28,15 @@ namespace {
 
 const QString Usage = QStringLiteral(
     "usage: faretool gtfs FEED --out DIR [--english | --languages ja,en,zh,ko]\n"
-    "                                 [--allow-missing-fares] [--fares v1|v2]\n"
+    "                                 [--allow-missing-fares] [--fares v1|v2] [--wide]\n"
     "                                 import a GTFS-JP feed (zip file or folder); --english adds\n"
     "                                 an English sentence to every announcement, --languages a\n"
     "                                 sentence in each language asked (UTF-8 tapes with zh or\n"
     "                                 ko); a route without any fare is refused unless\n"
     "                                 --allow-missing-fares; --fares v2 takes the cash fares of\n"
-    "                                 a feed of both fare versions from fare_leg_rules.txt\n");
+    "                                 a feed of both fare versions from fare_leg_rules.txt;\n"
+    "                                 --wide writes a run of up to 150 fare zones whole into one\n"
+    "                                 file\n");
 
 std::unique_ptr<FeedSource> openFeed(const QString& path) {
     if (QFileInfo(path).isDir())
@@ -109,6 +111,8 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
         english = languages.contains(QStringLiteral("en"));
         arguments.remove(at, 2);
     }
+    const int ticketLimit =
+        arguments.removeAll(QStringLiteral("--wide")) > 0 ? MaxWideTicketNumbers : MaxTicketNumbers;
     const std::optional<FareVersion> fareVersion = TakeFareVersion(arguments);
     if (!fareVersion || arguments.size() != 3 || arguments[1] != QStringLiteral("--out")) {
         err << Usage;
@@ -148,7 +152,7 @@ int RunGtfsImport(const QStringList& givenArguments, QTextStream& out, QTextStre
     try {
         const std::unique_ptr<FeedSource> source = openFeed(feedPath);
         const Feed feed = ParseFeedWithFares(*source, *fareVersion);
-        imported = ImportFeed(feed, english, listed);
+        imported = ImportFeed(feed, english, listed, ticketLimit);
         if (languages.size() > 1)
             withoutLanguage =
                 AddLanguages(imported, feed, ReadFeedTranslations(*source, languages), languages);

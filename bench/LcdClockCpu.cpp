@@ -1,0 +1,100 @@
+// Shows the LCD display "液晶表示" in a real window of 1920 x 1080 over a route of 40 tickets,
+// whose fare pages turn every 5 s while its clock ticks, and prints the processor time the whole
+// process used meanwhile (from the first picture on: the first reads the font configuration,
+// which the program does once at start). Run it on a display server
+// (xvfb-run -a -s "-screen 0 1920x1080x24" lcd_clock_cpu [seconds]).
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "drive/BusModel.h"
+#include "host/Executable.h"
+#include "host/Fonts.h"
+#include "host/WindowImages.h"
+#include "lcd/LcdWindow.h"
+
+namespace {
+
+struct CpuTime {
+    double user = 0;
+    double system = 0;
+};
+
+CpuTime cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // As the program does.
+    host::SendWindowImagesOverTheConnection();
+    QApplication app(argc, argv);
+    host::InstallFontStandIns();
+    const QStringList args = QCoreApplication::arguments();
+    const int seconds = args.size() > 1 ? args.at(1).toInt() : 30;
+    // Its settings go to a folder of its own, not beside the program.
+    const QTemporaryDir folder;
+    host::setExecutableFolder(folder.path());
+
+    drive::BusModel model;
+    model.update(
+        drive::BusPart::Route | drive::BusPart::Cells | drive::BusPart::StopName,
+        [](drive::BusState& state) {
+            state.routeSet = true;
+            state.route.RouteText = QStringLiteral("12");
+            state.route.StartSection = 1;
+            state.route.StopCount = 40;
+            state.stopName = QStringLiteral("若葉台ニュータウン中央");
+            state.headsign = QStringLiteral("駅前ターミナル");
+            state.stopsAfter = {QStringLiteral("桜ヶ丘団地入口"), QStringLiteral("駅前ターミナル")};
+            for (int ticket = 1; ticket <= 40; ++ticket)
+                state.fares.push_back(170 + 10 * ticket);
+        });
+    lcd::LcdWindow window(model);
+    window.Open();
+    window.resize(1920, 1080);
+    PaintCounter counter;
+    window.installEventFilter(&counter);
+    while (counter.paints == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    counter.paints = 0;
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+
+    QElapsedTimer wall;
+    wall.start();
+    const CpuTime before = cpuSeconds();
+    QApplication::exec();
+    const CpuTime after = cpuSeconds();
+    const double user = after.user - before.user;
+    const double system = after.system - before.system;
+    const double cpu = user + system;
+    const double elapsed = wall.elapsed() / 1000.0;
+
+    std::printf("platform %s, %dx%d, %d fare pages\n", qPrintable(QGuiApplication::platformName()),
+                window.width(), window.height(), window.lastPicture().pageCount);
+    std::printf("%.2f s shown, %d repaints\n", elapsed, counter.paints);
+    std::printf("CPU %.3f s (user %.3f s, system %.3f s) = %.2f %% of one core (goal < 0.5 %%)\n",
+                cpu, user, system, 100.0 * cpu / elapsed);
+    window.close();
+    host::setExecutableFolder({});
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "lcd/LcdTheme.h"
+
+namespace lcd {
+
+ThemeColors ColorsOf(Theme theme) {
+    if (theme == Theme::Black) {
+        return {QColor(0x00, 0x00, 0x00), QColor(0xff, 0xff, 0xff), QColor(0xb8, 0xc4, 0xd0),
+                QColor(0x1b, 0x3a, 0x6b), QColor(0xff, 0xff, 0xff), QColor(0x4a, 0x55, 0x62),
+                QColor(0x9a, 0x5b, 0xe0), QColor(0xe0, 0x3a, 0x3a), QColor(0xff, 0xff, 0xff)};
+    }
+    return {QColor(0xff, 0xff, 0xff), QColor(0x10, 0x18, 0x20), QColor(0x4a, 0x55, 0x62),
+            QColor(0x1b, 0x4f, 0x9c), QColor(0xff, 0xff, 0xff), QColor(0xc8, 0xd0, 0xd8),
+            QColor(0x6a, 0x2f, 0xb0), QColor(0xd0, 0x20, 0x20), QColor(0xff, 0xff, 0xff)};
+}
+
+QString ThemeName(Theme theme) {
+    return theme == Theme::Black ? QStringLiteral("黒") : QStringLiteral("白");
+}
+
+QString ThemeKey(Theme theme) {
+    return theme == Theme::Black ? QStringLiteral("black") : QStringLiteral("white");
+}
+
+Theme ThemeOfKey(const QString& key) {
+    return key == QLatin1String("black") ? Theme::Black : Theme::White;
+}
+
+}  // namespace lcd
