@@ -56,7 +56,7 @@ passenger::PassengerState PassengerDisplayLink::BoardState() const {
         state.headsign = bus.headsign;
         state.stop = bus.stopName;
     }
-    passenger::ShowFaresOnBoard(state, m_board, bus.otherFares);
+    passenger::ShowFaresOnBoard(state, m_board, bus, m_panel.drive().fareTiers().childUnit);
     passenger::AddTapeWords(state, bus.tape.entries, bus.tape.position);
     return state;
 }

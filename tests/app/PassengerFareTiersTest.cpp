@@ -8,6 +8,7 @@
 #include "app/PassengerDisplayLink.h"
 #include "board/DigitCell.h"
 #include "board/FareTierAlternation.h"
+#include "fares/FareCsv.h"
 #include "fares/FareFileReader.h"
 #include "fares/FareFileWriter.h"
 #include "host/Files.h"
@@ -53,4 +54,51 @@ TEST_F(PassengerFareTiers, IcAndChildFaresBesideTheCashFaresInBothPhases) {
         waits.advance(FareTierAlternation::PhaseMilliseconds);
         board().fareTiers().showPhase();
     }
+}
+
+// A wide fare file of 40 tickets: the page lists tickets 33 and on after the board's cells,
+// those issued with a fare, each with its child fare; ticket 2 has no fare and is left out.
+TEST_F(PassengerFareTiers, TicketsBeyondTheBoardsCellsOfAWideFile) {
+    constexpr int Stops = 40;
+    QString csv;
+    for (int stop = 1; stop <= Stops; ++stop) {
+        csv += QStringLiteral("停留所%1,%1").arg(stop);
+        for (int column = 1; column <= Stops; ++column)
+            csv += QStringLiteral(",%1").arg(column > stop ? 0
+                                             : column == 2 ? -1
+                                                           : 100 * stop + column + 1);
+        csv += QLatin1Char('\n');
+    }
+    QTemporaryDir fares;
+    QFile file(QDir(fares.path()).filePath(u"3.hy3"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(fares::ConvertCsvToFareFile(csv.toUtf8()).Bytes);
+    file.close();
+    options().FareDataFolder = fares.path();
+    PassengerDisplayLink link(board(), panel());
+    panel().drive().setRoute(u"3"_qs, u"1"_qs);
+    ASSERT_TRUE(modal.messages.empty());
+    panel().drive().showStop(Stops);
+
+    const passenger::PassengerState state = link.BoardState();
+    ASSERT_EQ(state.fares.size(), state.child.size());
+    std::vector<QString> wideTickets;
+    for (size_t i = 0; i < state.fares.size(); ++i) {
+        const int ticket = state.fares[i].ticket.toInt();
+        if (ticket <= Options::CellCount)
+            continue;
+        wideTickets.push_back(state.fares[i].ticket);
+        const int fare = 100 * Stops + ticket + 1;
+        EXPECT_EQ(state.fares[i].fare, QString::number(fare));
+        EXPECT_EQ(state.ic[i], std::nullopt);
+        // Half of an odd fare is rounded up too.
+        EXPECT_EQ(state.child[i], QString::number(((fare + 1) / 2 + 9) / 10 * 10)) << ticket;
+    }
+    std::vector<QString> expected;
+    for (int ticket = Options::CellCount + 1; ticket <= Stops; ++ticket)
+        expected.push_back(QString::number(ticket));
+    EXPECT_EQ(wideTickets, expected);
+
+    panel().drive().setDisplayCleared(true);
+    EXPECT_TRUE(link.BoardState().fares.empty());
 }
