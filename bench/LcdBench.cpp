@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "ProcessorTime.h"
 #include "app/LcdDisplayLink.h"
 #include "app/ProgramWindows.h"
 #include "board/FareBoardWindow.h"
@@ -23,16 +24,6 @@ class NoWaits final : public host::WaitService {
   public:
     void sleep(int) override {}
     qint64 now() const override { return 0; }
-};
-
-class PaintCounter : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-    int paints = 0;
 };
 
 }  // namespace
@@ -68,7 +59,7 @@ static void BM_ShowStopWithLcd(benchmark::State& state) {
         lcd.resize(1920, 1080);
         panel.drive().setRoute(QStringLiteral("5"), QStringLiteral("1"));
         QCoreApplication::processEvents();
-        PaintCounter counter;
+        bench::PaintCounter counter;
         lcd.installEventFilter(&counter);
         // Stop 1 is shown: every step shows what differs from the one before.
         int stop = 2;
@@ -114,7 +105,7 @@ static void BM_LcdFrame(benchmark::State& state) {
         lcd.Open();
         lcd.resize(1920, 1080);
         QCoreApplication::processEvents();
-        PaintCounter counter;
+        bench::PaintCounter counter;
         lcd.installEventFilter(&counter);
         int stop = 2;
         for (auto _ : state) {

@@ -4,45 +4,18 @@
 // which the program does once at start). Run it on a display server
 // (xvfb-run -a -s "-screen 0 1920x1080x24" lcd_clock_cpu [seconds]).
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
+#include "ProcessorTime.h"
 #include "drive/BusModel.h"
 #include "host/Executable.h"
 #include "host/Fonts.h"
 #include "host/WindowImages.h"
 #include "lcd/LcdWindow.h"
-
-namespace {
-
-struct CpuTime {
-    double user = 0;
-    double system = 0;
-};
-
-CpuTime cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
-}
-
-class PaintCounter : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-    int paints = 0;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // As the program does.
@@ -72,7 +45,7 @@ int main(int argc, char** argv) {
     lcd::LcdWindow window(model);
     window.Open();
     window.resize(1920, 1080);
-    PaintCounter counter;
+    bench::PaintCounter counter;
     window.installEventFilter(&counter);
     while (counter.paints == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -81,12 +54,12 @@ int main(int argc, char** argv) {
 
     QElapsedTimer wall;
     wall.start();
-    const CpuTime before = cpuSeconds();
+    const bench::ProcessorTime before = bench::ProcessorTimeSoFar();
     QApplication::exec();
-    const CpuTime after = cpuSeconds();
-    const double user = after.user - before.user;
-    const double system = after.system - before.system;
-    const double cpu = user + system;
+    const bench::ProcessorTime used = bench::ProcessorTimeSoFar() - before;
+    const double user = used.user;
+    const double system = used.system;
+    const double cpu = used.total();
     const double elapsed = wall.elapsed() / 1000.0;
 
     std::printf("platform %s, %dx%d, %d fare pages\n", qPrintable(QGuiApplication::platformName()),

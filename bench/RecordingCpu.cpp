@@ -4,8 +4,6 @@
 // runs SECONDS (10 unless given) in real time, on Qt's offscreen platform and SDL's silent audio
 // driver, which takes samples at the real rate: build/bench/recording_cpu [SECONDS]
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,6 +11,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "ProcessorTime.h"
 #include "app/ProgramWindows.h"
 #include "board/FareBoardWindow.h"
 #include "control/ControlPanel.h"
@@ -25,13 +24,6 @@
 #include "sound/VoiceModules.h"
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // One step of the bus with the tape: it speaks each entry up to the next stop.
 void stepWithTheTape() {
@@ -49,11 +41,11 @@ double driveFor(int seconds) {
     stepping.start(1000);
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    const double before = cpuSeconds();
+    const bench::ProcessorTime before = bench::ProcessorTimeSoFar();
     QElapsedTimer clock;
     clock.start();
     loop.exec();
-    return (cpuSeconds() - before) / (double(clock.elapsed()) / 1000);
+    return (bench::ProcessorTimeSoFar() - before).total() / (double(clock.elapsed()) / 1000);
 }
 
 }  // namespace

@@ -6,43 +6,16 @@
 // speed bar is moved; a fast one (100 moves the text 500 pixels a second) repaints at the
 // screen's refresh rate.
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
+#include "ProcessorTime.h"
 #include "host/Fonts.h"
 #include "host/WindowImages.h"
 #include "stopname/StopNameDisplay.h"
-
-namespace {
-
-struct CpuTime {
-    double user = 0;
-    double system = 0;
-};
-
-CpuTime cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
-}
-
-class PaintCounter : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-    int paints = 0;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // As the program does.
@@ -63,7 +36,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     // The control and the view of its surface inside it.
-    PaintCounter counter;
+    bench::PaintCounter counter;
     ctl.installEventFilter(&counter);
     for (QWidget* part : ctl.findChildren<QWidget*>())
         part->installEventFilter(&counter);
@@ -76,13 +49,13 @@ int main(int argc, char** argv) {
 
     QElapsedTimer wall;
     wall.start();
-    const CpuTime before = cpuSeconds();
+    const bench::ProcessorTime before = bench::ProcessorTimeSoFar();
     ctl.showStopName(name);
     QApplication::exec();
-    const CpuTime after = cpuSeconds();
-    const double user = after.user - before.user;
-    const double system = after.system - before.system;
-    const double cpu = user + system;
+    const bench::ProcessorTime used = bench::ProcessorTimeSoFar() - before;
+    const double user = used.user;
+    const double system = used.system;
+    const double cpu = used.total();
     const double elapsed = wall.elapsed() / 1000.0;
 
     std::printf("platform %s, refresh %.0f Hz, Speed %d%s, ScrollStartWait %d ms\n",
