@@ -13,7 +13,8 @@ set(layers
   opendata,sound,stopname,tickets
   drive
   board,lcd
-  settings,passenger,recording,timetable
+  passenger,recording,timetable
+  settings
   control
   app)
 

@@ -1,7 +1,7 @@
 // Writes one picture of each page of the options dialog, as a new user first sees it, and one of
-// the sound page's stop-button sub-page, into the folder given as the only argument. Run it on the
-// offscreen platform from the samples folder (scripts/screenshots), so the ticket page can describe
-// a sample plug-in.
+// each of the sound page's own sub-pages (the stop button, the recording), into the folder given as
+// the only argument. Run it on the offscreen platform from the samples folder
+// (scripts/screenshots), so the ticket page can describe a sample plug-in.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cstdio>
+#include <utility>
 
 #include "app/ProgramWindows.h"
 #include "board/FareBoardWindow.h"
@@ -46,14 +47,19 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    // The sound page's own sub-page for the stop button.
+    // The sound page's own sub-pages.
     dialog.pageTab(4).click();
-    dialog.soundPage().stopButtonPageButton().click();
-    QApplication::processEvents();
-    const QString stopButton = folder.filePath(QStringLiteral("options-page4-stop-button.png"));
-    if (!dialog.grab().save(stopButton)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(stopButton));
-        ++failures;
+    const std::pair<QPushButton*, const char*> subPages[] = {
+        {&dialog.soundPage().stopButtonPageButton(), "options-page4-stop-button.png"},
+        {&dialog.soundPage().recordingPageButton(), "options-page4-recording.png"}};
+    for (const auto& [button, name] : subPages) {
+        button->click();
+        QApplication::processEvents();
+        const QString file = folder.filePath(QString::fromLatin1(name));
+        if (!dialog.grab().save(file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            ++failures;
+        }
     }
     dialog.hide();
     ProgramWindows::destroyAll();

@@ -13,11 +13,18 @@ namespace recording {
 // and AAC) unless it says "webm" (VP9 and Opus); and "second", where a second window recorded
 // with the board goes: "beside" it unless it says "below".
 struct RecordingSettings {
-    QString folder;
+    QString folder = DefaultFolder();
     Container container = Container::Mp4;
     bool secondBelow = false;
 
+    // The user's video folder, or the home folder where there is none.
+    static QString DefaultFolder();
+    // The saved settings; the defaults for what is missing or unreadable.
     static RecordingSettings Load();
+    // An empty folder leaves the key out, so that the video folder is taken.
+    void save() const;
+
+    bool operator==(const RecordingSettings&) const = default;
 };
 
 // "<model number>-YYYYMMDD-HHMMSS.mp4" (or ".webm") for a recording started at `started`.

@@ -19,6 +19,7 @@
 #include "settings/bound/BoundList.h"
 #include "settings/bound/BoundText.h"
 #include "settings/pages/Choosers.h"
+#include "settings/pages/RecordingFrame.h"
 #include "settings/pages/StopButtonFrame.h"
 
 namespace {
@@ -26,6 +27,7 @@ namespace {
 // A text box and its button, a little higher than their font.
 constexpr int RowHeight = 18;
 constexpr int StopButtonSubPage = 2;
+constexpr int RecordingSubPage = 3;
 
 // The sub-pages hold many rows: the page keeps its spacing small.
 template <typename Layout>
@@ -119,6 +121,10 @@ void SoundPage::CreateWidgets() {
     m_stopButtonPageButton->setCheckable(true);
     group->addButton(m_stopButtonPageButton, StopButtonSubPage);
     switches->addWidget(m_stopButtonPageButton);
+    m_recordingPageButton = new QPushButton(QStringLiteral("録画..."), this);
+    m_recordingPageButton->setCheckable(true);
+    group->addButton(m_recordingPageButton, RecordingSubPage);
+    switches->addWidget(m_recordingPageButton);
     switches->addStretch(1);
     layout->addLayout(switches);
     layout->addWidget(wrappedLabel(
@@ -134,6 +140,8 @@ void SoundPage::CreateWidgets() {
     m_subPages->addWidget(m_subPageFrames[1]);
     m_stopButtonFrame = new StopButtonFrame(m_subPages);
     m_subPages->addWidget(m_stopButtonFrame);
+    m_recordingFrame = new RecordingFrame(m_subPages);
+    m_subPages->addWidget(m_recordingFrame);
     layout->addWidget(m_subPages, 1);
     m_subPageButtons[1]->setChecked(true);
     m_subPages->setCurrentIndex(1);
@@ -229,6 +237,10 @@ void SoundPage::ConnectWidgets() {
     connect(m_stopButtonPageButton, &QPushButton::toggled, this, [this](bool checked) {
         if (checked)
             m_subPages->setCurrentIndex(StopButtonSubPage);
+    });
+    connect(m_recordingPageButton, &QPushButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_subPages->setCurrentIndex(RecordingSubPage);
     });
     for (size_t i = 0; i < m_chooseSoundButtons.size(); ++i) {
         QPushButton* button = m_chooseSoundButtons[i];

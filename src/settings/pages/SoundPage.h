@@ -10,11 +10,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class RecordingFrame;
 class StopButtonFrame;
 
 // Page 4: the sounds of the route set, the reset, the steps and before the announcements,
-// with a sub-page for each of the last two, and a third of the program's own for the stop
-// button.
+// with a sub-page for each of the last two, and two of the program's own: the stop button and
+// the recording.
 class SoundPage : public OptionsPage {
     Q_OBJECT
   public:
@@ -34,6 +35,9 @@ class SoundPage : public OptionsPage {
     // "降車ボタン...": the stop button's sub-page, the third.
     QPushButton& stopButtonPageButton() { return *m_stopButtonPageButton; }
     StopButtonFrame& stopButtonFrame() { return *m_stopButtonFrame; }
+    // "録画...": the recording's sub-page, the fourth.
+    QPushButton& recordingPageButton() { return *m_recordingPageButton; }
+    RecordingFrame& recordingFrame() { return *m_recordingFrame; }
 
   private:
     void CreateWidgets();
@@ -53,4 +57,6 @@ class SoundPage : public OptionsPage {
     QComboBox* m_stepColumnList = nullptr;
     QPushButton* m_stopButtonPageButton = nullptr;
     StopButtonFrame* m_stopButtonFrame = nullptr;
+    QPushButton* m_recordingPageButton = nullptr;
+    RecordingFrame* m_recordingFrame = nullptr;
 };
