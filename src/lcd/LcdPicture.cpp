@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 #include "fares/RouteRules.h"
 #include "lcd/LcdFares.h"
@@ -185,8 +186,23 @@ void drawStopPane(SceneBuilder& scene, const drive::BusState& state, const LcdLa
     }
 }
 
+// One row of other fares under the cash fare: its label, and the fare at the row's end.
+void drawOtherFare(SceneBuilder& scene, const QRectF& row, const QString& label,
+                   const std::optional<int>& fare, const ThemeColors& colors) {
+    if (!fare)
+        return;
+    const QRectF room = inset(row, row.height() * 0.08);
+    scene.text(label, QRectF(room.left(), room.top(), room.width() * 0.42, room.height()),
+               colors.quiet, Qt::AlignLeft);
+    scene.text(
+        fareText(*fare),
+        QRectF(room.left() + room.width() * 0.45, room.top(), room.width() * 0.55, room.height()),
+        colors.text, Qt::AlignRight);
+}
+
 void drawFarePane(SceneBuilder& scene, const std::vector<TicketFare>& tickets,
-                  const LcdLayout& layout, const ThemeColors& colors, PictureReport& report) {
+                  const OtherFareRows& rows, const LcdLayout& layout, const ThemeColors& colors,
+                  PictureReport& report) {
     if (!layout.portrait)
         scene.fill(QRectF(layout.farePane.left(), layout.farePane.top(),
                           std::max(1.0, layout.farePane.width() * 0.004), layout.farePane.height()),
@@ -212,39 +228,57 @@ void drawFarePane(SceneBuilder& scene, const std::vector<TicketFare>& tickets,
         report.tickets.push_back(ticket.ticket);
         const QRectF cell = layout.cell(index - first);
         const QRectF inner = inset(cell, std::min(cell.width(), cell.height()) * 0.05);
-        // The ticket number over its fare; the IC and child rows go below the cash fare.
-        const QRectF number = band(inner, 0.0, 0.38);
+        // The ticket number over its cash fare, the other fares in rows below.
+        const QRectF cash = band(inner, 0.0, layout.cashShare());
+        const QRectF number = band(cash, 0.0, 0.38);
         scene.fill(number, colors.band, number.height() * 0.15);
         scene.text(QString::number(ticket.ticket), inset(number, number.height() * 0.1),
                    colors.bandText, Qt::AlignHCenter);
-        scene.text(fareText(ticket.fare), band(inner, 0.42, 0.82), colors.text, Qt::AlignHCenter);
+        scene.text(fareText(ticket.fare), band(cash, 0.42, 0.82), colors.text, Qt::AlignHCenter);
+        const QRectF others(QPointF(inner.left(), cash.bottom()), inner.bottomRight());
+        int row = 0;
+        const auto nextRow = [&] {
+            const qreal share = 1.0 / layout.otherRows;
+            const QRectF place = band(others, row * share, (row + 1) * share);
+            ++row;
+            return place;
+        };
+        if (rows.ic)
+            drawOtherFare(scene, nextRow(), QStringLiteral("IC"), ticket.other.ic, colors);
+        if (rows.child)
+            drawOtherFare(scene, nextRow(), QStringLiteral("小児"), ticket.other.child, colors);
+        if (rows.icChild)
+            drawOtherFare(scene, nextRow(), QStringLiteral("IC小児"), ticket.other.icChild, colors);
     }
 }
 
 }  // namespace
 
 int PageCount(const drive::BusState& state, const QSize& size) {
-    return PagesFor(int(TicketsInUse(state).size()), LayOut(QSizeF(size)).capacity());
+    const std::vector<TicketFare> tickets = TicketsInUse(state);
+    return PagesFor(int(tickets.size()),
+                    LayOut(QSizeF(size), OtherRowsOf(tickets).count()).capacity());
 }
 
 LcdScene ComposeLcd(const drive::BusState& state, const QSize& size, Theme theme, int page,
                     const QDateTime& now) {
     LcdScene scene;
     const ThemeColors colors = ColorsOf(theme);
-    const LcdLayout layout = LayOut(QSizeF(size));
+    const std::vector<TicketFare> tickets = TicketsInUse(state);
+    const OtherFareRows rows = OtherRowsOf(tickets);
+    const LcdLayout layout = LayOut(QSizeF(size), rows.count());
     scene.size = size;
     scene.background = colors.background;
     scene.report.portrait = layout.portrait;
     if (state.cleared)
         return scene;
-    const std::vector<TicketFare> tickets = TicketsInUse(state);
     PictureReport& report = scene.report;
     report.pageCount = PagesFor(int(tickets.size()), layout.capacity());
     report.page = ((page % report.pageCount) + report.pageCount) % report.pageCount;
     SceneBuilder builder(scene);
     drawHeader(builder, state, layout, colors, now);
     drawStopPane(builder, state, layout, colors, now, report);
-    drawFarePane(builder, tickets, layout, colors, report);
+    drawFarePane(builder, tickets, rows, layout, colors, report);
     return scene;
 }
 
