@@ -11,7 +11,7 @@ namespace {
 constexpr qreal CellSide = 0.16;
 // The height a row of other fares adds to a cell, in the same measure: a line smaller than
 // the cash fare that still reads from a seat.
-constexpr qreal OtherRowHeight = 0.045;
+constexpr qreal OtherRowHeight = 0.055;
 
 int fitting(qreal length, qreal cell) {
     return std::max(1, static_cast<int>(std::floor(length / cell)));

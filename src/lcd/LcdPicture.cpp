@@ -58,12 +58,9 @@ class SceneBuilder {
         m_scene.items.push_back(std::move(item));
     }
 
-    // `text` in `room`, as high as the room at most (or `largest` pixels), smaller where it
-    // would not fit; centred on the room's height, placed along it by `alignment`.
-    void text(const QString& text, const QRectF& room, const QColor& color,
-              Qt::Alignment alignment = Qt::AlignLeft, qreal largest = 0) {
-        if (text.isEmpty() || room.width() < 1 || room.height() < 1)
-            return;
+    // `text` set as high as `room` at most (or `largest` pixels), smaller where it would not
+    // fit in the room.
+    static GlyphRun fitted(const QString& text, const QRectF& room, qreal largest = 0) {
         const QFont font(Face);
         const int most = std::max(
             1, static_cast<int>(largest > 0 ? std::min(largest, room.height()) : room.height()));
@@ -84,6 +81,15 @@ class SceneBuilder {
                 run = SetText(text, font, --pixels);
         }
         rememberFit(key, pixels);
+        return run;
+    }
+
+    // `text` fitted to `room`, centred on the room's height, placed along it by `alignment`.
+    void text(const QString& text, const QRectF& room, const QColor& color,
+              Qt::Alignment alignment = Qt::AlignLeft, qreal largest = 0) {
+        if (text.isEmpty() || room.width() < 1 || room.height() < 1)
+            return;
+        GlyphRun run = fitted(text, room, largest);
         const QSizeF size = run.size();
         qreal left = room.left();
         if (alignment & Qt::AlignRight)
@@ -187,17 +193,40 @@ void drawStopPane(SceneBuilder& scene, const drive::BusState& state, const LcdLa
 }
 
 // One row of other fares under the cash fare: its label, and the fare at the row's end.
-void drawOtherFare(SceneBuilder& scene, const QRectF& row, const QString& label,
-                   const std::optional<int>& fare, const ThemeColors& colors) {
-    if (!fare)
-        return;
-    const QRectF room = inset(row, row.height() * 0.08);
-    scene.text(label, QRectF(room.left(), room.top(), room.width() * 0.42, room.height()),
-               colors.quiet, Qt::AlignLeft);
-    scene.text(
-        fareText(*fare),
-        QRectF(room.left() + room.width() * 0.45, room.top(), room.width() * 0.55, room.height()),
-        colors.text, Qt::AlignRight);
+struct OtherFareRow {
+    QString label;
+    std::optional<int> fare;
+};
+
+// The rows under a cash fare in `rooms`, one a row: the label at the row's start, the fare at
+// its end. Every text of them takes one size, the largest at which each row's label and fare
+// fit side by side, so the rows line up as a small table.
+void drawOtherFares(SceneBuilder& scene, const std::vector<OtherFareRow>& rows, const QRectF& rooms,
+                    const ThemeColors& colors) {
+    const qreal share = 1.0 / qreal(std::max<size_t>(rows.size(), 1));
+    const auto room = [&](size_t row) {
+        return inset(band(rooms, qreal(row) * share, qreal(row + 1) * share),
+                     rooms.height() * share * 0.08);
+    };
+    const QString gap = QStringLiteral(" ");
+    qreal pixels = room(0).height();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].fare) {
+            const QString both = rows[row].label + gap + fareText(*rows[row].fare);
+            pixels =
+                std::min<qreal>(pixels, SceneBuilder::fitted(both, room(row)).font.pixelSize());
+        }
+    }
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (!rows[row].fare)
+            continue;
+        QRectF label = room(row);
+        label.setWidth(SceneBuilder::fitted(rows[row].label, label, pixels).size().width());
+        QRectF fare = room(row);
+        fare.setLeft(label.right());
+        scene.text(rows[row].label, label, colors.quiet, Qt::AlignLeft, pixels);
+        scene.text(fareText(*rows[row].fare), fare, colors.text, Qt::AlignRight, pixels);
+    }
 }
 
 void drawFarePane(SceneBuilder& scene, const std::vector<TicketFare>& tickets,
@@ -235,20 +264,17 @@ void drawFarePane(SceneBuilder& scene, const std::vector<TicketFare>& tickets,
         scene.text(QString::number(ticket.ticket), inset(number, number.height() * 0.1),
                    colors.bandText, Qt::AlignHCenter);
         scene.text(fareText(ticket.fare), band(cash, 0.42, 0.82), colors.text, Qt::AlignHCenter);
-        const QRectF others(QPointF(inner.left(), cash.bottom()), inner.bottomRight());
-        int row = 0;
-        const auto nextRow = [&] {
-            const qreal share = 1.0 / layout.otherRows;
-            const QRectF place = band(others, row * share, (row + 1) * share);
-            ++row;
-            return place;
-        };
+        std::vector<OtherFareRow> others;
         if (rows.ic)
-            drawOtherFare(scene, nextRow(), QStringLiteral("IC"), ticket.other.ic, colors);
+            others.push_back({QStringLiteral("IC"), ticket.other.ic});
         if (rows.child)
-            drawOtherFare(scene, nextRow(), QStringLiteral("小児"), ticket.other.child, colors);
+            others.push_back({QStringLiteral("小児"), ticket.other.child});
         if (rows.icChild)
-            drawOtherFare(scene, nextRow(), QStringLiteral("IC小児"), ticket.other.icChild, colors);
+            others.push_back({QStringLiteral("IC小児"), ticket.other.icChild});
+        if (!others.empty())
+            drawOtherFares(scene, others,
+                           QRectF(QPointF(inner.left(), cash.bottom()), inner.bottomRight()),
+                           colors);
     }
 }
 
