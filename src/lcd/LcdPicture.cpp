@@ -89,7 +89,11 @@ class SceneBuilder {
               Qt::Alignment alignment = Qt::AlignLeft, qreal largest = 0) {
         if (text.isEmpty() || room.width() < 1 || room.height() < 1)
             return;
-        GlyphRun run = fitted(text, room, largest);
+        place(fitted(text, room, largest), room, color, alignment);
+    }
+
+    // `run`, which fits `room`, centred on the room's height, placed along it by `alignment`.
+    void place(GlyphRun run, const QRectF& room, const QColor& color, Qt::Alignment alignment) {
         const QSizeF size = run.size();
         qreal left = room.left();
         if (alignment & Qt::AlignRight)
@@ -97,6 +101,7 @@ class SceneBuilder {
         else if (alignment & Qt::AlignHCenter)
             left = room.center().x() - size.width() / 2;
         const QRectF box(left, room.center().y() - size.height() / 2, size.width(), size.height());
+        const QString text = run.text;
         SceneItem item;
         item.rect = box;
         item.color = color;
@@ -209,23 +214,27 @@ void drawOtherFares(SceneBuilder& scene, const std::vector<OtherFareRow>& rows, 
                      rooms.height() * share * 0.08);
     };
     const QString gap = QStringLiteral(" ");
-    qreal pixels = room(0).height();
+    int pixels = std::max(1, int(room(0).height()));
     for (size_t row = 0; row < rows.size(); ++row) {
         if (rows[row].fare) {
             const QString both = rows[row].label + gap + fareText(*rows[row].fare);
-            pixels =
-                std::min<qreal>(pixels, SceneBuilder::fitted(both, room(row)).font.pixelSize());
+            pixels = std::min(pixels, SceneBuilder::fitted(both, room(row)).font.pixelSize());
         }
     }
+    const QFont font(Face);
     for (size_t row = 0; row < rows.size(); ++row) {
         if (!rows[row].fare)
             continue;
-        QRectF label = room(row);
-        label.setWidth(SceneBuilder::fitted(rows[row].label, label, pixels).size().width());
-        QRectF fare = room(row);
-        fare.setLeft(label.right());
-        scene.text(rows[row].label, label, colors.quiet, Qt::AlignLeft, pixels);
-        scene.text(fareText(*rows[row].fare), fare, colors.text, Qt::AlignRight, pixels);
+        // Both fit beside each other at `pixels`: the label from the row's start, the fare in
+        // the rest.
+        GlyphRun label = SetText(rows[row].label, font, pixels);
+        QRectF labelRoom = room(row);
+        labelRoom.setWidth(label.size().width());
+        QRectF fareRoom = room(row);
+        fareRoom.setLeft(labelRoom.right());
+        scene.place(std::move(label), labelRoom, colors.quiet, Qt::AlignLeft);
+        scene.place(SetText(fareText(*rows[row].fare), font, pixels), fareRoom, colors.text,
+                    Qt::AlignRight);
     }
 }
 
