@@ -9,6 +9,9 @@ namespace {
 // The smallest fare cell, as a part of the picture's shorter side: its ticket number and fare
 // stay readable from a passenger's seat.
 constexpr qreal CellSide = 0.16;
+// The height a row of other fares adds to a cell, in the same measure: a line smaller than
+// the cash fare that still reads from a seat.
+constexpr qreal OtherRowHeight = 0.055;
 
 int fitting(qreal length, qreal cell) {
     return std::max(1, static_cast<int>(std::floor(length / cell)));
@@ -23,8 +26,13 @@ QRectF LcdLayout::cell(int index) const {
             height};
 }
 
-LcdLayout LayOut(const QSizeF& size) {
+qreal LcdLayout::cashShare() const {
+    return CellSide / (CellSide + otherRows * OtherRowHeight);
+}
+
+LcdLayout LayOut(const QSizeF& size, int otherRows) {
     LcdLayout layout;
+    layout.otherRows = std::max(otherRows, 0);
     const qreal width = size.width();
     const qreal height = size.height();
     layout.portrait = height > width;
@@ -47,7 +55,8 @@ LcdLayout LayOut(const QSizeF& size) {
     layout.grid = QRectF(QPointF(pane.left() + margin, layout.fareTitle.bottom() + margin),
                          QPointF(pane.right() - margin, pane.bottom() - margin));
     layout.columns = fitting(layout.grid.width(), shorter * CellSide);
-    layout.rows = fitting(layout.grid.height(), shorter * CellSide);
+    layout.rows =
+        fitting(layout.grid.height(), shorter * (CellSide + layout.otherRows * OtherRowHeight));
     return layout;
 }
 

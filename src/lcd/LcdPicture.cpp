@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <optional>
 
 #include "fares/RouteRules.h"
 #include "lcd/LcdFares.h"
@@ -57,12 +58,9 @@ class SceneBuilder {
         m_scene.items.push_back(std::move(item));
     }
 
-    // `text` in `room`, as high as the room at most (or `largest` pixels), smaller where it
-    // would not fit; centred on the room's height, placed along it by `alignment`.
-    void text(const QString& text, const QRectF& room, const QColor& color,
-              Qt::Alignment alignment = Qt::AlignLeft, qreal largest = 0) {
-        if (text.isEmpty() || room.width() < 1 || room.height() < 1)
-            return;
+    // `text` set as high as `room` at most (or `largest` pixels), smaller where it would not
+    // fit in the room.
+    static GlyphRun fitted(const QString& text, const QRectF& room, qreal largest = 0) {
         const QFont font(Face);
         const int most = std::max(
             1, static_cast<int>(largest > 0 ? std::min(largest, room.height()) : room.height()));
@@ -83,6 +81,19 @@ class SceneBuilder {
                 run = SetText(text, font, --pixels);
         }
         rememberFit(key, pixels);
+        return run;
+    }
+
+    // `text` fitted to `room`, centred on the room's height, placed along it by `alignment`.
+    void text(const QString& text, const QRectF& room, const QColor& color,
+              Qt::Alignment alignment = Qt::AlignLeft, qreal largest = 0) {
+        if (text.isEmpty() || room.width() < 1 || room.height() < 1)
+            return;
+        place(fitted(text, room, largest), room, color, alignment);
+    }
+
+    // `run`, which fits `room`, centred on the room's height, placed along it by `alignment`.
+    void place(GlyphRun run, const QRectF& room, const QColor& color, Qt::Alignment alignment) {
         const QSizeF size = run.size();
         qreal left = room.left();
         if (alignment & Qt::AlignRight)
@@ -90,6 +101,7 @@ class SceneBuilder {
         else if (alignment & Qt::AlignHCenter)
             left = room.center().x() - size.width() / 2;
         const QRectF box(left, room.center().y() - size.height() / 2, size.width(), size.height());
+        const QString text = run.text;
         SceneItem item;
         item.rect = box;
         item.color = color;
@@ -185,8 +197,50 @@ void drawStopPane(SceneBuilder& scene, const drive::BusState& state, const LcdLa
     }
 }
 
+// One row of other fares under the cash fare: its label, and the fare at the row's end.
+struct OtherFareRow {
+    QString label;
+    std::optional<int> fare;
+};
+
+// The rows under a cash fare in `rooms`, one a row: the label at the row's start, the fare at
+// its end. Every text of them takes one size, the largest at which each row's label and fare
+// fit side by side, so the rows line up as a small table.
+void drawOtherFares(SceneBuilder& scene, const std::vector<OtherFareRow>& rows, const QRectF& rooms,
+                    const ThemeColors& colors) {
+    const qreal share = 1.0 / qreal(std::max<size_t>(rows.size(), 1));
+    const auto room = [&](size_t row) {
+        return inset(band(rooms, qreal(row) * share, qreal(row + 1) * share),
+                     rooms.height() * share * 0.08);
+    };
+    const QString gap = QStringLiteral(" ");
+    int pixels = std::max(1, int(room(0).height()));
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].fare) {
+            const QString both = rows[row].label + gap + fareText(*rows[row].fare);
+            pixels = std::min(pixels, SceneBuilder::fitted(both, room(row)).font.pixelSize());
+        }
+    }
+    const QFont font(Face);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (!rows[row].fare)
+            continue;
+        // Both fit beside each other at `pixels`: the label from the row's start, the fare in
+        // the rest.
+        GlyphRun label = SetText(rows[row].label, font, pixels);
+        QRectF labelRoom = room(row);
+        labelRoom.setWidth(label.size().width());
+        QRectF fareRoom = room(row);
+        fareRoom.setLeft(labelRoom.right());
+        scene.place(std::move(label), labelRoom, colors.quiet, Qt::AlignLeft);
+        scene.place(SetText(fareText(*rows[row].fare), font, pixels), fareRoom, colors.text,
+                    Qt::AlignRight);
+    }
+}
+
 void drawFarePane(SceneBuilder& scene, const std::vector<TicketFare>& tickets,
-                  const LcdLayout& layout, const ThemeColors& colors, PictureReport& report) {
+                  const OtherFareRows& rows, const LcdLayout& layout, const ThemeColors& colors,
+                  PictureReport& report) {
     if (!layout.portrait)
         scene.fill(QRectF(layout.farePane.left(), layout.farePane.top(),
                           std::max(1.0, layout.farePane.width() * 0.004), layout.farePane.height()),
@@ -212,39 +266,54 @@ void drawFarePane(SceneBuilder& scene, const std::vector<TicketFare>& tickets,
         report.tickets.push_back(ticket.ticket);
         const QRectF cell = layout.cell(index - first);
         const QRectF inner = inset(cell, std::min(cell.width(), cell.height()) * 0.05);
-        // The ticket number over its fare; the IC and child rows go below the cash fare.
-        const QRectF number = band(inner, 0.0, 0.38);
+        // The ticket number over its cash fare, the other fares in rows below.
+        const QRectF cash = band(inner, 0.0, layout.cashShare());
+        const QRectF number = band(cash, 0.0, 0.38);
         scene.fill(number, colors.band, number.height() * 0.15);
         scene.text(QString::number(ticket.ticket), inset(number, number.height() * 0.1),
                    colors.bandText, Qt::AlignHCenter);
-        scene.text(fareText(ticket.fare), band(inner, 0.42, 0.82), colors.text, Qt::AlignHCenter);
+        scene.text(fareText(ticket.fare), band(cash, 0.42, 0.82), colors.text, Qt::AlignHCenter);
+        std::vector<OtherFareRow> others;
+        if (rows.ic)
+            others.push_back({QStringLiteral("IC"), ticket.other.ic});
+        if (rows.child)
+            others.push_back({QStringLiteral("小児"), ticket.other.child});
+        if (rows.icChild)
+            others.push_back({QStringLiteral("IC小児"), ticket.other.icChild});
+        if (!others.empty())
+            drawOtherFares(scene, others,
+                           QRectF(QPointF(inner.left(), cash.bottom()), inner.bottomRight()),
+                           colors);
     }
 }
 
 }  // namespace
 
 int PageCount(const drive::BusState& state, const QSize& size) {
-    return PagesFor(int(TicketsInUse(state).size()), LayOut(QSizeF(size)).capacity());
+    const std::vector<TicketFare> tickets = TicketsInUse(state);
+    return PagesFor(int(tickets.size()),
+                    LayOut(QSizeF(size), OtherRowsOf(tickets).count()).capacity());
 }
 
 LcdScene ComposeLcd(const drive::BusState& state, const QSize& size, Theme theme, int page,
                     const QDateTime& now) {
     LcdScene scene;
     const ThemeColors colors = ColorsOf(theme);
-    const LcdLayout layout = LayOut(QSizeF(size));
+    const std::vector<TicketFare> tickets = TicketsInUse(state);
+    const OtherFareRows rows = OtherRowsOf(tickets);
+    const LcdLayout layout = LayOut(QSizeF(size), rows.count());
     scene.size = size;
     scene.background = colors.background;
     scene.report.portrait = layout.portrait;
     if (state.cleared)
         return scene;
-    const std::vector<TicketFare> tickets = TicketsInUse(state);
     PictureReport& report = scene.report;
     report.pageCount = PagesFor(int(tickets.size()), layout.capacity());
     report.page = ((page % report.pageCount) + report.pageCount) % report.pageCount;
     SceneBuilder builder(scene);
     drawHeader(builder, state, layout, colors, now);
     drawStopPane(builder, state, layout, colors, now, report);
-    drawFarePane(builder, tickets, layout, colors, report);
+    drawFarePane(builder, tickets, rows, layout, colors, report);
     return scene;
 }
 
