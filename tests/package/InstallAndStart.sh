@@ -26,13 +26,14 @@ for file in bin/714 bin/faretool lib/fareboard/libfareboard_mixer.so \
     [[ -e "$root/usr/$file" ]] || fail "$file is not installed"
 done
 
-display=":$((200 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb takes a display no other server has and names it once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY="$display" SDL_AUDIODRIVER=dummy HOME="$root/home" QT_QPA_PLATFORM=xcb
+for _ in $(seq 200); do [[ $(wc -l <"$root/display") -ge 1 ]] && break; sleep 0.05; done
+[[ $(wc -l <"$root/display") -ge 1 ]] || fail "Xvfb named no display"
+export DISPLAY=":$(tr -d '\n' <"$root/display")" SDL_AUDIODRIVER=dummy HOME="$root/home" QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME
 mkdir -p "$HOME"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 
 "$root/usr/bin/714" 2>"$root/errors" &
 program=$!
