@@ -21,7 +21,16 @@ LcdDisplayLink::~LcdDisplayLink() {
 }
 
 lcd::LcdWindow& LcdDisplayLink::Window() {
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<lcd::LcdWindow>(m_panel.drive().model());
+        if (m_made)
+            m_made(*m_window);
+    }
     return *m_window;
+}
+
+void LcdDisplayLink::whenMade(std::function<void(lcd::LcdWindow&)> made) {
+    m_made = std::move(made);
+    if (m_window)
+        m_made(*m_window);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class FareBoardWindow;
@@ -20,10 +21,13 @@ class LcdDisplayLink {
 
     // The display's window, made now if it has not been.
     lcd::LcdWindow& Window();
+    // Calls `made` with the window once it is made: now, if it is already.
+    void whenMade(std::function<void(lcd::LcdWindow&)> made);
 
   private:
     ControlPanel& m_panel;
     std::unique_ptr<lcd::LcdWindow> m_window;
+    std::function<void(lcd::LcdWindow&)> m_made;
     // The connections to the windows' menus live as long as this link.
     QObject m_connections;
 };

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         // Ends a recording still running before the windows it draws end.
         RecordingLink recording(board, ProgramWindows::panel());
         // The LCD display is recorded beside the board (or below it) while it is open.
-        recording.recorder().pictures().add(lcdDisplay.Window());
+        lcdDisplay.whenMade(
+            [&recording](lcd::LcdWindow& window) { recording.recorder().pictures().add(window); });
         result = QApplication::exec();
     }
     ProgramWindows::destroyAll();
